@@ -1,0 +1,1 @@
+// The scene of the game: built by the functions of this folder.

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("pillar: the game is being built");
+    return 0;
+}

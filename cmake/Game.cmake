@@ -1,0 +1,11 @@
+# The game: one library over the subsystem folders. New sources are picked up by the glob.
+set(PILLAR_GAME_DIRS levels play box camera progression ui ads audio sdk)
+set(PILLAR_GAME_SOURCES)
+foreach(dir ${PILLAR_GAME_DIRS})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND PILLAR_GAME_SOURCES ${_src})
+endforeach()
+add_library(pillar_game STATIC ${PILLAR_GAME_SOURCES})
+target_include_directories(pillar_game PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(pillar_game PUBLIC pillar_engine)
+pillar_warnings(pillar_game)

@@ -1,0 +1,1 @@
+// Level data: format, loader, parser, collection.

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every target and runs every test, in the optimised build
+# and then under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/setup.sh
+for preset in default debug; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done
