@@ -1,0 +1,98 @@
+#pragma once
+// The base of every behaviour attached to a scene object.
+//
+// Hooks, called the way mobile game engines call them:
+//   Awake        once, when the object is first active in the hierarchy
+//   OnEnable     each time the component becomes active and enabled
+//   Start        once, before the component's first Update
+//   FixedUpdate  every fixed step of 0.02 s of game time
+//   Update       every frame
+//   LateUpdate   every frame, after the frame's other updates
+//   OnDisable    each time it stops being active and enabled
+//   OnDestroy    once, when its object is removed (only if Awake ran)
+//   OnApplicationFocus / OnApplicationPause   platform notifications
+// Override the hooks as public members: the scene calls Update, FixedUpdate and LateUpdate only
+// on components whose class overrides them.
+#include "engine/Routine.h"
+
+#include <functional>
+#include <type_traits>
+#include <string>
+#include <string_view>
+
+class GameObject;
+class Transform;
+class Scene;
+struct TimeState;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+    const TimeState& time() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return _destroyed; }
+
+    // Routines owned by this component; they stop when its object is destroyed.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Calls `call` after `seconds` of game time, under a name that CancelInvoke can stop.
+    void Invoke(std::string_view name, float seconds, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class RoutineRunner;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enabledHooked = false;  // OnEnable ran and OnDisable has not
+    bool _destroyed = false;
+    unsigned _hooks = 0;          // which of the per-frame hooks the class overrides
+};
+
+// Which per-frame hooks a component class overrides, known at compile time. A hook the class
+// cannot expose (not public) counts as overridden.
+namespace detail {
+enum FrameHook : unsigned { HOOK_UPDATE = 1, HOOK_FIXED_UPDATE = 2, HOOK_LATE_UPDATE = 4 };
+template <typename T>
+constexpr bool InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <typename T>
+constexpr bool InheritsFixedUpdate =
+    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <typename T>
+constexpr bool InheritsLateUpdate =
+    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+template <typename T>
+constexpr unsigned HooksOf() {
+    return (InheritsUpdate<T> ? 0u : HOOK_UPDATE) | (InheritsFixedUpdate<T> ? 0u : HOOK_FIXED_UPDATE) |
+           (InheritsLateUpdate<T> ? 0u : HOOK_LATE_UPDATE);
+}
+}  // namespace detail

@@ -1,0 +1,147 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform and its components, which it owns,
+// in the order they were attached.
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class Scene;
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+
+    GameObject(Scene& scene, std::string objectName);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Scene& scene() const { return *_scene; }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    bool isDestroying() const { return _destroyPending; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component), detail::HooksOf<T>());
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
+    // Every component of type T (or implementing interface T), in attachment order.
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        return found;
+    }
+
+    // Searches this object, then its descendants depth first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (const Transform* child : _transform.children()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (T* own : GetComponents<T>()) found.push_back(own);
+        for (const Transform* child : _transform.children()) child->gameObject().CollectInChildren(found, includeInactive);
+    }
+
+    void Attach(std::unique_ptr<Component> component, unsigned hooks);
+    void OnParentChanged();
+    // Recomputes activeInHierarchy for this subtree and runs the activation hooks that change.
+    void RefreshActive();
+    bool ParentActive() const;
+
+    Scene* _scene;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _constructing = false;   // being built by a template; no hooks until Instantiate finishes
+    bool _destroyPending = false;
+    bool _removed = false;
+};
+
+// A handle to a scene object or one of its components that tells when the object is gone.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : _target(target) {
+        if (target) _object = ObjectOf(*target).weak_from_this();
+    }
+    bool alive() const { return _target && !_object.expired(); }
+    explicit operator bool() const { return alive(); }
+    T* get() const { return alive() ? _target : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    // The raw address, valid or not, for identity comparisons only.
+    const T* address() const { return _target; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a._target == b._target; }
+
+private:
+    static GameObject& ObjectOf(T& target) {
+        if constexpr (std::is_base_of_v<GameObject, T>) {
+            return target;
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            return target.gameObject();
+        } else {
+            return target.gameObject();
+        }
+    }
+    T* _target = nullptr;
+    std::weak_ptr<GameObject> _object;
+};
