@@ -26,15 +26,20 @@ public:
         for (Entry& entry : _entries) {
             if (entry.id == id && !entry.removed) MarkRemoved(entry);
         }
+        CompactUnlessRaising();
     }
     // Removes every listener added with this owner.
     void RemoveOwner(const void* owner) {
         for (Entry& entry : _entries) {
             if (entry.owner == owner && !entry.removed) MarkRemoved(entry);
         }
+        CompactUnlessRaising();
     }
     void Clear() {
-        for (Entry& entry : _entries) MarkRemoved(entry);
+        for (Entry& entry : _entries) {
+            if (!entry.removed) MarkRemoved(entry);
+        }
+        CompactUnlessRaising();
     }
 
     void Raise(Args... args) {
@@ -46,7 +51,8 @@ public:
             Listener call = _entries[i].listener;  // a copy survives the listener removing itself
             call(args...);
         }
-        if (--_raiseDepth == 0 && _removedCount > 0) Compact();
+        --_raiseDepth;
+        CompactUnlessRaising();
     }
     void operator()(Args... args) { Raise(args...); }
 
@@ -62,10 +68,11 @@ private:
 
     void MarkRemoved(Entry& entry) {
         entry.removed = true;
+        entry.listener = nullptr;
         ++_removedCount;
-        if (_raiseDepth == 0) Compact();
     }
-    void Compact() {
+    void CompactUnlessRaising() {
+        if (_raiseDepth > 0 || _removedCount == 0) return;
         std::erase_if(_entries, [](const Entry& entry) { return entry.removed; });
         _removedCount = 0;
     }
