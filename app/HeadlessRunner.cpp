@@ -1,0 +1,255 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/RunnerCommands.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "progression/GameEvents.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+Json Ok() { return Json{{"ok", true}}; }
+
+// Records every game event by name, and int arguments as "Name:value".
+template <typename... Args>
+void Record(Event<Args...>& event, const char* name, std::vector<std::string>& sink) {
+    event.Add([name, &sink](Args... args) {
+        if constexpr (sizeof...(Args) == 1 && (std::is_same_v<Args, int> && ...)) {
+            sink.push_back(std::string(name) + ":" + std::to_string(args...));
+        } else {
+            sink.emplace_back(name);
+        }
+    });
+}
+
+void RecordGameEvents(std::vector<std::string>& sink) {
+    Record(GameEvents::Win, "Win", sink);
+    Record(GameEvents::Congratulation, "Congratulation", sink);
+    Record(GameEvents::Lose, "Lose", sink);
+    Record(GameEvents::UIButtonPressed, "UIButtonPressed", sink);
+    Record(GameEvents::UIButtonReleased, "UIButtonReleased", sink);
+    Record(GameEvents::InvalidTapButMoveable, "InvalidTapButMoveable", sink);
+    Record(GameEvents::BoxCollide, "BoxCollide", sink);
+    Record(GameEvents::BoxStartMove, "BoxStartMove", sink);
+    Record(GameEvents::BoxStopMove, "BoxStopMove", sink);
+    Record(GameEvents::OnTouchBoxSpecial, "OnTouchBoxSpecial", sink);
+    Record(GameEvents::OnTakedBox, "OnTakedBox", sink);
+    Record(GameEvents::OnRankUp, "OnRankUp", sink);
+    Record(GameEvents::OnNewLevel, "OnNewLevel", sink);
+    Record(GameEvents::OnZoom, "OnZoom", sink);
+    Record(GameEvents::OnPan, "OnPan", sink);
+    Record(GameEvents::LoadedLevel, "LoadedLevel", sink);
+    Record(GameEvents::LevelBeginLoading, "LevelBeginLoading", sink);
+    Record(GameEvents::OnRotate, "OnRotate", sink);
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// The text after the first `count` words, with the spaces before it removed.
+std::string_view Rest(std::string_view line, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t w = 0; w < count; ++w) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    }
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    return line.substr(i);
+}
+}  // namespace
+
+bool ParseInt(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(std::string_view text, float& value) {
+    if (text.empty()) return false;
+    // from_chars for floats is not in every standard library the game builds with.
+    std::string copy(text);
+    std::istringstream in(copy);
+    in.imbue(std::locale::classic());
+    in >> value;
+    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
+}
+
+const char* RunnerUsage() {
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]";
+}
+
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--data-dir") {
+            if (!value(text)) return false;
+            options.game.dataDir = text;
+        } else if (arg == "--levels") {
+            if (!value(text)) return false;
+            options.game.levelsFile = text;
+        } else if (arg == "--screen") {
+            if (!value(text)) return false;
+            const std::size_t x = text.find('x');
+            int w = 0;
+            int h = 0;
+            if (x == std::string::npos || !ParseInt(std::string_view(text).substr(0, x), w) ||
+                !ParseInt(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
+                error = "--screen wants WxH in pixels, got '" + text + "'";
+                return false;
+            }
+            options.game.screenWidth = w;
+            options.game.screenHeight = h;
+        } else if (arg == "--seed") {
+            if (!value(text)) return false;
+            int seed = 0;
+            if (!ParseInt(text, seed)) {
+                error = "--seed wants an integer, got '" + text + "'";
+                return false;
+            }
+            options.game.seed = seed;
+        } else if (!arg.empty() && arg[0] == '-') {
+            error = "unknown option " + arg;
+            return false;
+        } else if (options.script.empty()) {
+            options.script = arg;
+        } else {
+            error = "only one script, got '" + options.script + "' and '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+HeadlessRunner::HeadlessRunner(RunnerOptions options) : _options(std::move(options)) { Launch(); }
+
+HeadlessRunner::~HeadlessRunner() {
+    _game.reset();
+    GameEvents::RemoveAllListeners();
+}
+
+void HeadlessRunner::Launch() {
+    _game.reset();
+    // The old scene is gone: drop its listeners, as a new process would start with none.
+    GameEvents::RemoveAllListeners();
+    _events.clear();
+    RecordGameEvents(_events);
+    _game = std::make_unique<Game>(_options.game);
+}
+
+void HeadlessRunner::RunFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) _game->Frame(dt, dt);
+}
+
+int HeadlessRunner::Run(std::istream& input, std::ostream& output) {
+    int status = 0;
+    std::string line;
+    bool quit = false;
+    while (!quit && std::getline(input, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view trimmed = Rest(line, 0);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        const Json answer = Execute(trimmed, quit);
+        if (!answer.value("ok", false)) status = 1;
+        output << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        output.flush();
+    }
+    return status;
+}
+
+Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) return Fail("empty command");
+    const std::string_view command = words[0];
+    const std::size_t argc = words.size() - 1;
+    auto wrongArgs = [&](const char* usage) { return Fail(std::string("usage: ") + usage); };
+
+    if (command == "frames") {
+        if (argc < 1 || argc > 2) return wrongArgs("frames N [DT]");
+        int count = 0;
+        float dt = 1.0f / 60.0f;
+        if (!ParseInt(words[1], count) || count < 0 || count > 1000000) return Fail("frames: N must be 0 to 1000000");
+        if (argc == 2 && (!ParseFloat(words[2], dt) || dt < 0.0f || dt > 10.0f)) {
+            return Fail("frames: DT must be 0 to 10 seconds");
+        }
+        RunFrames(count, dt);
+        return Ok();
+    }
+    if (command == "wait") {
+        float seconds = 0.0f;
+        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0.0f || seconds > 3600.0f) {
+            return wrongArgs("wait S (0 to 3600 seconds)");
+        }
+        const int count = static_cast<int>(std::ceil(static_cast<double>(seconds) * 60.0 - 1e-6));
+        RunFrames(count, 1.0f / 60.0f);
+        return Ok();
+    }
+    if (command == "state") {
+        if (argc != 0) return wrongArgs("state");
+        return State();
+    }
+    if (command == "get") {
+        if (argc != 1) return wrongArgs("get KEY");
+        Json answer = Ok();
+        answer["value"] = _game->store().GetJson(words[1]);
+        return answer;
+    }
+    if (command == "set") {
+        if (argc < 1) return wrongArgs("set KEY TEXT");
+        _game->store().SetString(words[1], Rest(line, 2));
+        if (!_game->store().Save()) return Fail("set: the store could not be saved");
+        return Ok();
+    }
+    if (command == "setint") {
+        int value = 0;
+        if (argc != 2 || !ParseInt(words[2], value)) return wrongArgs("setint KEY N");
+        _game->store().SetInt(words[1], value);
+        if (!_game->store().Save()) return Fail("setint: the store could not be saved");
+        return Ok();
+    }
+    if (command == "restart") {
+        if (argc != 0) return wrongArgs("restart");
+        Launch();
+        return Ok();
+    }
+    if (command == "quit") {
+        quit = true;
+        return Ok();
+    }
+    std::vector<std::string_view> args(words.begin() + 1, words.end());
+    if (auto answer = ExecuteGameCommand(*_game, command, args)) return *answer;
+    return Fail("unknown command '" + std::string(command) + "'");
+}
+
+Json HeadlessRunner::State() {
+    Json state = Ok();
+    FillGameState(*_game, state);
+    state["events"] = _events;
+    _events.clear();
+    return state;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The headless runner: runs the game without a window and answers one JSON line per command.
+//
+//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]
+//
+// Commands come from SCRIPT or standard input, one per line; blank lines and lines starting
+// with '#' are skipped. Answers go to standard output, diagnostics to standard error. The exit
+// status is 0 when every command answered ok, 1 when one did not, 2 for unusable options.
+#include "app/Game.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct RunnerOptions {
+    GameOptions game;
+    std::string script;  // empty: standard input
+};
+
+// Parses the runner's options (after --headless). False with a message on unusable ones.
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error);
+const char* RunnerUsage();
+
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(RunnerOptions options);
+    ~HeadlessRunner();
+
+    // Runs every command of the input; returns the exit status.
+    int Run(std::istream& input, std::ostream& output);
+    // Answers one command line; sets `quit` when the run should end.
+    nlohmann::ordered_json Execute(std::string_view line, bool& quit);
+
+    Game& game() { return *_game; }
+
+private:
+    void Launch();
+    void RunFrames(int count, float dt);
+    nlohmann::ordered_json State();
+
+    RunnerOptions _options;
+    std::unique_ptr<Game> _game;
+    std::vector<std::string> _events;  // game events raised since the last `state`
+};

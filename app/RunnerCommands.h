@@ -1,0 +1,19 @@
+#pragma once
+// The runner's commands and state fields that reach into the game itself. The runner core
+// (HeadlessRunner) knows the protocol; this file knows the game.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class Game;
+
+bool ParseInt(std::string_view text, int& value);
+bool ParseFloat(std::string_view text, float& value);
+
+// Answers a game command (tapcell, touch, play, press), or nullopt when the name is not one.
+std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
+                                                         const std::vector<std::string_view>& args);
+// Adds what the game shows to a `state` answer.
+void FillGameState(Game& game, nlohmann::ordered_json& state);
