@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 class FileKeyValueBackend : public IKeyValueBackend {
 public:

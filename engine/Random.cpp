@@ -53,11 +53,13 @@ float RandomGenerator::value() {
 
 float RandomGenerator::Range(float min, float max) {
     const float t = value();
-    // Two terms rather than min + (max - min) * t: the span can overflow, these cannot. Kept as
-    // separate statements so no compiler fuses them into a multiply-add with other rounding.
-    const float fromMin = (1.0f - t) * min;
-    const float fromMax = t * max;
-    const float result = fromMin + fromMax;
+    const float u = 1.0f - t;
+    // (1 - t) * min + t * max rather than min + (max - min) * t: the span can overflow, this
+    // cannot. Each product of two floats is exact in double, so whether or not a compiler fuses
+    // the sum into a multiply-add, the one rounding to double and the one to float are the same.
+    const double blended = static_cast<double>(u) * static_cast<double>(min) +
+                           static_cast<double>(t) * static_cast<double>(max);
+    const float result = static_cast<float>(blended);
     const float low = max < min ? max : min;
     const float high = max < min ? min : max;
     if (result < low) return low;

@@ -4,7 +4,8 @@
 // The generator (xoshiro128**, its state filled by splitmix64 from the seed) and the range
 // functions are our own and use integer arithmetic only; a float is made from integer bits with
 // one exactly rounded division, so a level that depends on a seed plays the same everywhere.
-// (The standard library's distributions are not used: they differ between libraries.)
+// (The standard library's distributions are not used: they differ between libraries.) This holds
+// for IEEE arithmetic with or without fused multiply-add, not under -ffast-math.
 #include <cstdint>
 
 // One stream of random numbers, for code that wants its own (the level generator, tests).

@@ -22,6 +22,11 @@ TEST(Random, FixedSeedGivesFixedSequence) {
     EXPECT_EQ(floats.value(), 0x1.29d2b6p-1f);
     EXPECT_EQ(floats.value(), 0x1.ea0a4ep-2f);
 
+    RandomGenerator ranged(5);
+    EXPECT_EQ(ranged.Range(-3.5f, 2.25f), 0x1.01f74ep+0f);
+    EXPECT_EQ(ranged.Range(-3.5f, 2.25f), -0x1.67d662p+1f);
+    EXPECT_EQ(ranged.Range(-3.5f, 2.25f), 0x1.4a9af4p-1f);
+
     RandomGenerator ints(2024);
     const std::vector<int> expectedInts = {12, 31, 78, 3, 73, 72, 83, 7};
     for (const int expected : expectedInts) EXPECT_EQ(ints.Range(0, 100), expected);
