@@ -1,0 +1,12 @@
+#pragma once
+// Where the player's data lives on a desktop or headless run.
+#include <filesystem>
+
+// $XDG_DATA_HOME/pillar, else $HOME/.local/share/pillar, created when missing. Relative values of
+// the variables are ignored, as the XDG convention asks. An empty path, with a log line, when
+// neither variable gives a place or the directory cannot be created.
+std::filesystem::path DataDirectory();
+
+// Creates `directory` and its parents when missing. False, with a log line, when it cannot, or
+// when something other than a directory is in the way.
+bool EnsureDirectory(const std::filesystem::path& directory);

@@ -1,0 +1,112 @@
+#include "engine/FileIo.h"
+
+#include "engine/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string Reason() { return std::strerror(errno); }
+
+bool Fail(const std::filesystem::path& path, std::string_view step, const std::string& reason) {
+    Logs::Warn("could not write", path.string(), "(" + std::string(step) + ":", reason + ")");
+    return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Writes and flushes the temporary file; on failure it is removed again and `reason` says why.
+bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, std::string& step,
+                    std::string& reason) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        step = "create " + temporary.filename().string();
+        reason = Reason();
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) step = "write";
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        step = "flush";
+    }
+    if (!ok) reason = Reason();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        step = "close";
+        reason = Reason();
+    }
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+// Flushes the directory entry of a rename. File systems that cannot flush a directory say EINVAL;
+// there the rename is as durable as it gets.
+bool FlushDirectory(const std::filesystem::path& directory, std::string& reason) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = Reason();
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!ok) reason = Reason();
+    ::close(fd);
+    return ok;
+}
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = Reason();
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
+        bytes.append(buffer, count);
+        if (count < sizeof buffer) break;
+    }
+    if (std::ferror(file.get())) {
+        error = Reason();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const AtomicWriteHook& beforeReplace) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    std::string step, reason;
+    if (!WriteTemporary(temporary, bytes, step, reason)) return Fail(path, step, reason);
+    if (beforeReplace && !beforeReplace()) return false;
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        reason = Reason();
+        ::unlink(temporary.c_str());
+        return Fail(path, "replace", reason);
+    }
+    std::filesystem::path directory = path.parent_path();
+    if (directory.empty()) directory = ".";
+    if (!FlushDirectory(directory, reason)) return Fail(path, "flush directory", reason);
+    return true;
+}

@@ -1,0 +1,107 @@
+#include "engine/FileKeyValueBackend.h"
+
+#include "engine/DataDirectory.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+#include <system_error>
+#include <utility>
+
+namespace {
+// Whether anything, even a dangling link, has this name. Absence is an answer, not an error.
+bool Exists(const std::filesystem::path& path, std::error_code& error) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) error.clear();
+    return std::filesystem::exists(status);
+}
+}  // namespace
+
+FileKeyValueBackend::FileKeyValueBackend(std::filesystem::path directory, const std::string& fileName)
+    : _directory(std::move(directory)), _file(_directory / fileName) {}
+
+KeyValueMap FileKeyValueBackend::Load() {
+    _saveBlocked = false;
+    std::error_code error;
+    if (!Exists(_file, error) && !error) return {};
+    std::string reason = error.message();
+    if (!error) {
+        if (const std::optional<std::string> bytes = ReadFile(_file, reason)) return Parse(*bytes);
+    }
+    KeepAside("cannot be read (" + reason + ")");
+    return {};
+}
+
+KeyValueMap FileKeyValueBackend::Parse(const std::string& bytes) {
+    const std::optional<nlohmann::json> parsed = ParseJson(bytes);
+    if (!parsed) {
+        KeepAside(bytes.empty() ? "is empty" : "is not valid JSON");
+        return {};
+    }
+    if (!parsed->is_object()) {
+        KeepAside("does not hold a JSON object");
+        return {};
+    }
+    KeyValueMap values;
+    bool skipped = false;
+    for (const auto& [key, value] : parsed->items()) {
+        if (std::optional<KeyValue> read = KeyValueFromJson(value)) {
+            values.emplace(key, std::move(*read));
+        } else {
+            Logs::Warn("key-value store:", _file.string(), "skips", key, "holding", DumpJson(value));
+            skipped = true;
+        }
+    }
+    if (skipped) {
+        const std::filesystem::path copy = UnusedAsideName("partly-read");
+        std::error_code error;
+        if (!copy.empty() && std::filesystem::copy_file(_file, copy, error) && !error) {
+            Logs::Warn("key-value store: the file as it was is kept as", copy.string());
+        } else {
+            Logs::Warn("key-value store: could not keep a copy of", _file.string(), "- not saving over it");
+            _saveBlocked = true;
+        }
+    }
+    return values;
+}
+
+void FileKeyValueBackend::KeepAside(const std::string& reason) {
+    const std::filesystem::path aside = UnusedAsideName("unreadable");
+    std::error_code error;
+    if (!aside.empty()) std::filesystem::rename(_file, aside, error);
+    if (aside.empty() || error) {
+        Logs::Warn("key-value store:", _file.string(), reason + "; it could not be moved aside (" +
+                   (error ? error.message() : std::string("no free name")) + "), so the game starts with",
+                   "an empty store and will not save over it");
+        _saveBlocked = true;
+        return;
+    }
+    Logs::Warn("key-value store:", _file.string(), reason + "; kept as", aside.string() + ",",
+               "starting with an empty store");
+}
+
+std::filesystem::path FileKeyValueBackend::UnusedAsideName(const std::string& why) const {
+    for (int n = 1; n <= 100000; ++n) {
+        std::filesystem::path candidate = _file;
+        candidate += "." + why + "-" + std::to_string(n);
+        std::error_code error;
+        const bool taken = Exists(candidate, error);
+        if (error) return {};
+        if (!taken) return candidate;
+    }
+    return {};
+}
+
+std::string FileKeyValueBackend::Serialize(const KeyValueMap& values) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : values) object[key] = KeyValueToJson(value);
+    return DumpJson(object, 2) + "\n";
+}
+
+bool FileKeyValueBackend::Save(const KeyValueMap& values) {
+    if (_saveBlocked) {
+        Logs::Warn("key-value store: not saving over", _file.string(), "which could not be kept aside");
+        return false;
+    }
+    if (!EnsureDirectory(_directory)) return false;
+    return WriteFileAtomically(_file, Serialize(values), _beforeReplace);
+}

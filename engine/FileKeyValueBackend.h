@@ -1,0 +1,48 @@
+#pragma once
+// Keeps the store as one JSON object in a file of the data directory, e.g.
+//     {"PlayerData": "{...}", "Sound": 1, "Volume": 0.5}
+//
+// Saving replaces the file atomically (WriteFileAtomically), so a crash leaves the old or the new
+// store, never a torn one. A missing file is an empty store. A file that cannot be read or is not
+// a JSON object is kept aside as "<file>.unreadable-<n>" (the first unused n, so no earlier one is
+// ever overwritten) and the store starts empty, with a log line. Values of another shape inside a
+// good file are skipped with a log line, and a copy of that file is kept as
+// "<file>.partly-read-<n>", so the next save loses nothing for good. While a file that needs
+// keeping cannot be kept aside, Save refuses to write over it.
+#include "engine/FileIo.h"
+#include "engine/IKeyValueBackend.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+class FileKeyValueBackend : public IKeyValueBackend {
+public:
+    static constexpr const char* DEFAULT_FILE_NAME = "prefs.json";
+
+    explicit FileKeyValueBackend(std::filesystem::path directory, const std::string& fileName = DEFAULT_FILE_NAME);
+
+    KeyValueMap Load() override;
+    // Creates the directory when missing.
+    bool Save(const KeyValueMap& values) override;
+
+    const std::filesystem::path& FilePath() const { return _file; }
+
+    // For tests: called between writing the temporary file and renaming it over the store.
+    void SetBeforeReplaceHook(AtomicWriteHook hook) { _beforeReplace = std::move(hook); }
+
+    // The bytes Save writes for `values`; benchmarks compare it against a bare write.
+    static std::string Serialize(const KeyValueMap& values);
+
+private:
+    KeyValueMap Parse(const std::string& bytes);
+    // Moves the unreadable file out of the way; when it cannot, saving stays off so it is not lost.
+    void KeepAside(const std::string& reason);
+    // "<file>.<why>-<n>" for the first n that names nothing yet; empty when none can be found.
+    std::filesystem::path UnusedAsideName(const std::string& why) const;
+
+    std::filesystem::path _directory;
+    std::filesystem::path _file;
+    AtomicWriteHook _beforeReplace;
+    bool _saveBlocked = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// JSON for the game's records and settings files, on nlohmann/json, with no exceptions anywhere:
+// a parse failure is an empty optional, a getter falls back instead of throwing, a dump never
+// throws. Use ordered_json where the order of members is part of a stored format.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The parsed value, or nothing when the text is not one complete JSON value.
+std::optional<nlohmann::json> ParseJson(std::string_view text);
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text);
+
+// The value as text: compact when indent < 0, else indented by that many spaces. Bytes that are
+// not valid UTF-8 inside strings come out as U+FFFD instead of aborting the dump.
+std::string DumpJson(const nlohmann::json& value, int indent = -1);
+std::string DumpJson(const nlohmann::ordered_json& value, int indent = -1);
+
+// Typed reads of one member of an object. Each gives the fallback when `object` is not an object,
+// the member is missing, or its value has another type or does not fit the result:
+// - JsonGetInt: a JSON integer within the range of int (3.0 is not an integer);
+// - JsonGetFloat: any JSON number within the range of float;
+// - JsonGetIntArray: an array whose every element JsonGetInt would accept.
+// JsonT is nlohmann::json or nlohmann::ordered_json.
+template <typename JsonT> int JsonGetInt(const JsonT& object, std::string_view key, int fallback = 0);
+template <typename JsonT> float JsonGetFloat(const JsonT& object, std::string_view key, float fallback = 0.0f);
+template <typename JsonT> bool JsonGetBool(const JsonT& object, std::string_view key, bool fallback = false);
+template <typename JsonT>
+std::string JsonGetString(const JsonT& object, std::string_view key, std::string_view fallback = "");
+template <typename JsonT>
+std::vector<int> JsonGetIntArray(const JsonT& object, std::string_view key, const std::vector<int>& fallback = {});
+
+// A JSON number as an int or a float, when it is one and fits; these are the checks the getters use.
+template <typename JsonT> std::optional<int> JsonToInt(const JsonT& value);
+template <typename JsonT> std::optional<float> JsonToFloat(const JsonT& value);

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "ScratchDirectory.h"
+#include "engine/FileKeyValueBackend.h"
+#include "engine/KeyValueStore.h"
+
+#include <cfloat>
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+class FileStore : public ::testing::Test {
+protected:
+    ScratchDirectory scratch;
+    std::filesystem::path file = scratch.Path() / "prefs.json";
+
+    KeyValueStore Open(AtomicWriteHook hook = {}) {
+        auto backend = std::make_unique<FileKeyValueBackend>(scratch.Path());
+        backend->SetBeforeReplaceHook(std::move(hook));
+        return KeyValueStore(std::move(backend));
+    }
+    std::filesystem::path Aside(int n, const std::string& why = "unreadable") const {
+        std::filesystem::path aside = file;
+        aside += "." + why + "-" + std::to_string(n);
+        return aside;
+    }
+};
+}  // namespace
+
+TEST_F(FileStore, MissingFileIsAnEmptyStoreWithoutComplaint) {
+    LogCapture log;
+    const KeyValueStore store = Open();
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(FileStore, SaveThenReloadKeepsEveryValueAndType) {
+    {
+        KeyValueStore store = Open();
+        store.SetInt("Low", INT_MIN);
+        store.SetInt("High", INT_MAX);
+        store.SetFloat("Whole", 1.0f);
+        store.SetFloat("Tenth", 0.1f);
+        store.SetFloat("Largest", FLT_MAX);
+        store.SetFloat("Tiny", -FLT_TRUE_MIN);
+        store.SetString("PlayerData", R"({"coins":600,"currentLevelData":"3 3 3\n0120"})");
+        store.SetString("Empty", "");
+        store.SetString("Accents", "caf\xC3\xA9 \xE2\x9C\x93");
+        store.SetInt("Gone", 5);
+        store.DeleteKey("Gone");
+        ASSERT_TRUE(store.Save());
+    }
+    const KeyValueStore reloaded = Open();
+    EXPECT_EQ(reloaded.GetInt("Low"), INT_MIN);
+    EXPECT_EQ(reloaded.GetInt("High"), INT_MAX);
+    EXPECT_EQ(reloaded.GetFloat("Whole", 9.0f), 1.0f);
+    EXPECT_EQ(reloaded.GetInt("Whole", 9), 9);  // still a float, not an int
+    EXPECT_EQ(reloaded.GetFloat("Tenth"), 0.1f);
+    EXPECT_EQ(reloaded.GetFloat("Largest"), FLT_MAX);
+    EXPECT_EQ(reloaded.GetFloat("Tiny"), -FLT_TRUE_MIN);
+    EXPECT_EQ(reloaded.GetString("PlayerData"), R"({"coins":600,"currentLevelData":"3 3 3\n0120"})");
+    EXPECT_EQ(reloaded.GetString("Empty", "x"), "");
+    EXPECT_EQ(reloaded.GetString("Accents"), "caf\xC3\xA9 \xE2\x9C\x93");
+    EXPECT_FALSE(reloaded.HasKey("Gone"));
+    EXPECT_EQ(reloaded.Keys().size(), 9u);
+}
+
+TEST_F(FileStore, SaveCreatesAMissingDataDirectory) {
+    auto backend = std::make_unique<FileKeyValueBackend>(scratch.Path() / "deep" / "pillar");
+    const std::filesystem::path target = backend->FilePath();
+    KeyValueStore store(std::move(backend));
+    store.SetInt("Sound", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST_F(FileStore, CrashBeforeTheRenameLeavesTheOldStoreIntact) {
+    {
+        KeyValueStore store = Open();
+        store.SetInt("Coins", 100);
+        store.SetString("PlayerData", "old");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = ScratchDirectory::Read(file);
+    {
+        bool reachedCrashPoint = false;
+        KeyValueStore store = Open([&] {
+            reachedCrashPoint = true;
+            return false;  // the process dies here
+        });
+        store.SetInt("Coins", 999);
+        store.DeleteKey("PlayerData");
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(reachedCrashPoint);
+    }
+    EXPECT_EQ(ScratchDirectory::Read(file), before);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".tmp"));  // left behind, as by a real crash
+
+    KeyValueStore relaunched = Open();
+    EXPECT_EQ(relaunched.GetInt("Coins"), 100);
+    EXPECT_EQ(relaunched.GetString("PlayerData"), "old");
+    // The next save goes through despite the leftover temporary file.
+    relaunched.SetInt("Coins", 101);
+    ASSERT_TRUE(relaunched.Save());
+    EXPECT_EQ(Open().GetInt("Coins"), 101);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+TEST_F(FileStore, UnreadableFileIsKeptAsideUnchangedAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "Sound=1\nVibration=0\n"},
+        {"truncated JSON", R"({"Sound": 1, "PlayerData": "{\"coins\":)"},
+        {"empty file", ""},
+        {"array instead of object", R"([{"Sound": 1}])"},
+        {"binary junk", std::string("\x00\x9f\xff\x12{\x01", 6)},
+    };
+    // All cases in one directory: each corrupt file takes the next free name, earlier ones stay.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ScratchDirectory::Write(file, cases[i].bytes);
+        LogCapture log;
+        KeyValueStore store = Open();
+        EXPECT_TRUE(store.Keys().empty());
+        const std::filesystem::path aside = Aside(static_cast<int>(i) + 1);
+        EXPECT_TRUE(log.Contains(aside.string())) << (log.Lines().empty() ? "" : log.Lines()[0]);
+
+        store.SetInt("Sound", 0);
+        ASSERT_TRUE(store.Save());
+        for (std::size_t j = 0; j <= i; ++j) EXPECT_EQ(ScratchDirectory::Read(Aside(static_cast<int>(j) + 1)), cases[j].bytes);
+        EXPECT_EQ(Open().GetInt("Sound", 7), 0);
+    }
+}
+
+TEST_F(FileStore, FileThatCannotBeReadAtAllIsKeptAsideToo) {
+    std::filesystem::create_directory(file);  // reading a directory fails
+    ScratchDirectory::Write(file / "inside", "kept");
+    LogCapture log;
+    KeyValueStore store = Open();
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    EXPECT_EQ(ScratchDirectory::Read(Aside(1) / "inside"), "kept");
+    store.SetInt("Sound", 1);
+    EXPECT_TRUE(store.Save());
+}
+
+TEST_F(FileStore, ValuesOfAnotherShapeAreSkippedAndTheFileCopied) {
+    const std::string bytes = R"({"Sound": 1, "Nothing": null, "Flag": true, "List": [1], "Object": {},
+        "Huge": 1e300, "Wide": 3000000000, "Name": "Ann", "Volume": 0.75})";
+    ScratchDirectory::Write(file, bytes);
+    LogCapture log;
+    const KeyValueStore store = Open();
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Name", "Sound", "Volume"}));
+    EXPECT_EQ(store.GetFloat("Volume"), 0.75f);
+    for (const char* key : {"Nothing", "Flag", "List", "Object", "Huge", "Wide"}) EXPECT_TRUE(log.Contains(key)) << key;
+    EXPECT_EQ(ScratchDirectory::Read(file), bytes);
+    EXPECT_EQ(ScratchDirectory::Read(Aside(1, "partly-read")), bytes);
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileOrReportsFailure) {
+    ScratchDirectory scratch;
+    const std::filesystem::path target = scratch.Path() / "data.bin";
+    ASSERT_TRUE(WriteFileAtomically(target, "first"));
+    ASSERT_TRUE(WriteFileAtomically(target, std::string("se\0cond", 7)));
+    EXPECT_EQ(ScratchDirectory::Read(target), std::string("se\0cond", 7));
+
+    LogCapture log;
+    EXPECT_FALSE(WriteFileAtomically(scratch.Path() / "missing" / "data.bin", "x"));
+    EXPECT_TRUE(log.Contains("missing"));
+}
