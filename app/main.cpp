@@ -1,6 +1,38 @@
-#include <cstdio>
+#include "app/HeadlessRunner.h"
 
-int main() {
-    std::puts("pillar: the game is being built");
-    return 0;
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+int RunHeadless(const std::vector<std::string>& args) {
+    RunnerOptions options;
+    std::string error;
+    if (!ParseRunnerOptions(args, options, error)) {
+        std::fprintf(stderr, "pillar: %s\n%s\n", error.c_str(), RunnerUsage());
+        return 2;
+    }
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::fprintf(stderr, "pillar: cannot read script '%s'\n%s\n", options.script.c_str(), RunnerUsage());
+            return 2;
+        }
+    }
+    HeadlessRunner runner(options);
+    return runner.Run(options.script.empty() ? std::cin : script, std::cout);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--headless") {
+        args.erase(args.begin());
+        return RunHeadless(args);
+    }
+    std::fprintf(stderr, "%s\n", RunnerUsage());
+    return 2;
 }

@@ -1,0 +1,24 @@
+#include "app/Game.h"
+
+#include "app/SceneBuilder.h"
+#include "engine/DataDirectory.h"
+#include "engine/FileKeyValueBackend.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make_unique<Scene>()) {
+    if (_options.seed) Random::InitState(*_options.seed);
+    std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
+    if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");
+    _store = &_scene->AddService<KeyValueStore>(std::make_unique<FileKeyValueBackend>(dataDir));
+    BuildScene(*_scene, _options);
+    _scene->Start();
+}
+
+Game::~Game() {
+    // What the player did must survive the end of the run.
+    if (_store) _store->Save();
+}
+
+void Game::Frame(float dt, float realDt) { _scene->Frame(dt, realDt); }

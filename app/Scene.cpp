@@ -1,1 +1,0 @@
-// The scene of the game: built by the functions of this folder.

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRunner.h"
+#include "engine/ScratchDirectory.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+RunnerOptions OptionsIn(const std::filesystem::path& dir) {
+    RunnerOptions options;
+    options.game.dataDir = dir;
+    return options;
+}
+
+// Runs a script and returns every answer line parsed.
+std::vector<nlohmann::json> RunScript(HeadlessRunner& runner, const std::string& script, int* status = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    const int result = runner.Run(in, out);
+    if (status) *status = result;
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(nlohmann::json::parse(line, nullptr, false));
+        EXPECT_FALSE(answers.back().is_discarded()) << line;
+    }
+    return answers;
+}
+}  // namespace
+
+TEST(HeadlessRunner, OptionsThatCannotBeUsedAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--data-dir", "/tmp/x", "--levels", "l.txt", "--screen", "720x1280", "--seed", "7", "script.txt"}, true},
+        {{"--screen", "720"}, false},
+        {{"--screen", "0x100"}, false},
+        {{"--screen", "axb"}, false},
+        {{"--seed", "seven"}, false},
+        {{"--seed"}, false},
+        {{"--frobnicate"}, false},
+        {{"one.txt", "two.txt"}, false},
+    };
+    for (const Case& c : cases) {
+        RunnerOptions options;
+        std::string error;
+        EXPECT_EQ(ParseRunnerOptions(c.args, options, error), c.ok) << testing::PrintToString(c.args);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+    }
+}
+
+TEST(HeadlessRunner, EveryLineGetsOneAnswerAndBadLinesDoNotStopTheRun) {
+    ScratchDirectory dir;
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    int status = -1;
+    const auto answers = RunScript(runner,
+                                   "# a comment\n"
+                                   "\n"
+                                   "state\n"
+                                   "dance now\n"
+                                   "frames\n"
+                                   "frames -3\n"
+                                   "frames 2 abc\n"
+                                   "wait forever\n"
+                                   "setint Coins many\n"
+                                   "frames 3 0.02\r\n"
+                                   "state\n",
+                                   &status);
+    ASSERT_EQ(answers.size(), 9u);
+    EXPECT_TRUE(answers[0]["ok"]);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FALSE(answers[i]["ok"]) << answers[i];
+        EXPECT_TRUE(answers[i]["error"].is_string());
+    }
+    EXPECT_TRUE(answers[7]["ok"]);
+    EXPECT_EQ(answers[8]["frame"], 3);
+    EXPECT_EQ(status, 1);
+}
+
+TEST(HeadlessRunner, StoredValuesSurviveARestart) {
+    ScratchDirectory dir;
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    int status = -1;
+    const auto answers = RunScript(runner,
+                                   "setint Sound 0\n"
+                                   "set Greeting hello  there\n"
+                                   "restart\n"
+                                   "get Sound\n"
+                                   "get Greeting\n"
+                                   "get Nothing\n"
+                                   "quit\n"
+                                   "get Sound\n",
+                                   &status);
+    ASSERT_EQ(answers.size(), 7u) << "nothing runs after quit";
+    EXPECT_EQ(answers[3]["value"], 0);
+    EXPECT_EQ(answers[4]["value"], "hello  there");
+    EXPECT_TRUE(answers[5]["value"].is_null());
+    EXPECT_EQ(status, 0);
+}
+
+TEST(HeadlessRunner, CorruptStoreFileIsKeptAndTheGameStarts) {
+    ScratchDirectory dir;
+    const std::filesystem::path file = dir.Path() / "prefs.json";
+    {
+        std::ofstream out(file);
+        out << "{\"PlayerData\": \"{\\\"Coins\\\":";  // cut off mid-write by an old crash
+    }
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    const auto answers = RunScript(runner, "state\nsetint Coins 3\n");
+    EXPECT_TRUE(answers[0]["ok"]);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        if (entry.path().filename().string().starts_with("prefs.json.unreadable")) keptAside = true;
+    }
+    EXPECT_TRUE(keptAside);
+}
