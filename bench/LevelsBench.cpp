@@ -1,9 +1,11 @@
 // Level data figures: checking a full 18 x 18 x 18 grid, parsing a level line, generating levels.
+// Figures only; nothing here judges a time.
 #include <benchmark/benchmark.h>
 
 #include "levels/KubroLevelsParser.h"
 #include "levels/LevelGenerator.h"
 #include "levels/LevelSolver.h"
+#include "levels/LevelsTextChecker.h"
 
 #include <string>
 #include <vector>
@@ -32,9 +34,24 @@ void BM_SolveFullGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFullGrid)->Unit(benchmark::kMicrosecond);
 
-void BM_ParseFullGridLine(benchmark::State& state) {
+std::string FullGridLine() {
     std::string line = std::to_string(SIDE) + "|" + std::to_string(SIDE) + "|" + std::to_string(SIDE) + "|";
     for (const int code : FullGrid()) line.push_back(static_cast<char>('0' + code));
+    return line;
+}
+
+// What `pillar-levels check` does per line: parse, verify the cells, play it out.
+void BM_CheckFullGridLine(benchmark::State& state) {
+    const std::string line = FullGridLine();
+    for (auto _ : state) {
+        const LevelCheck check = LevelsTextChecker::CheckLine(line, 1);
+        benchmark::DoNotOptimize(check.Ok);
+    }
+}
+BENCHMARK(BM_CheckFullGridLine)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseFullGridLine(benchmark::State& state) {
+    const std::string line = FullGridLine();
     const KubroLevelsParser parser;
     for (auto _ : state) {
         LevelData level;

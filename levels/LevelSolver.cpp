@@ -1,39 +1,42 @@
 #include "levels/LevelSolver.h"
 
-#include <algorithm>
+namespace {
+// The two directions of each grid axis, backward first.
+constexpr MoveDirections AXES[3][2] = {
+    {MoveDirections::Left, MoveDirections::Right},
+    {MoveDirections::Down, MoveDirections::Up},
+    {MoveDirections::Forward, MoveDirections::Back},
+};
+}  // namespace
 
 bool LevelSolver::Load(int width, int height, int depth, std::span<const int> codes) {
-    _width = _height = _depth = 0;
     _codes.clear();
+    _links.clear();
     _queue.clear();
     _queueHead = 0;
     _firstRoundFree = 0;
     if (width < 1 || height < 1 || depth < 1) return false;
     const long long cells = static_cast<long long>(width) * height * depth;
     if (static_cast<long long>(codes.size()) < cells) return false;
-    _width = width;
-    _height = height;
-    _depth = depth;
 
     const auto n = static_cast<std::size_t>(cells);
     _codes.assign(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(n));
-    _present.assign(n, 0);
+    _links.assign(n, Links{{NONE, NONE, NONE, NONE, NONE, NONE}});
     _round.assign(n, 0);
+    _present.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) _present[i] = _codes[i] >= 1 ? 1 : 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        _prev[axis].assign(n, NONE);
-        _next[axis].assign(n, NONE);
-    }
 
     // Index = z + depth * (x + width * y): z has stride 1, x stride depth, y stride depth * width.
     const int strideX = depth;
     const int strideY = depth * width;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) LinkLine(AXIS_Z, y * strideY + x * strideX, 1, depth);
-        for (int z = 0; z < depth; ++z) LinkLine(AXIS_X, y * strideY + z, strideX, width);
+        for (int x = 0; x < width; ++x) {
+            LinkLine(MoveDirections::Forward, MoveDirections::Back, y * strideY + x * strideX, 1, depth);
+        }
+        for (int z = 0; z < depth; ++z) LinkLine(MoveDirections::Left, MoveDirections::Right, y * strideY + z, strideX, width);
     }
     for (int x = 0; x < width; ++x) {
-        for (int z = 0; z < depth; ++z) LinkLine(AXIS_Y, x * strideX + z, strideY, height);
+        for (int z = 0; z < depth; ++z) LinkLine(MoveDirections::Down, MoveDirections::Up, x * strideX + z, strideY, height);
     }
 
     for (std::size_t i = 0; i < n; ++i) Offer(static_cast<int>(i), 1);
@@ -41,47 +44,34 @@ bool LevelSolver::Load(int width, int height, int depth, std::span<const int> co
     return true;
 }
 
-void LevelSolver::LinkLine(Axis axis, int first, int stride, int length) {
+void LevelSolver::LinkLine(MoveDirections backward, MoveDirections forward, int first, int stride, int length) {
     int last = NONE;
     for (int k = 0, cell = first; k < length; ++k, cell += stride) {
         if (_present[static_cast<std::size_t>(cell)] == 0) continue;
-        _prev[axis][static_cast<std::size_t>(cell)] = last;
-        if (last != NONE) _next[axis][static_cast<std::size_t>(last)] = cell;
+        Link(cell, backward) = last;
+        if (last != NONE) Link(last, forward) = cell;
         last = cell;
     }
-}
-
-bool LevelSolver::IsFree(int cell) const {
-    const auto i = static_cast<std::size_t>(cell);
-    switch (static_cast<MoveDirections>(_codes[i])) {
-        case MoveDirections::Down: return _prev[AXIS_Y][i] == NONE;
-        case MoveDirections::Up: return _next[AXIS_Y][i] == NONE;
-        case MoveDirections::Forward: return _prev[AXIS_Z][i] == NONE;
-        case MoveDirections::Back: return _next[AXIS_Z][i] == NONE;
-        case MoveDirections::Left: return _prev[AXIS_X][i] == NONE;
-        case MoveDirections::Right: return _next[AXIS_X][i] == NONE;
-        case MoveDirections::None: break;
-    }
-    return false;
 }
 
 // Queues a box that is free and not queued yet, found free in `round`.
 void LevelSolver::Offer(int cell, int round) {
     const auto i = static_cast<std::size_t>(cell);
-    if (_present[i] == 0 || _round[i] != 0 || !IsBoxCode(_codes[i]) || !IsFree(cell)) return;
+    const int code = _codes[i];
+    if (_present[i] == 0 || _round[i] != 0 || !IsBoxCode(code)) return;
+    if (_links[i].Toward[code - 1] != NONE) return;
     _round[i] = round;
     _queue.push_back(cell);
 }
 
 // Removes a box from its three lines; its old neighbours may now be free.
 void LevelSolver::Take(int cell, int round) {
-    const auto i = static_cast<std::size_t>(cell);
-    _present[i] = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const int before = _prev[axis][i];
-        const int after = _next[axis][i];
-        if (before != NONE) _next[axis][static_cast<std::size_t>(before)] = after;
-        if (after != NONE) _prev[axis][static_cast<std::size_t>(after)] = before;
+    _present[static_cast<std::size_t>(cell)] = 0;
+    for (const auto& axis : AXES) {
+        const int before = Link(cell, axis[0]);
+        const int after = Link(cell, axis[1]);
+        if (before != NONE) Link(before, axis[1]) = after;
+        if (after != NONE) Link(after, axis[0]) = before;
         if (before != NONE) Offer(before, round + 1);
         if (after != NONE) Offer(after, round + 1);
     }
@@ -103,22 +93,12 @@ std::vector<int> LevelSolver::Remaining() const {
 }
 
 bool LevelSolver::PathIsClear(int cell, MoveDirections direction) const {
-    const auto i = static_cast<std::size_t>(cell);
-    switch (direction) {
-        case MoveDirections::Down: return _prev[AXIS_Y][i] == NONE;
-        case MoveDirections::Up: return _next[AXIS_Y][i] == NONE;
-        case MoveDirections::Forward: return _prev[AXIS_Z][i] == NONE;
-        case MoveDirections::Back: return _next[AXIS_Z][i] == NONE;
-        case MoveDirections::Left: return _prev[AXIS_X][i] == NONE;
-        case MoveDirections::Right: return _next[AXIS_X][i] == NONE;
-        case MoveDirections::None: break;
-    }
-    return false;
+    return IsBoxCode(static_cast<int>(direction)) && Link(cell, direction) == NONE;
 }
 
 void LevelSolver::Redirect(int cell, MoveDirections direction) {
     const auto i = static_cast<std::size_t>(cell);
-    if (_present[i] == 0 || _round[i] != 0) return;
+    if (_present[i] == 0 || _round[i] != 0 || !IsBoxCode(static_cast<int>(direction))) return;
     _codes[i] = static_cast<int>(direction);
     // Found free after everything taken so far: one round past the latest.
     const int latest = _queue.empty() ? 0 : _round[static_cast<std::size_t>(_queue.back())];

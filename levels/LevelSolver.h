@@ -46,22 +46,27 @@ public:
 
 private:
     static constexpr int NONE = -1;
-    enum Axis { AXIS_X = 0, AXIS_Y = 1, AXIS_Z = 2 };
+    // For each occupied cell, the nearest occupied cell in each of the six directions (or NONE),
+    // indexed by MoveDirections - 1: a box is free exactly when its own entry is NONE.
+    struct Links {
+        int Toward[6];
+    };
 
-    bool IsFree(int cell) const;
     void Take(int cell, int round);
     void Offer(int cell, int round);
-    void LinkLine(Axis axis, int first, int stride, int length);
+    void LinkLine(MoveDirections backward, MoveDirections forward, int first, int stride, int length);
+    int& Link(int cell, MoveDirections direction) {
+        return _links[static_cast<std::size_t>(cell)].Toward[static_cast<int>(direction) - 1];
+    }
+    int Link(int cell, MoveDirections direction) const {
+        return _links[static_cast<std::size_t>(cell)].Toward[static_cast<int>(direction) - 1];
+    }
 
-    int _width = 0;
-    int _height = 0;
-    int _depth = 0;
     std::vector<int> _codes;
-    std::vector<int> _prev[3];   // nearest occupied cell before, along each axis, or NONE
-    std::vector<int> _next[3];   // nearest occupied cell after
-    std::vector<int> _round;     // round in which a box was found free, 0 while not yet
-    std::vector<int> _queue;     // boxes found free, in the order found
-    std::size_t _queueHead = 0;
+    std::vector<Links> _links;
+    std::vector<int> _round;             // round in which a box was found free, 0 while not yet
     std::vector<std::uint8_t> _present;  // 1 while the cell is occupied
+    std::vector<int> _queue;             // boxes found free, in the order found
+    std::size_t _queueHead = 0;
     int _firstRoundFree = 0;
 };
