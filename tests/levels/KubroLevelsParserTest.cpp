@@ -2,7 +2,7 @@
 
 #include "levels/KubroLevelsParser.h"
 #include "levels/PillarUtils.h"
-#include "levels/LogCapture.h"
+#include "engine/LogCapture.h"
 
 #include <string>
 #include <vector>

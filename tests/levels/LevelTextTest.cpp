@@ -3,7 +3,7 @@
 #include "levels/KubroLevelsParser.h"
 #include "levels/KubroLevelsTextLoader.h"
 #include "levels/LevelsCollection.h"
-#include "levels/LogCapture.h"
+#include "engine/LogCapture.h"
 #include "levels/ShippedLevels.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/LevelsCollection.h"
-#include "levels/LogCapture.h"
+#include "engine/LogCapture.h"
 
 #include <string>
 #include <vector>
