@@ -2,22 +2,13 @@
 // The headless sound player: plays nothing and records every cue, with the frame and real time
 // it was asked for, so tests and the headless runner can check what would have sounded.
 #include "engine/ISoundPlayer.h"
+#include "engine/SoundCue.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 struct TimeState;
-
-struct SoundCue {
-    std::string group;
-    float volume = 1.0f;
-    std::optional<float> pitch;
-    float masterVolume = 1.0f;  // the master volume when it was played
-    long frame = 0;             // frames begun since start-up
-    double time = 0.0;          // real clock, seconds
-};
 
 class RecordingSoundPlayer : public ISoundPlayer {
 public:

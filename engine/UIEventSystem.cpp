@@ -1,6 +1,7 @@
 #include "engine/UIEventSystem.h"
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -22,8 +23,10 @@ bool CatchesTouches(const UINode& node) {
     return node.selectable && node.selectable->enabled();
 }
 
-// No enabled canvas group above the object lets touches pass through it.
-bool GroupsBlockRaycasts(const GameObject& object) {
+// Touches can land on the object: its canvas is enabled and no enabled canvas group above it
+// lets them pass through.
+bool ReachableByTouch(const GameObject& object) {
+    if (const Canvas* canvas = UILayout::RootCanvas(object); canvas && !canvas->enabled()) return false;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
             const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
@@ -135,7 +138,7 @@ UIClickResult UIEventSystem::Click(GameObject& object) {
     auto* toggle = button ? nullptr : object.GetComponent<Toggle>();
     if (!button && !toggle) return UIClickResult::NoWidget;
     const UISelectable& widget = button ? static_cast<const UISelectable&>(*button) : *toggle;
-    if (!widget.IsInteractable() || !GroupsBlockRaycasts(object)) return UIClickResult::NotInteractable;
+    if (!widget.IsInteractable() || !ReachableByTouch(object)) return UIClickResult::NotInteractable;
     if (button) {
         button->onClick.Raise();
     } else {

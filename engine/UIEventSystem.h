@@ -57,8 +57,8 @@ public:
     Hit Raycast(const glm::vec2& screenPos);
 
     // Clicks the Button (or flips the Toggle) on this object directly, as a finger would: only
-    // when the object is active, the widget interactable, and no canvas group above lets touches
-    // through. Whatever lies on top of it is not considered.
+    // when the object is active, the widget interactable, its canvas enabled and no canvas group
+    // above it lets touches through. Whatever lies on top of it is not considered.
     static UIClickResult Click(GameObject& object);
     // Clicks on the first active object of this name that carries a Button or Toggle.
     static UIClickResult ClickByName(Scene& scene, std::string_view name);

@@ -209,6 +209,9 @@ struct NamedButtons {
         Add("Twin", first);
         first.SetActive(false);
         Add("Twin", AddChild(scene, "Second", canvas));
+        GameObject& offCanvas = AddCanvas(scene, "OffCanvas", 1);
+        offCanvas.GetComponent<Canvas>()->SetEnabled(false);
+        Add("Dark", offCanvas);
         scene.Start();
         scene.Frame(1 / 60.f);
     }
@@ -229,6 +232,7 @@ TEST(UIEventSystem, ClickByNamePressesTheButtonOfTheActiveObjectOfThatName) {
         {"Locked", UIClickResult::NotInteractable, {}},
         {"Passing", UIClickResult::NotInteractable, {}},
         {"Twin", UIClickResult::Clicked, {"Twin@Second"}},
+        {"Dark", UIClickResult::NotInteractable, {}},
     };
     for (const Case& c : cases) {
         NamedButtons buttons;
