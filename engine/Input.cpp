@@ -37,6 +37,11 @@ const Touch& Input::GetTouch(int index) const {
     return _sceneTouches[static_cast<std::size_t>(index)];
 }
 
+float Input::PixelsPerPoint() const {
+    const Screen* screen = _scene->GetService<Screen>();
+    return screen ? screen->pixelsPerPoint() : 1.0f;
+}
+
 Input::Finger* Input::FindFinger(int fingerId) {
     for (Finger& finger : _fingers) {
         if (finger.touch.fingerId == fingerId) return &finger;
@@ -109,10 +114,8 @@ bool Input::Apply(const RawEvent& event, double now) {
 }
 
 void Input::Begin(const RawEvent& event, double now) {
-    const Screen* screen = _scene->GetService<Screen>();
-    const float pixelsPerPoint = screen ? screen->pixelsPerPoint() : 1.0f;
     const bool follows = _lastTapCount > 0 && now - _lastTapTime <= MULTI_TAP_SECONDS + CLOCK_EPSILON &&
-                         glm::distance(event.position, _lastTapPosition) <= MULTI_TAP_RADIUS_POINTS * pixelsPerPoint;
+                         glm::distance(event.position, _lastTapPosition) <= MULTI_TAP_RADIUS_POINTS * PixelsPerPoint();
 
     Finger finger;
     finger.touch.fingerId = event.fingerId;
@@ -131,10 +134,8 @@ void Input::End(Finger& finger, const RawEvent& event, double now) {
     touch.position = event.position;
     touch.phase = event.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Canceled;
 
-    const Screen* screen = _scene->GetService<Screen>();
-    const float pixelsPerPoint = screen ? screen->pixelsPerPoint() : 1.0f;
     const bool quick = now - finger.startTime <= MULTI_TAP_SECONDS + CLOCK_EPSILON;
-    const bool still = glm::distance(event.position, finger.startPosition) <= MULTI_TAP_RADIUS_POINTS * pixelsPerPoint;
+    const bool still = glm::distance(event.position, finger.startPosition) <= MULTI_TAP_RADIUS_POINTS * PixelsPerPoint();
     if (touch.phase == TouchPhase::Ended && quick && still) {
         _lastTapTime = now;
         _lastTapPosition = event.position;

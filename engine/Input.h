@@ -74,6 +74,7 @@ private:
     void Begin(const RawEvent& event, double now);
     void End(Finger& finger, const RawEvent& event, double now);
     Finger* FindFinger(int fingerId);
+    float PixelsPerPoint() const;
 
     Scene* _scene;
     UIHitTest _uiHitTest;
