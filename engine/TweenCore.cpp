@@ -8,7 +8,8 @@
 
 float TweenSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
 
-TweenCore::TweenCore(float duration, long createdFrame) : _duration(static_cast<double>(TweenSeconds(duration))), _createdFrame(createdFrame) {}
+TweenCore::TweenCore(float duration, long createdFrame)
+    : _duration(static_cast<double>(TweenSeconds(duration))), _createdFrame(createdFrame) {}
 
 void TweenCore::SetDelay(float seconds) { _delay = TweenSeconds(seconds); }
 
@@ -97,7 +98,7 @@ void TweenCore::Goto(double time) {
     } else {
         // Not finished means duration > 0: a zero-length tween is finished at once.
         const double played = time - delay;
-        loop = static_cast<long>(std::floor(played / duration));
+        loop = static_cast<long>(played / duration);  // played >= 0: truncation is floor
         if (loops > 0) loop = std::min(loop, loops - 1);
         local = std::clamp(played - static_cast<double>(loop) * duration, 0.0, duration);
     }

@@ -111,21 +111,16 @@ private:
     bool Alive() const;
     void FinishRoot();
 
-    Ease _ease = DEFAULT_EASE;
-    float _delay = 0.0f;
+    // Read on every step first, so that they share the first cache lines.
+    double _time = 0.0;
     double _duration;
+    long _createdFrame;
+    float _delay = 0.0f;
+    Ease _ease = DEFAULT_EASE;
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     bool _realTime = false;
-    const void* _target = nullptr;
-    std::weak_ptr<const GameObject> _link;
     bool _hasLink = false;
-    SharedCallback _onStart;
-    SharedCallback _onUpdate;
-    SharedCallback _onComplete;
-
-    long _createdFrame;
-    double _time = 0.0;
     bool _prepared = false;
     bool _started = false;
     bool _active = true;
@@ -134,6 +129,12 @@ private:
     bool _paused = false;
     bool _nested = false;
     bool _completing = false;  // inside Complete: a callback asking again is ignored
+    SharedCallback _onUpdate;
+
+    const void* _target = nullptr;
+    std::weak_ptr<const GameObject> _link;
+    SharedCallback _onStart;
+    SharedCallback _onComplete;
 };
 
 // Durations and delays: negative, NaN or infinite values count as 0.
