@@ -129,6 +129,11 @@ void TweenCore::Render(long loop, double local) {
     Apply(EaseAt(_ease, progress));
 }
 
+void TweenCore::Advance(float dt) {
+    const double step = std::isfinite(dt) && dt > 0.0f ? static_cast<double>(dt) : 0.0;
+    Goto(_time + step);
+}
+
 void TweenCore::Complete() {
     if (!_active || _completing) return;
     _completing = true;

@@ -52,7 +52,8 @@ public:
 
     // Moves to `time` seconds after the first step (delay included), clamped to the whole length.
     void Goto(double time);
-    void Advance(float dt) { Goto(_time + static_cast<double>(dt)); }
+    // Moves on by a frame's time; a negative or non-finite step counts as 0.
+    void Advance(float dt);
     // Jumps to the end and completes. An endless tween finishes the loop it is in.
     void Complete();
     // Stops where it stands; no callback runs.
