@@ -28,9 +28,9 @@ bool Material::SetFloat(std::string_view property, float value) {
 
 Material Material::Gold() {
     Material gold;
-    gold.color = {1.0f, 0.78f, 0.25f, 1.0f};
+    gold.color = {1.0f, 0.78f, 0.28f, 1.0f};
     gold.smoothness = 0.8f;
-    gold.metalness = 1.0f;
+    gold.metalness = 0.75f;
     gold.emission = {0.10f, 0.07f, 0.0f};
     return gold;
 }

@@ -127,7 +127,7 @@ void main() {
     float nDotL = max(dot(n, l), 0.0);
     float nDotV = max(dot(n, v), 1e-3);
     vec3 h = normalize(l + v);
-    float shininess = exp2(1.0 + 10.0 * smoothness);
+    float shininess = exp2(1.0 + 7.0 * smoothness);
     vec3 f0 = mix(vec3(0.04), albedo, metal);
     vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
     float highlight = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.1327;
@@ -135,7 +135,7 @@ void main() {
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 diffuse = albedo * (1.0 - metal) * (uLightColor * nDotL + ambient);
     vec3 r = reflect(-v, n);
-    vec3 sky = mix(uGroundColor, uSkyColor * 1.6, smoothstep(-0.4, 0.5, r.y));
+    vec3 sky = mix(uGroundColor * 1.2, uSkyColor * 2.2, smoothstep(-0.6, 0.6, r.y));
     vec3 envFresnel = f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - nDotV, 5.0);
     vec3 reflection = envFresnel * sky * (0.3 + 0.7 * smoothness);
 

@@ -68,7 +68,7 @@ TEST(DrawList, OneBatchPerGeometryWhateverTheLooks) {
     EXPECT_EQ(list.batches()[1].geometry, GeometryKind::Sphere);
     const MeshInstance& gold = list.instances()[7];
     EXPECT_EQ(gold.color, Material::Gold().color);
-    EXPECT_EQ(gold.surface.y, 1.0f);                                  // metal
+    EXPECT_EQ(gold.surface.y, Material::Gold().metalness);
     EXPECT_EQ(glm::vec3(gold.model[3]), glm::vec3(10, 7, 0));          // world position
     EXPECT_EQ(list.instances()[0].surface.z, 1.0f);                   // box: arrow marks
     EXPECT_EQ(list.instances()[300].surface.z, 0.0f);                 // plain cube: none
