@@ -42,6 +42,14 @@ bool LooksLikeSkin(glm::u8vec3 c) {
     return hue >= 0.0f && std::abs(hue - skinHue) < 12.0f && saturation > 60.0f;
 }
 
+int CountSkin(const Image& image, glm::ivec2 centre, int half) {
+    int count = 0;
+    for (int y = centre.y - half; y < centre.y + half; ++y) {
+        for (int x = centre.x - half; x < centre.x + half; ++x) count += LooksLikeSkin(image.At(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
 std::vector<UiDrawItem> InLevelUi() {
     std::vector<UiDrawItem> items;
     UiDrawItem panel;
@@ -166,15 +174,14 @@ TEST_F(GlRenderer, PillarPictureShowsBoxesAndLabels) {
     EXPECT_GT(colours.size(), 2000u);
 
     // The skin's colour near the centre, and marks darker than it among the boxes.
-    int skin = 0, ink = 0;
+    EXPECT_GT(CountSkin(picture.image, SCREEN / 2, 60), 120 * 120 / 3);
+    int ink = 0;
     for (int y = SCREEN.y / 2 - 60; y < SCREEN.y / 2 + 60; ++y) {
         for (int x = SCREEN.x / 2 - 60; x < SCREEN.x / 2 + 60; ++x) {
             const glm::u8vec3 c = picture.image.At(x, y);
-            if (LooksLikeSkin(c)) ++skin;
             if (std::max({c.r, c.g, c.b}) < 70) ++ink;
         }
     }
-    EXPECT_GT(skin, 120 * 120 / 3);
     EXPECT_GT(ink, 100);
 
     // The level label: pixels of its colour inside its rect (rows counted from the top here).
@@ -206,6 +213,24 @@ TEST_F(GlRenderer, DrawCallsDoNotGrowWithBoxes) {
     }
     EXPECT_EQ(draws[0], 1);
     EXPECT_EQ(draws[1], 1);
+}
+
+// The game draws into the window itself; a screenshot then reads the back buffer before the swap.
+TEST_F(GlRenderer, WindowBackBufferCanBeCaptured) {
+    Scene scene;
+    BuildPillar(scene, {4, 8, 4}, SKIN);
+    scene.Start();
+    auto renderer = Renderer::Create();
+    ASSERT_TRUE(renderer);
+    const glm::ivec2 size = window->framebufferSize();
+    RenderView view = FrontView(size);
+    view.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer->Render(scene, view);
+    const Image image = Screenshot::Capture(size);
+    ASSERT_EQ(image.width, size.x);
+    EXPECT_EQ(image.At(2, 2), glm::u8vec3(0, 0, 255));
+    EXPECT_GT(CountSkin(image, size / 2, 40), 80 * 80 / 3);
 }
 
 // Without a font the boxes and shapes still draw; only the text is left out.
