@@ -160,7 +160,7 @@ float Font::LineWidth(std::string_view line, float fontSize) const {
 }
 
 void Font::Layout(std::string_view text, float fontSize, glm::vec2 rectMin, glm::vec2 rectSize, UiTextAlign align,
-                  std::vector<PlacedGlyph>& out) const {
+                  std::vector<PlacedGlyph>& out, UiTextVerticalAlign verticalAlign) const {
     if (!loaded() || !(fontSize > 0.0f)) return;
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {
@@ -171,8 +171,12 @@ void Font::Layout(std::string_view text, float fontSize, glm::vec2 rectMin, glm:
     }
     const float k = fontSize / _bakeSize;
     const float lineHeight = (_ascent - _descent + _lineGap) * k;
-    const float centreY = rectMin.y + rectSize.y * 0.5f;
-    float baseline = centreY + static_cast<float>(lines.size() - 1) * lineHeight * 0.5f - (_ascent + _descent) * 0.5f * k;
+    // The block of lines runs from the first line's ascent to the last line's descent.
+    const float blockHeight = static_cast<float>(lines.size() - 1) * lineHeight + (_ascent - _descent) * k;
+    float top = rectMin.y + rectSize.y;
+    if (verticalAlign == UiTextVerticalAlign::Middle) top = rectMin.y + (rectSize.y + blockHeight) * 0.5f;
+    if (verticalAlign == UiTextVerticalAlign::Bottom) top = rectMin.y + blockHeight;
+    float baseline = top - _ascent * k;
     for (const std::string_view line : lines) {
         const float width = LineWidth(line, fontSize);
         float pen = rectMin.x;

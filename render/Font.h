@@ -33,7 +33,7 @@ public:
 
     // Places the glyphs of `text` in the rect (pixels, origin bottom left), appending to `out`.
     void Layout(std::string_view text, float fontSize, glm::vec2 rectMin, glm::vec2 rectSize, UiTextAlign align,
-                std::vector<PlacedGlyph>& out) const;
+                std::vector<PlacedGlyph>& out, UiTextVerticalAlign verticalAlign = UiTextVerticalAlign::Middle) const;
     float LineWidth(std::string_view line, float fontSize) const;
     // Screen pixels per unit of the atlas's distance values at this font size.
     float DistanceScale(float fontSize) const;

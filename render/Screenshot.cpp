@@ -5,8 +5,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
-Image Screenshot::Capture(glm::ivec2 size) {
-    Image image;
+RgbImage Screenshot::Capture(glm::ivec2 size) {
+    RgbImage image;
     if (size.x <= 0 || size.y <= 0) return image;
     const auto width = static_cast<std::size_t>(size.x);
     const auto height = static_cast<std::size_t>(size.y);
@@ -29,7 +29,7 @@ Image Screenshot::Capture(glm::ivec2 size) {
     return image;
 }
 
-bool Screenshot::WritePng(const Image& image, const std::string& path) {
+bool Screenshot::WritePng(const RgbImage& image, const std::string& path) {
     if (image.empty() || image.rgb.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
         Log::Error("screenshot: nothing to write to " + path);
         return false;

@@ -59,7 +59,7 @@ void UiBatch::AddShape(const UiDrawItem& item, const glm::vec4& color) {
 
 void UiBatch::AddText(const UiDrawItem& item, const glm::vec4& color, const Font& font) {
     _glyphs.clear();
-    font.Layout(item.text, item.fontSize, item.position, item.size, item.align, _glyphs);
+    font.Layout(item.text, item.fontSize, item.position, item.size, item.align, _glyphs, item.verticalAlign);
     UiVertex corner;
     corner.params = {0.0f, 0.0f, KIND_GLYPH, font.DistanceScale(item.fontSize)};
     corner.color = color;

@@ -8,6 +8,7 @@
 
 enum class UiShape { RoundedRect, Ellipse, Text };
 enum class UiTextAlign { Left, Center, Right };
+enum class UiTextVerticalAlign { Top, Middle, Bottom };
 
 struct UiDrawItem {
     UiShape shape = UiShape::RoundedRect;
@@ -17,10 +18,11 @@ struct UiDrawItem {
     float cornerRadius = 0.0f;  // RoundedRect; 0 is a plain rectangle
     float outlineWidth = 0.0f;  // 0 fills the shape; more draws only a border this wide
 
-    // Text: lines split at '\n', centred vertically in the rect, aligned horizontally.
+    // Text: lines split at '\n', placed in the rect by the two alignments.
     std::string text;
     float fontSize = 32.0f;     // the em size in pixels, as text widgets give it
     UiTextAlign align = UiTextAlign::Center;
+    UiTextVerticalAlign verticalAlign = UiTextVerticalAlign::Middle;
 
     float alpha = 1.0f;         // multiplies color.a (a canvas group's alpha)
     bool pressed = false;       // a held button: drawn darker

@@ -42,7 +42,7 @@ bool LooksLikeSkin(glm::u8vec3 c) {
     return hue >= 0.0f && std::abs(hue - skinHue) < 12.0f && saturation > 60.0f;
 }
 
-int CountSkin(const Image& image, glm::ivec2 centre, int half) {
+int CountSkin(const RgbImage& image, glm::ivec2 centre, int half) {
     int count = 0;
     for (int y = centre.y - half; y < centre.y + half; ++y) {
         for (int x = centre.x - half; x < centre.x + half; ++x) count += LooksLikeSkin(image.At(x, y)) ? 1 : 0;
@@ -119,14 +119,14 @@ std::vector<UiDrawItem> InLevelUi() {
     return items;
 }
 
-struct Picture {
-    Image image;
+struct Shot {
+    RgbImage image;
     RenderStats stats;
 };
 
 class GlRenderer : public GlContext {
 protected:
-    Picture Draw(const Scene& scene, const std::vector<UiDrawItem>& ui, const RendererOptions& options = {}) {
+    Shot Draw(const Scene& scene, const std::vector<UiDrawItem>& ui, const RendererOptions& options = {}) {
         auto renderer = Renderer::Create(options);
         EXPECT_TRUE(renderer);
         auto target = RenderTarget::Create(SCREEN, 4);
@@ -159,7 +159,7 @@ TEST_F(GlRenderer, PillarPictureShowsBoxesAndLabels) {
     emitter->Play();
     for (int i = 0; i < 20; ++i) emitter->Step(1.0f / 60.0f);
 
-    const Picture picture = Draw(scene, InLevelUi());
+    const Shot picture = Draw(scene, InLevelUi());
     ASSERT_FALSE(picture.image.empty());
     EXPECT_TRUE(Screenshot::WritePng(picture.image, std::string(PILLAR_TEST_OUTPUT_DIR) + "/pillar.png"));
 
@@ -227,7 +227,7 @@ TEST_F(GlRenderer, WindowBackBufferCanBeCaptured) {
     view.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer->Render(scene, view);
-    const Image image = Screenshot::Capture(size);
+    const RgbImage image = Screenshot::Capture(size);
     ASSERT_EQ(image.width, size.x);
     EXPECT_EQ(image.At(2, 2), glm::u8vec3(0, 0, 255));
     EXPECT_GT(CountSkin(image, size / 2, 40), 80 * 80 / 3);
@@ -240,7 +240,7 @@ TEST_F(GlRenderer, MissingFontSkipsTextOnly) {
     scene.Start();
     RendererOptions options;
     options.fontFiles = {"/nonexistent/font.ttf"};
-    const Picture picture = Draw(scene, InLevelUi(), options);
+    const Shot picture = Draw(scene, InLevelUi(), options);
     ASSERT_FALSE(picture.image.empty());
     EXPECT_EQ(picture.stats.drawCalls, 2);
     EXPECT_EQ(picture.stats.uiQuads, 5);   // the shapes of InLevelUi, no glyphs

@@ -47,6 +47,18 @@ TEST_F(UiText, AlignsInsideItsRect) {
     EXPECT_LT(width, 300.0f);
 }
 
+TEST_F(UiText, VerticalAlignmentKeepsTheLinesInTheRect) {
+    const glm::vec2 rectMin(0, 100), rectSize(200, 300);
+    std::vector<Font::PlacedGlyph> top, middle, bottom;
+    font.Layout("Ag\nAg", 30.0f, rectMin, rectSize, UiTextAlign::Left, top, UiTextVerticalAlign::Top);
+    font.Layout("Ag\nAg", 30.0f, rectMin, rectSize, UiTextAlign::Left, middle, UiTextVerticalAlign::Middle);
+    font.Layout("Ag\nAg", 30.0f, rectMin, rectSize, UiTextAlign::Left, bottom, UiTextVerticalAlign::Bottom);
+    const glm::vec4 t = Bounds(top), m = Bounds(middle), b = Bounds(bottom);
+    EXPECT_NEAR(t.w, 400.0f, 8.0f);   // ink near the top edge (the padding of the glyphs aside)
+    EXPECT_NEAR(b.y, 100.0f, 8.0f);   // and near the bottom edge
+    EXPECT_NEAR((m.y + m.w) / 2, 250.0f, 8.0f);
+}
+
 TEST_F(UiText, UnknownAndBrokenCharactersShowAsQuestionMarks) {
     std::vector<Font::PlacedGlyph> question, unknown, broken, accented;
     font.Layout("?", 30.0f, {0, 0}, {100, 50}, UiTextAlign::Left, question);

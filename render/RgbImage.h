@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-struct Image {
+struct RgbImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgb;   // width * height * 3 bytes
