@@ -1,0 +1,24 @@
+#pragma once
+// The splash shown while the game starts. The profile manager's start-up routine fills its
+// loading bar step by step and finally hides it by deactivating its object.
+// One live instance: a second splash destroys its own object when it wakes.
+#include "engine/Component.h"
+
+class SplashScreen : public Component {
+public:
+    // The live splash, or null.
+    static SplashScreen* Instance() { return _instance; }
+
+    // The loading bar's value; the scene sets where it starts.
+    float sliderLoading = 0.0f;
+
+    // Moves the loading bar on by `amount`.
+    void AdvanceLoading(float amount) { sliderLoading += amount; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    ~SplashScreen() override;
+
+private:
+    inline static SplashScreen* _instance = nullptr;
+};
