@@ -64,6 +64,14 @@ public:
         field = std::move(values);
     }
 
+    // One line for every member that is missing.
+    void NoteMissingMembers() const {
+        if (_missing.empty()) return;
+        std::string names;
+        for (const char* name : _missing) names += (names.empty() ? "" : ", ") + std::string(name);
+        Logs::Warn("profile: no", names, "- as for a new player");
+    }
+
     void NoteUnknownMembers() {
         for (const auto& member : _members.items()) {
             bool known = false;
@@ -79,7 +87,7 @@ private:
     const Json* Find(const char* name) {
         const auto found = _members.find(name);
         if (found != _members.end()) return &*found;
-        Logs::Warn("profile: no member", name, "- it starts as for a new player");
+        _missing.push_back(name);
         _result.repaired = true;
         return nullptr;
     }
@@ -93,6 +101,7 @@ private:
 
     const Json& _members;
     PlayerDataReader::Result& _result;
+    std::vector<const char*> _missing;
 };
 
 void ReadMembers(const Json& members, PlayerDataReader::Result& result) {
@@ -109,6 +118,7 @@ void ReadMembers(const Json& members, PlayerDataReader::Result& result) {
     reader.Int("TrailIndex", data.TrailIndex);
     reader.List("Skins", data.Skins);
     reader.List("Trails", data.Trails);
+    reader.NoteMissingMembers();
     reader.NoteUnknownMembers();
 }
 
