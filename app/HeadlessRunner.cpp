@@ -6,6 +6,7 @@
 #include "progression/GameEvents.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -112,6 +113,11 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
             options.game.dataDir = text;
         } else if (arg == "--levels") {
             if (!value(text)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(text, ec)) {
+                error = "--levels: no level file at '" + text + "'";
+                return false;
+            }
             options.game.levelsFile = text;
         } else if (arg == "--screen") {
             if (!value(text)) return false;

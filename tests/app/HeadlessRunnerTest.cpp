@@ -36,7 +36,10 @@ TEST(HeadlessRunner, OptionsThatCannotBeUsedAreRefused) {
     };
     const Case cases[] = {
         {{}, true},
-        {{"--data-dir", "/tmp/x", "--levels", "l.txt", "--screen", "720x1280", "--seed", "7", "script.txt"}, true},
+        {{"--data-dir", "/tmp/x", "--levels", PILLAR_SOURCE_DIR "/assets/levels.txt", "--screen", "720x1280", "--seed",
+          "7", "script.txt"},
+         true},
+        {{"--levels", "/nonexistent/levels.txt"}, false},
         {{"--screen", "720"}, false},
         {{"--screen", "0x100"}, false},
         {{"--screen", "axb"}, false},

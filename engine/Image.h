@@ -1,0 +1,26 @@
+#pragma once
+// A filled rectangle, drawn over its RectTransform: a sprite by name, tinted by colour, or, with
+// no sprite, a procedural shape in that colour.
+//   shape          Rect, RoundedRect (cornerRadius in canvas units) or Circle (an ellipse
+//                  inscribed in the rectangle)
+//   fillAmount     0..1: how much of the image is drawn, from the left edge (progress bars)
+//   raycastTarget  catches touches over its rectangle (the touch goes to the nearest button,
+//                  toggle or slider on this object or above it)
+// A disabled Image is neither drawn nor touched.
+#include "engine/Component.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+enum class ImageShape { Rect, RoundedRect, Circle };
+
+class Image : public Component {
+public:
+    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA, 0..1
+    std::string sprite;                        // empty: draw the shape in plain colour
+    ImageShape shape = ImageShape::Rect;
+    float cornerRadius = 0.0f;
+    float fillAmount = 1.0f;
+    bool raycastTarget = true;
+};

@@ -1,0 +1,89 @@
+#include "levels/KubroLevelsParser.h"
+
+#include "engine/Log.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr std::size_t QUOTED_LENGTH = 60;
+
+// The line as a diagnostic quotes it: a long cell field is cut short.
+std::string Quote(std::string_view line) {
+    if (line.size() <= QUOTED_LENGTH) return std::string(line);
+    return std::string(line.substr(0, QUOTED_LENGTH)) + "... (" + std::to_string(line.size()) + " characters)";
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = line.find('|', start);
+        if (bar == std::string_view::npos) {
+            fields.push_back(line.substr(start));
+            return fields;
+        }
+        fields.push_back(line.substr(start, bar - start));
+        start = bar + 1;
+    }
+}
+
+// A whole field as a decimal integer; false for an empty field, other characters or an overflow.
+bool ParseInt(std::string_view field, int& value) {
+    const char* const end = field.data() + field.size();
+    const auto [next, error] = std::from_chars(field.data(), end, value);
+    return error == std::errc() && next == end && !field.empty();
+}
+}  // namespace
+
+bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& levelData) const {
+    levelData = LevelData();
+
+    const std::vector<std::string_view> fields = SplitFields(rawTextLine);
+    if (fields.size() < 4) {
+        Logs::Warn("Parse raw text fail:", Quote(rawTextLine));
+        return false;
+    }
+
+    int sizes[3] = {0, 0, 0};  // depth, width, height, in the order of the line
+    static constexpr const char* SIZE_NAMES[3] = {"depth", "width", "height"};
+    for (int i = 0; i < 3; ++i) {
+        if (!ParseInt(fields[i], sizes[i])) {
+            Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], "is not a number:", Quote(rawTextLine));
+            return false;
+        }
+        if (sizes[i] < 1 || sizes[i] > MAX_CELLS) {
+            Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], sizes[i], "is out of range:", Quote(rawTextLine));
+            return false;
+        }
+    }
+
+    // Each size is at most MAX_CELLS, so the product fits in 64 bits.
+    const long long cellCount = static_cast<long long>(sizes[0]) * sizes[1] * sizes[2];
+    if (cellCount > MAX_CELLS) {
+        Logs::Warn("Parse raw text fail:", cellCount, "cells, more than the limit of", MAX_CELLS, "in", Quote(rawTextLine));
+        return false;
+    }
+    const std::string_view cells = fields[3];
+    if (static_cast<long long>(cells.size()) < cellCount) {
+        Logs::Warn("Parse raw text fail: only", cells.size(), "cell codes for", cellCount, "cells in", Quote(rawTextLine));
+        return false;
+    }
+
+    // Three sizes, then one entry per cell character; a fifth or later field adds a trailing zero
+    // entry each, which nothing reads.
+    std::vector<int> raw(fields.size() + cells.size() - 1, 0);
+    for (int i = 0; i < 3; ++i) raw[static_cast<std::size_t>(i)] = sizes[i];
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const char c = cells[i];
+        if (c < '0' || c > '9') {
+            Logs::Warn("Parse raw text fail: cell", i, "is not a digit:", Quote(rawTextLine));
+            return false;
+        }
+        raw[3 + i] = c - '0';
+    }
+
+    levelData = LevelData(std::move(raw));
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "play/SavedLevelText.h"
+
+#include "levels/KubroLevelsParser.h"
+
+#include <charconv>
+
+namespace {
+bool ReadInt(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+SavedLevelRead Malformed(std::string problem) {
+    SavedLevelRead read;
+    read.Kind = SavedLevelKind::Malformed;
+    read.Problem = std::move(problem);
+    return read;
+}
+}  // namespace
+
+std::string FormatSavedLevel(int level, int moves, int width, int height, int depth, const std::vector<int>& cells) {
+    std::string text = std::to_string(level) + ',' + std::to_string(moves) + ',' + std::to_string(width) + ',' +
+                       std::to_string(height) + ',' + std::to_string(depth) + '|';
+    text.reserve(text.size() + cells.size());
+    for (const int code : cells) {
+        // Codes are single digits that only ever become 0; anything else would not read back.
+        if (code >= 0 && code <= 9) {
+            text += static_cast<char>('0' + code);
+        } else {
+            text += std::to_string(code);
+        }
+    }
+    return text;
+}
+
+SavedLevelRead ReadSavedLevel(std::string_view text) {
+    SavedLevelRead read;
+    if (text.empty()) return read;
+    if (text.find('|') == std::string_view::npos) {
+        int level = 0;
+        if (!ReadInt(text, level)) return Malformed("level number does not read");
+        read.Kind = SavedLevelKind::LevelNumber;
+        // A level below 1 does not exist: start at the first.
+        read.LevelNumber = level < 1 ? 1 : level;
+        return read;
+    }
+    const std::vector<std::string_view> halves = Split(text, '|');
+    if (halves.size() != 2) return Malformed("more than one '|'");
+    const std::vector<std::string_view> numbers = Split(halves[0], ',');
+    if (numbers.size() != 5) return Malformed("wants five numbers before '|'");
+    SavedLevelState& state = read.State;
+    if (!ReadInt(numbers[0], state.Level) || !ReadInt(numbers[1], state.Moves) || !ReadInt(numbers[2], state.Width) ||
+        !ReadInt(numbers[3], state.Height) || !ReadInt(numbers[4], state.Depth)) {
+        return Malformed("a number does not read");
+    }
+    if (state.Width < 1 || state.Height < 1 || state.Depth < 1) return Malformed("a size below 1");
+    // Multiplied in 64 bits and bounded like a level line, so no size can overflow or allocate
+    // without limit.
+    const long long cellCount = static_cast<long long>(state.Width) * state.Height * state.Depth;
+    if (cellCount > KubroLevelsParser::MAX_CELLS) return Malformed("too many cells");
+    const std::string_view cells = halves[1];
+    if (static_cast<long long>(cells.size()) != cellCount) return Malformed("cell count does not match the sizes");
+    state.Cells.reserve(cells.size());
+    for (const char c : cells) {
+        if (c < '0' || c > '9') return Malformed("a cell that is not a digit");
+        state.Cells.push_back(c - '0');
+    }
+    if (state.Level < 1) return Malformed("a level below 1");
+    read.Kind = SavedLevelKind::FullState;
+    return read;
+}
