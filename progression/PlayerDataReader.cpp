@@ -5,7 +5,6 @@
 #include "progression/JsonObjectSalvage.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -122,17 +121,6 @@ void ReadMembers(const Json& members, PlayerDataReader::Result& result) {
     reader.NoteUnknownMembers();
 }
 
-// The level number a saved level text starts with: the whole text when it is a bare number, the
-// part before the first "," or "|" of a full state. Nothing when that is not a number.
-std::optional<int> SavedLevelNumber(std::string_view text) {
-    if (text.find('|') != std::string_view::npos) text = text.substr(0, text.find_first_of(",|"));
-    int level = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, level);
-    if (text.empty() || error != std::errc() || ptr != end) return std::nullopt;
-    return level;
-}
-
 bool RepairBand(const char* name, int& field, int firstLevel) {
     if (field >= firstLevel) return false;
     Logs::Warn("profile:", name, field, "is below the band's first level; using", firstLevel);
@@ -173,10 +161,5 @@ bool PlayerDataReader::RepairValues(PlayerData& data) {
     repaired = RepairBand("LevelEasy", data.LevelEasy, fresh.LevelEasy) || repaired;
     repaired = RepairBand("LevelMedium", data.LevelMedium, fresh.LevelMedium) || repaired;
     repaired = RepairBand("LevelHard", data.LevelHard, fresh.LevelHard) || repaired;
-    if (const std::optional<int> level = SavedLevelNumber(data.currentLevelData); level && *level < 1) {
-        Logs::Warn("profile: the level in progress is numbered", *level, "; starting level 1 instead");
-        data.currentLevelData = fresh.currentLevelData;
-        repaired = true;
-    }
     return repaired;
 }

@@ -21,7 +21,8 @@ public:
 
     // Values that would send the game outside its lists or levels become the new-profile values,
     // each with a log line: a SkinIndex outside Skins, a TrailIndex outside Trails (other than -1,
-    // no trail), a band field below its band's first level, a level in progress numbered below 1
-    // (it starts level 1 instead). True when anything was replaced.
+    // no trail), a band field below its band's first level. (The level in progress is the level
+    // saver's to read; it starts level 1 for any level number below 1.) True when anything was
+    // replaced.
     static bool RepairValues(PlayerData& data);
 };

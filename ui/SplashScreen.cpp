@@ -1,7 +1,10 @@
 #include "ui/SplashScreen.h"
 
-#include "engine/GameObject.h"
 #include "engine/Scene.h"
+
+void SplashScreen::AdvanceLoading(float amount) {
+    if (Slider* bar = sliderLoading.get()) bar->SetValue(bar->value() + amount);
+}
 
 void SplashScreen::Awake() {
     if (_instance && _instance != this) {

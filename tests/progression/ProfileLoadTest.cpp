@@ -155,10 +155,6 @@ TEST(ProfileLoad, DamagedProfilesKeepWhatCanBeReadAndTheTextThatCannot) {
          [&](const PlayerData& d) { EXPECT_EQ(d.TrailIndex, 0); }},
         {"skin index of a list that grows", ProfileWith([](Json& r) { r["Skins"] = {1, 0, 0, 0, 0, 0}; r["SkinIndex"] = 8; }),
          false, [&](const PlayerData& d) { EXPECT_EQ(d.SkinIndex, 8); }},
-        {"level in progress numbered 0", ProfileWith([](Json& r) { r["currentLevelData"] = "0"; }), true,
-         [&](const PlayerData& d) { EXPECT_EQ(d.currentLevelData, ""); }},
-        {"level in progress numbered -3", ProfileWith([](Json& r) { r["currentLevelData"] = "-3,100,3,1,2|300040"; }),
-         true, [&](const PlayerData& d) { EXPECT_EQ(d.currentLevelData, ""); }},
         {"band below its first level", ProfileWith([](Json& r) { r["LevelMedium"] = 0; }), true,
          [&](const PlayerData& d) { EXPECT_EQ(d.LevelMedium, 11); EXPECT_EQ(d.LevelEasy, 4); }},
     };

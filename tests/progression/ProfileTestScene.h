@@ -5,6 +5,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/MemoryKeyValueBackend.h"
 #include "engine/Scene.h"
+#include "engine/Slider.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 #include "progression/IPillarGame.h"
@@ -49,7 +50,9 @@ public:
         _backend = backend.get();
         store = &_scene->AddService<KeyValueStore>(std::move(backend));
         manager = _scene->CreateObject("GameManager").AddComponent<GameManager>();
-        splash = _scene->CreateObject("SplashScreen").AddComponent<SplashScreen>();
+        GameObject& splashObject = _scene->CreateObject("SplashScreen");
+        splash = splashObject.AddComponent<SplashScreen>();
+        splash->sliderLoading = _scene->CreateObject("LoadingBar", &splashObject.transform()).AddComponent<Slider>();
         GameObject& context = _scene->CreateObject("PillarContext");
         context.SetActive(false);
         game = context.AddComponent<StandInPillarGame>();

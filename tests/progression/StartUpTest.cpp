@@ -18,13 +18,13 @@ TEST(StartUp, RunsItsStepsInOrderFillsTheBarAndHidesTheSplashAtAboutEightTenthsO
     manager.startupHooks.initAnalytics = [&] { note("analytics"); };
 
     std::vector<float> increments;
-    float bar = game.splash->sliderLoading;
+    float bar = game.splash->sliderLoading->value();
     double hiddenAt = -1.0;
     game.scene().Start();
     while (game.scene().time().time < 1.5) {
         game.scene().Frame(1.0f / 60.0f);
-        if (game.splash->sliderLoading != bar) increments.push_back(game.splash->sliderLoading - bar);
-        bar = game.splash->sliderLoading;
+        if (game.splash->sliderLoading->value() != bar) increments.push_back(game.splash->sliderLoading->value() - bar);
+        bar = game.splash->sliderLoading->value();
         if (hiddenAt < 0.0 && !game.splash->gameObject().activeSelf()) hiddenAt = game.scene().time().time;
     }
 
