@@ -1,13 +1,50 @@
 #include "app/RunnerCommands.h"
 
 #include "app/Game.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "progression/GameManager.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
+Json Ok() { return Json{{"ok", true}}; }
+
+// touch ID down|move|up X Y, in screen pixels with the origin at the top left.
+Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
+    static constexpr const char* USAGE = "usage: touch ID down|move|up X Y";
+    int id = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (args.size() != 4 || !ParseInt(args[0], id) || !ParseFloat(args[2], x) || !ParseFloat(args[3], y)) {
+        return Fail(USAGE);
+    }
+    if (id < 0 || id > 9) return Fail("touch: ID must be 0 to 9");
+    TouchAction action;
+    if (args[1] == "down") {
+        action = TouchAction::Down;
+    } else if (args[1] == "move") {
+        action = TouchAction::Move;
+    } else if (args[1] == "up") {
+        action = TouchAction::Up;
+    } else {
+        return Fail(USAGE);
+    }
+    const Screen* screen = game.scene().GetService<Screen>();
+    Input* input = game.scene().GetService<Input>();
+    if (!screen || !input) return Fail("touch: no touch input in this run");
+    if (x < 0.0f || y < 0.0f || x > static_cast<float>(screen->width()) || y > static_cast<float>(screen->height())) {
+        return Fail("touch: the point is off the screen");
+    }
+    input->QueueTouch(id, action, screen->FromTopLeft({x, y}));
+    return Ok();
+}
+}  // namespace
 
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
-    (void)game;
-    (void)command;
-    (void)args;
+    if (command == "touch") return TouchCommand(game, args);
     return std::nullopt;
 }
 

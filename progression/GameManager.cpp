@@ -1,5 +1,6 @@
 #include "progression/GameManager.h"
 
+#include "engine/Application.h"
 #include "engine/Json.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -62,7 +63,7 @@ GameManager::~GameManager() {
 
 Routine GameManager::StartUp() {
     const WaitForSeconds step{STARTUP_STEP_SECONDS};
-    if (startupHooks.setTargetFrameRate) startupHooks.setTargetFrameRate(TARGET_FRAME_RATE);
+    if (Application* application = scene().GetService<Application>()) application->SetTargetFrameRate(TARGET_FRAME_RATE);
     co_await step;
     AdvanceLoading(0.15f);
     co_await step;

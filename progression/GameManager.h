@@ -58,9 +58,8 @@ public:
     static constexpr float STARTUP_STEP_SECONDS = 0.1f;
     static constexpr int GOLD_BOX_COUNTER_OFF = -100;
 
-    // Start-up calls outside the profile; an empty one is skipped.
+    // Start-up calls to managers that may be missing; an empty one is skipped.
     struct StartupHooks {
-        std::function<void(int)> setTargetFrameRate;
         std::function<void()> requestAdsAtStartGame;  // the ad manager's, when there is one
         std::function<void()> initAnalytics;          // the analytics manager's, when there is one
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
+#include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
 #include "progression/ProfileTestScene.h"
@@ -13,7 +14,7 @@ TEST(StartUp, RunsItsStepsInOrderFillsTheBarAndHidesTheSplashAtAboutEightTenthsO
     auto note = [&](const std::string& what) {
         game.journal.push_back(what + (manager.playerData ? " with the profile" : ""));
     };
-    manager.startupHooks.setTargetFrameRate = [&](int rate) { note("frame rate " + std::to_string(rate)); };
+    const Application& application = game.scene().AddService<Application>(game.scene());
     manager.startupHooks.requestAdsAtStartGame = [&] { note("ads"); };
     manager.startupHooks.initAnalytics = [&] { note("analytics"); };
 
@@ -26,6 +27,7 @@ TEST(StartUp, RunsItsStepsInOrderFillsTheBarAndHidesTheSplashAtAboutEightTenthsO
         if (game.splash->sliderLoading->value() != bar) increments.push_back(game.splash->sliderLoading->value() - bar);
         bar = game.splash->sliderLoading->value();
         if (hiddenAt < 0.0 && !game.splash->gameObject().activeSelf()) hiddenAt = game.scene().time().time;
+        if (game.journal.empty() && application.targetFrameRate() > 0) note("frame rate " + std::to_string(application.targetFrameRate()));
     }
 
     EXPECT_EQ(game.journal, (std::vector<std::string>{"frame rate 120", "ads", "analytics",
