@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "progression/GameManager.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -50,4 +51,6 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
 void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["time"] = game.scene().time().time;
     state["frame"] = game.scene().time().frameCount;
+    const GameManager* manager = GameManager::Instance();
+    state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
 }
