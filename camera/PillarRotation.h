@@ -1,0 +1,40 @@
+#pragma once
+// Turns the pillar with one finger. Sits on the boxes container and turns it directly, every
+// frame in which a single finger moves, by an angle proportional to how far the finger moved
+// since the previous frame: no inertia, no limit. A finger moving right turns the side facing
+// the camera to the right; a finger moving up turns it upward. Locked on the first levels
+// (GameConfigs::lockedPillarRotation). Takes part in the camera input's slot as Rotate.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+#include <glm/glm.hpp>
+
+class GameConfigs;
+class PillarActionData;
+
+class PillarRotation final : public Component {
+public:
+    // Scaling from pixels of finger movement to the movement the speed applies to.
+    static constexpr float MOVE_SCALE = 0.1f;
+
+    Space rotateSpace = Space::World;   // the space of the two turning axes
+    GameConfigs* Configs = nullptr;     // set by the game controller; nothing turns without it
+    // The camera whose right and up axes the finger's movement is measured along; the main
+    // camera's when still empty before the first frame.
+    Ref<Transform> cameraTransform;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    glm::vec3 TouchPoint() const;
+
+    glm::vec3 _prevPos{0.0f};        // the first touch at the end of the previous frame
+    glm::vec3 _positionDelta{0.0f};  // the last frame's scaled finger movement
+    Transform* _transform = nullptr;
+    PillarActionData* _actionData = nullptr;
+};
