@@ -1,0 +1,43 @@
+#include "ui/BaseUI.h"
+
+#include "engine/TweenManager.h"
+
+void BaseUI::OnEnable() { OnShow(); }
+
+void BaseUI::OnShow() {
+    RectTransform* rect = screenRect.get();
+    if (!rect) return;
+    rect->anchoredPosition.x = SLIDE_DISTANCE;
+    SlideTo(0.0f, false);
+}
+
+void BaseUI::OnHide() {
+    if (!screenRect) {
+        gameObject().SetActive(false);
+        return;
+    }
+    SlideTo(SLIDE_DISTANCE, true);
+}
+
+void BaseUI::SlideTo(float x, bool hideAfter) {
+    RectTransform* rect = screenRect.get();
+    // A slide in cancels a slide out under way (and the other way round): a screen shown again
+    // while it leaves stays.
+    Tweens(*this).Kill(rect);
+    _hiding = hideAfter;
+    Ref<RectTransform> target = rect;
+    Tween slide = Tweens(*this)
+                      .To([target] { return target ? target->anchoredPosition.x : 0.0f; },
+                          [target](float value) {
+                              if (target) target->anchoredPosition.x = value;
+                          },
+                          x, SLIDE_SECONDS, rect)
+                      .SetLink(rect->gameObject());
+    if (!hideAfter) return;
+    Ref<GameObject> screen = &gameObject();
+    slide.OnComplete([this, screen] {
+        if (!screen) return;
+        _hiding = false;
+        screen->SetActive(false);
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The screen navigation: opens and closes the screens and popups laid over the pillar.
+//
+// listUIShowing is the stack of screens opened from the menus. Its first entry is the screen
+// that stays while levels are played; it is set up with the scene and never removed here. Every
+// entry carries a BaseUI. Closing down to that one entry shows the pillar again. The win and lose
+// screens, the popups and the settings screen are activated directly and close themselves.
+// While a menu screen or a popup covers the play area, the pillar is hidden.
+//
+// Screens not built yet are left empty: their buttons then only sound the button cue, and the
+// events that would open them leave the pillar as it is.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+#include <string>
+#include <vector>
+
+class IPillarGame;
+
+class UIController final : public Component {
+public:
+    Ref<GameObject> mainMenu;
+    Ref<GameObject> shopSkin;
+    Ref<GameObject> leveSelection;
+    Ref<GameObject> challenges;   // no operation uses it
+    Ref<GameObject> ingame;       // no operation uses it
+    Ref<GameObject> win;
+    Ref<GameObject> lose;
+    Ref<GameObject> popupRankUp;
+    Ref<GameObject> popupGoldBox;
+    Ref<GameObject> setting;
+    Ref<GameObject> rate;
+    std::vector<Ref<GameObject>> listUIShowing;
+
+    // Activates the screen (it slides in) and pushes it on the stack.
+    void ShowNewUI(GameObject* ui);
+    // Slides the top screen out and pops it; reaching one entry shows the pillar.
+    void CloseTop();
+    // Closes screens until one entry is left.
+    void CloseAll();
+
+    // Button handlers; each sounds the button cue after its own work.
+    void OnClickPlay();
+    void OnClickBack();
+    void OnClickPause();
+    void OnClickSkin();
+    void OnClickLevel();
+    void OnClickSetting();
+    void OnClickRestart();
+    void OnClickBadge() {}
+
+    // The names of the active screens and popups, the stack's first.
+    std::vector<std::string> ActiveScreens() const;
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnWin();
+    void OnLose();
+    void OnRankUp();
+    void OnNewLevel(int) {}
+    void OnGetGoldBox();
+    void ShowRate();
+
+    // The game controller, looked up among the active objects on first use.
+    IPillarGame* PillarGame();
+    void ShowBoxContainer();
+    void HideBoxContainer();
+    // Opens a screen that closes itself; false (logged) when the scene has none.
+    bool Activate(const Ref<GameObject>& screen, const char* what);
+    bool QueueWinBehind(const Ref<GameObject>& popup);
+
+    IPillarGame* pillarGame = nullptr;
+    Ref<GameObject> _pillarGameObject;   // tells whether pillarGame still exists
+};
