@@ -1,0 +1,26 @@
+#include "render/CameraView.h"
+
+#include "engine/Camera.h"
+#include "engine/Transform.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+RenderView CameraView::Of(const Camera& camera, glm::ivec2 viewportSize) {
+    RenderView view;
+    view.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    view.cameraPosition = camera.transform().position();
+    view.viewportSize = viewportSize;
+    return view;
+}
+
+RenderView CameraView::OfMain(const Scene& scene, glm::ivec2 viewportSize) {
+    if (const Camera* camera = Camera::main(scene)) return Of(*camera, viewportSize);
+    RenderView view;
+    view.cameraPosition = {0.0f, 0.0f, -30.0f};
+    const float aspect = viewportSize.y > 0 ? static_cast<float>(viewportSize.x) / static_cast<float>(viewportSize.y) : 1.0f;
+    view.viewProjection = glm::perspectiveLH_NO(glm::radians(30.0f), aspect, 0.3f, 1000.0f) *
+                          glm::lookAtLH(view.cameraPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    view.viewportSize = viewportSize;
+    return view;
+}

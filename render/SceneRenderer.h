@@ -1,0 +1,56 @@
+#pragma once
+// Draws a scene as its main camera sees it, with its widgets on top: the one piece a platform
+// needs to put the game on the screen. No graphics header here, so app code may hold one.
+//
+//     auto renderer = SceneRenderer::Create();               // with the GL context current
+//     renderer->Install(scene, [&] { return window.framebufferSize(); });
+//     // every scene.Frame() now draws in its render phase
+//
+// By default it draws into the framebuffer bound at the time (the window's). DrawOffscreen
+// gives it a picture of its own, which Capture reads back (screenshots).
+#include "render/RenderView.h"
+#include "render/RgbImage.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+
+class Scene;
+struct RenderStats;
+
+class SceneRenderer {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    explicit SceneRenderer(Key);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Needs a current OpenGL ES 3 context; nothing (logged) when the renderer cannot start.
+    static std::unique_ptr<SceneRenderer> Create();
+
+    // Draws one frame of the scene into a framebuffer of this size.
+    void Draw(const Scene& scene, glm::ivec2 viewportSize);
+    // Adds Draw as the scene's render step, at the size `viewportSize` gives each frame. The step
+    // does nothing once this renderer is gone.
+    void Install(Scene& scene, std::function<glm::ivec2()> viewportSize);
+
+    // From now on draws into an offscreen picture of this size (multisampled when possible)
+    // instead of the bound framebuffer. False (logged) when none can be made.
+    bool DrawOffscreen(glm::ivec2 size);
+    // The offscreen picture as last drawn; empty without one.
+    RgbImage Capture() const;
+
+    const RenderStats& stats() const;
+    // The view of the last frame drawn.
+    const RenderView& lastView() const;
+    int framesDrawn() const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> _impl;
+};
