@@ -3,6 +3,8 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 void FrameLoop::Run(const FrameCallback& onFrame) {
     double last = _window.Now();
@@ -22,5 +24,9 @@ void FrameLoop::Run(const FrameCallback& onFrame) {
         ++_frames;
         if (!onFrame(dt, realDt)) break;
         _window.SwapBuffers();
+        if (targetFrameRate > 0) {
+            const double wait = now + 1.0 / targetFrameRate - _window.Now();
+            if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
     }
 }

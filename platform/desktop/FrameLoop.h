@@ -2,6 +2,9 @@
 // The desktop's frame loop: polls the window, measures the frame, calls the frame callback with
 // the game step and the real step, and swaps the buffers. While the window is minimised it
 // sleeps and calls nothing; the time spent minimised is not handed to the game as one frame.
+// With a target frame rate the loop also waits out what is left of each frame's share of a
+// second, so a display faster than the target (or none with vsync, as under Xvfb) does not run
+// the game faster; a slower display's vsync is the limit.
 #include <functional>
 
 class DesktopWindow;
@@ -19,6 +22,7 @@ public:
     long frameCount() const { return _frames; }
 
     float maxDeltaTime = 0.1f;
+    int targetFrameRate = 0;   // frames per second at most; 0 or less: as fast as the swap allows
 
 private:
     DesktopWindow& _window;
