@@ -1,6 +1,12 @@
-#include "app/Game.h"
 #include "app/SceneBuilder.h"
 
+#include "app/Game.h"
+#include "app/Screens.h"
+#include "camera/PillarActionData.h"
+#include "camera/PillarRotation.h"
+#include "camera/PillarZoomMove.h"
+#include "camera/TouchManager.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Image.h"
@@ -45,14 +51,45 @@ void BuildSplash(Scene& scene) {
     splash.AddComponent<SplashScreen>()->sliderLoading = slider;
 }
 
-// The profile manager, which runs the start-up, and the splash it fills and hides.
+// The profile manager, which runs the start-up, and the splash it fills and hides; the touch
+// manager with the pinch and pan recognizers.
 void BuildManagers(Scene& scene) {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     BuildSplash(scene);
+    scene.CreateObject("TouchManager").AddComponent<TouchManager>();
+}
+
+// The camera that shows the pillar, on its -z side facing +z; each level start places it and
+// sets its field of view from the tuning.
+Camera& BuildCamera(Scene& scene) {
+    GameObject& object = scene.CreateObject("Main Camera");
+    object.tag = Camera::MAIN_CAMERA_TAG;
+    object.transform().SetPosition({0.0f, 0.0f, -30.0f});
+    Camera& camera = *object.AddComponent<Camera>();
+    camera.fieldOfView = 30.0f;
+    return camera;
+}
+
+// The pillar on screen: the boxes container, under a parent left unturned at the origin so a
+// box's world position is its cell, with the camera input that turns, zooms and moves it.
+// Hidden until a level is shown.
+Transform& BuildPillar(Scene& scene, Camera& camera) {
+    GameObject& pillar = scene.CreateObject("Pillar");
+    GameObject& container = scene.CreateObject("Boxes", &pillar.transform());
+    container.SetActive(false);
+    container.AddComponent<PillarActionData>();
+    container.AddComponent<PillarRotation>()->cameraTransform = &camera.transform();
+    PillarZoomMove& zoom = *container.AddComponent<PillarZoomMove>();
+    zoom.zoomCamera = &camera;
+    zoom.boxContainer = &container.transform();
+    return container.transform();
 }
 }  // namespace
 
 void BuildScene(Scene& scene, const GameOptions& options) {
     (void)options;
     BuildManagers(scene);
+    Camera& camera = BuildCamera(scene);
+    BuildPillar(scene, camera);
+    BuildScreens(scene);
 }

@@ -1,0 +1,86 @@
+#include "app/ScreenWidgets.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "ui/SafeAreaCanvas.h"
+#include "ui/ScaleCanvas.h"
+
+namespace {
+const glm::vec2 REFERENCE_RESOLUTION{1080.0f, 1920.0f};
+// A portrait reference: screens longer than 9:16 follow the width, all others the height, so the
+// reference layout is never cut off on either side.
+const glm::vec2 REFERENCE_ASPECT{9.0f, 16.0f};
+}  // namespace
+
+ScreenWidgets::Screen ScreenWidgets::MakeScreen(Scene& scene, const std::string& name, int sortingOrder,
+                                                const glm::vec4& background) {
+    GameObject& root = scene.CreateObject(name);
+    root.AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    CanvasScaler* scaler = root.AddComponent<CanvasScaler>();
+    scaler->referenceResolution = REFERENCE_RESOLUTION;
+    scaler->matchWidthOrHeight = 1.0f;
+    ScaleCanvas* scale = root.AddComponent<ScaleCanvas>();
+    scale->baseAspectRatio = REFERENCE_ASPECT;
+    scale->alwaysUpdate = true;   // desktop windows are resized
+
+    GameObject& slide = Stretched(scene, root.transform(), name + "Rect");
+    if (background.a > 0.0f) Fill(Stretched(scene, slide.transform(), "Background"), background, ImageShape::Rect, 0.0f, true);
+    GameObject& content = Stretched(scene, slide.transform(), "SafeArea");
+    content.AddComponent<SafeAreaCanvas>();
+    return {&root, slide.GetComponent<RectTransform>(), &content.transform()};
+}
+
+GameObject& ScreenWidgets::Widget(Scene& scene, Transform& parent, const std::string& name, const Place& place) {
+    GameObject& widget = scene.CreateObject(name, &parent);
+    RectTransform* rect = widget.AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = place.anchor;
+    rect->anchoredPosition = place.position;
+    rect->sizeDelta = place.size;
+    rect->pivot = place.pivot;
+    return widget;
+}
+
+GameObject& ScreenWidgets::Stretched(Scene& scene, Transform& parent, const std::string& name) {
+    GameObject& widget = scene.CreateObject(name, &parent);
+    widget.AddComponent<RectTransform>()->Stretch();
+    return widget;
+}
+
+Image& ScreenWidgets::Fill(GameObject& widget, const glm::vec4& color, ImageShape shape, float cornerRadius,
+                           bool catchesTouches) {
+    Image* image = widget.AddComponent<Image>();
+    image->color = color;
+    image->shape = shape;
+    image->cornerRadius = cornerRadius;
+    image->raycastTarget = catchesTouches;
+    return *image;
+}
+
+Text& ScreenWidgets::Label(Scene& scene, Transform& parent, const std::string& name, const std::string& text,
+                           float fontSize, const glm::vec4& color, const Place& place, TextAlignment alignment) {
+    Text* label = Widget(scene, parent, name, place).AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    return *label;
+}
+
+Button& ScreenWidgets::MakeButton(Scene& scene, Transform& parent, const std::string& name, const Place& place,
+                                  const glm::vec4& color, ImageShape shape, float cornerRadius,
+                                  const std::string& caption, float fontSize, std::function<void()> onClick) {
+    GameObject& widget = Widget(scene, parent, name, place);
+    Fill(widget, color, shape, cornerRadius, true);
+    Button* button = widget.AddComponent<Button>();
+    if (onClick) button->onClick.Add(std::move(onClick));
+    if (!caption.empty()) {
+        Text* text = Stretched(scene, widget.transform(), "Caption").AddComponent<Text>();
+        text->text = caption;
+        text->fontSize = fontSize;
+        text->color = UiColors::TEXT;
+    }
+    return *button;
+}
