@@ -3,7 +3,10 @@
 #include "app/Game.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/UIEventSystem.h"
 #include "progression/GameManager.h"
+#include "ui/SplashScreen.h"
+#include "ui/UIController.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -40,11 +43,40 @@ Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     input->QueueTouch(id, action, screen->FromTopLeft({x, y}));
     return Ok();
 }
+// press NAME: clicks the button (or flips the toggle) on the active object of that name.
+Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: press NAME");
+    const UIClickResult result = UIEventSystem::ClickByName(game.scene(), args[0]);
+    if (result != UIClickResult::Clicked) {
+        return Fail("press: " + std::string(args[0]) + ": " + UIEventSystem::Describe(result));
+    }
+    return Ok();
+}
+
+// The screens on show: the splash while it is up, then those of the navigation.
+Json ActiveScreens(Scene& scene) {
+    Json names = Json::array();
+    const SplashScreen* splash = SplashScreen::Instance();
+    if (splash && splash->gameObject().activeInHierarchy()) names.push_back(splash->gameObject().name);
+    if (const UIController* navigation = scene.FindObjectOfType<UIController>()) {
+        for (const std::string& name : navigation->ActiveScreens()) names.push_back(name);
+    }
+    return names;
+}
+
+// The boxes container's turn, as Euler angles in degrees.
+Json PillarRotation(Scene& scene) {
+    const GameObject* boxes = scene.Find("Boxes", true);
+    if (!boxes) return nullptr;
+    const glm::vec3 euler = boxes->transform().localEulerAngles();
+    return Json::array({euler.x + 0.0f, euler.y + 0.0f, euler.z + 0.0f});   // no -0
+}
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
+    if (command == "press") return PressCommand(game, args);
     return std::nullopt;
 }
 
@@ -53,4 +85,6 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["frame"] = game.scene().time().frameCount;
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
+    state["screens"] = ActiveScreens(game.scene());
+    state["rotation"] = PillarRotation(game.scene());
 }
