@@ -166,6 +166,7 @@ void HeadlessRunner::Launch() {
     _events.clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
+    if (_options.onLaunch) _options.onLaunch(*_game);
 }
 
 void HeadlessRunner::RunFrames(int count, float dt) {

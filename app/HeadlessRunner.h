@@ -8,6 +8,7 @@
 // status is 0 when every command answered ok, 1 when one did not, 2 for unusable options.
 #include "app/Game.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 struct RunnerOptions {
     GameOptions game;
     std::string script;  // empty: standard input
+    // Called with every new game, at the first start and at each restart, before its first
+    // frame (a platform adds its renderer here).
+    std::function<void(Game&)> onLaunch;
 };
 
 // Parses the runner's options (after --headless). False with a message on unusable ones.

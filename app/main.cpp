@@ -1,10 +1,11 @@
 #include "app/HeadlessRunner.h"
+#ifdef PILLAR_HAS_WINDOW
+#include "app/DesktopApp.h"
+#endif
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,31 +29,28 @@ int RunHeadless(const std::vector<std::string>& args) {
     return runner.Run(options.script.empty() ? std::cin : script, std::cout);
 }
 
-std::string DemoScript() {
-    return "state\n"
-           "wait 1\n"
-           "state\n";
+#ifndef PILLAR_HAS_WINDOW
+int NoWindow() {
+    std::fprintf(stderr, "pillar: this build has no window (GLFW or OpenGL ES was missing); play it with --headless\n%s\n",
+                 RunnerUsage());
+    return 1;
 }
-
-// Until the desktop window exists, a plain start plays a short demo without a window and prints
-// what happened, one JSON line per step.
-int RunDemo() {
-    std::puts("pillar: no window yet; playing a short headless demo (see --headless for scripting)");
-    RunnerOptions options;
-    options.game.dataDir = std::filesystem::temp_directory_path() / "pillar-demo";
-    HeadlessRunner runner(options);
-    std::istringstream script(DemoScript());
-    return runner.Run(script, std::cout);
-}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) return RunDemo();
-    if (args[0] == "--headless") {
+    if (!args.empty() && args[0] == "--headless") {
         args.erase(args.begin());
         return RunHeadless(args);
     }
-    std::fprintf(stderr, "pillar: unknown option %s\n%s\n", args[0].c_str(), RunnerUsage());
-    return 2;
+#ifdef PILLAR_HAS_WINDOW
+    if (!args.empty() && args[0] == "--screenshot") {
+        args.erase(args.begin());
+        return RunDesktopScreenshot(args);
+    }
+    return RunDesktopWindow(args);
+#else
+    return NoWindow();
+#endif
 }

@@ -1,0 +1,171 @@
+#include "app/DesktopApp.h"
+
+#include "app/Game.h"
+#include "app/HeadlessRunner.h"
+#include "app/RunnerCommands.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "platform/desktop/DesktopTouchFeed.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FrameLoop.h"
+#include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
+#include "ui/UIController.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
+
+void SayNoDisplay(const std::string& why) {
+    std::fprintf(stderr,
+                 "pillar: %s\n"
+                 "pillar: there is no display to show the game on; play it without one with --headless\n"
+                 "        (%s)\n",
+                 why.c_str(), RunnerUsage());
+}
+
+int SayUsage(const std::string& error) {
+    std::fprintf(stderr, "pillar: %s\n%s\n", error.c_str(), DesktopUsage());
+    return 2;
+}
+
+// The phone's back action: what the navigation's back button does.
+void Back(Scene& scene) {
+    if (UIController* navigation = scene.FindObjectOfType<UIController>()) navigation->OnClickBack();
+}
+
+// Keeps the game's screen the size of what is drawn.
+void FollowFramebuffer(Scene& scene, glm::ivec2 size) {
+    Screen* screen = scene.GetService<Screen>();
+    if (screen && size.x > 0 && size.y > 0 && (screen->width() != size.x || screen->height() != size.y)) {
+        screen->SetSize(size.x, size.y);
+    }
+}
+}  // namespace
+
+const char* DesktopUsage() {
+    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
+           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]\n"
+           "       pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]";
+}
+
+// Takes "--frames N" out of the arguments; false (said) when N is unusable.
+bool TakeFrames(std::vector<std::string>& args, int& frames) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--frames") continue;
+        if (i + 1 >= args.size() || !ParseInt(args[i + 1], frames) || frames < 1 || frames > 1000000) {
+            SayUsage("--frames wants a number of frames from 1 to 1000000");
+            return false;
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
+    }
+    return true;
+}
+int RunDesktopWindow(std::vector<std::string> args) {
+    int frames = 0;   // 0: until the window closes
+    if (!TakeFrames(args, frames)) return 2;
+    RunnerOptions options;
+    std::string error;
+    if (!ParseRunnerOptions(args, options, error)) return SayUsage(error);
+    if (!options.script.empty()) return SayUsage("the window takes no script (scripts are for --headless and --screenshot)");
+
+    WindowOptions windowOptions;
+    const bool sizeGiven = std::find(args.begin(), args.end(), "--screen") != args.end();
+    if (sizeGiven) {
+        windowOptions.width = options.game.screenWidth;
+        windowOptions.height = options.game.screenHeight;
+    }
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::Create(windowOptions, error);
+    if (!window) {
+        SayNoDisplay(error);
+        return 1;
+    }
+    std::unique_ptr<SceneRenderer> renderer = SceneRenderer::Create();
+    if (!renderer) {
+        std::fprintf(stderr, "pillar: the renderer could not start on this display\n");
+        return 1;
+    }
+    const glm::ivec2 framebuffer = window->framebufferSize();
+    options.game.screenWidth = framebuffer.x;
+    options.game.screenHeight = framebuffer.y;
+    Game game(options.game);
+    Scene& scene = game.scene();
+    Application& application = *scene.GetService<Application>();
+    Input& input = *scene.GetService<Input>();
+    renderer->Install(scene, [&window] { return window->framebufferSize(); });
+
+    DesktopTouchFeed feed;
+    feed.OnBack = [&scene] { Back(scene); };
+    window->OnFocus = [&](bool hasFocus) {
+        if (!hasFocus) feed.Cancel(input);
+        application.SetFocus(hasFocus);
+    };
+    window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
+
+    FrameLoop loop(*window);
+    loop.Run([&](float dt, float realDt) {
+        FollowFramebuffer(scene, window->framebufferSize());
+        feed.Feed(window->TakeEvents(), input);
+        game.Frame(dt, realDt);
+        loop.targetFrameRate = application.targetFrameRate();
+        return !application.quitRequested() && (frames == 0 || loop.frameCount() < frames);
+    });
+    return 0;
+}
+
+int RunDesktopScreenshot(std::vector<std::string> args) {
+    if (args.empty() || args[0].empty() || args[0][0] == '-') return SayUsage("--screenshot needs the picture's file name");
+    const std::string file = args[0];
+    args.erase(args.begin());
+    int frames = DEFAULT_SCREENSHOT_FRAMES;
+    if (!TakeFrames(args, frames)) return 2;
+    RunnerOptions options;
+    std::string error;
+    if (!ParseRunnerOptions(args, options, error)) return SayUsage(error);
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) return SayUsage("cannot read script '" + options.script + "'");
+    }
+
+    WindowOptions windowOptions;
+    windowOptions.visible = false;
+    windowOptions.vsync = false;
+    windowOptions.width = 64;
+    windowOptions.height = 64;
+    windowOptions.samples = 0;
+    std::unique_ptr<DesktopWindow> window = DesktopWindow::Create(windowOptions, error);
+    if (!window) {
+        SayNoDisplay(error);
+        return 1;
+    }
+    std::unique_ptr<SceneRenderer> renderer = SceneRenderer::Create();
+    const glm::ivec2 size(options.game.screenWidth, options.game.screenHeight);
+    if (!renderer || !renderer->DrawOffscreen(size)) {
+        std::fprintf(stderr, "pillar: the renderer could not start on this display\n");
+        return 1;
+    }
+    options.onLaunch = [&renderer, size](Game& game) { renderer->Install(game.scene(), [size] { return size; }); };
+
+    HeadlessRunner runner(options);
+    int status = 0;
+    if (script.is_open()) status = runner.Run(script, std::cout);
+    bool quit = false;
+    runner.Execute("frames " + std::to_string(frames), quit);
+
+    const RgbImage picture = renderer->Capture();
+    if (!Screenshot::WritePng(picture, file)) {
+        std::fprintf(stderr, "pillar: the picture could not be written to %s\n", file.c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "pillar: %dx%d picture after %d frames written to %s\n", picture.width, picture.height,
+                 renderer->framesDrawn(), file.c_str());
+    return status;
+}

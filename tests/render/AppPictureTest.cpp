@@ -1,0 +1,82 @@
+// Checks of the pictures the game draws of itself (pillar --screenshot), run by CTest after the
+// picture is made; PILLAR_PICTURE names the file. Positions are fractions of the picture, so
+// they hold at any screen size with the portrait layout.
+#include "render/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace {
+using PixelTest = std::function<bool(glm::u8vec3)>;
+
+RgbImage Picture() {
+    const char* path = std::getenv("PILLAR_PICTURE");
+    if (!path || !*path) return {};
+    return Screenshot::ReadPng(path);
+}
+
+int At(float fraction, int size) { return static_cast<int>(fraction * static_cast<float>(size)); }
+
+// Counts the pixels that pass in the rectangle of fractions [x0, x1) x [y0, y1), rows from the top.
+int Count(const RgbImage& image, float x0, float y0, float x1, float y1, const PixelTest& test) {
+    int count = 0;
+    for (int y = At(y0, image.height); y < At(y1, image.height); ++y) {
+        for (int x = At(x0, image.width); x < At(x1, image.width); ++x) {
+            count += test(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::size_t Colours(const RgbImage& image, float x0, float y0, float x1, float y1) {
+    std::set<std::uint32_t> colours;
+    Count(image, x0, y0, x1, y1, [&colours](glm::u8vec3 c) {
+        colours.insert(static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
+        return true;
+    });
+    return colours.size();
+}
+
+int Area(const RgbImage& image, float x0, float y0, float x1, float y1) {
+    return static_cast<int>((x1 - x0) * static_cast<float>(image.width) * (y1 - y0) * static_cast<float>(image.height));
+}
+
+bool White(glm::u8vec3 c) { return c.r > 230 && c.g > 230 && c.b > 230; }
+bool Green(glm::u8vec3 c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 30; }
+bool Orange(glm::u8vec3 c) { return c.r > 180 && c.r > c.g + 40 && c.g > c.b + 20; }
+
+class AppPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("PILLAR_PICTURE")) GTEST_SKIP() << "PILLAR_PICTURE names no picture (CTest makes one)";
+        image = Picture();
+        ASSERT_FALSE(image.empty()) << "the picture cannot be read";
+        ASSERT_GT(image.height, image.width) << "the game is drawn upright";
+    }
+    RgbImage image;
+};
+
+// After the start-up: the splash is gone and the main menu shows its emblem, title and Play.
+TEST_F(AppPicture, MainMenu) {
+    EXPECT_GT(Colours(image, 0.0f, 0.0f, 1.0f, 1.0f), 40u) << "a blank picture";
+    EXPECT_GT(Count(image, 0.35f, 0.15f, 0.65f, 0.35f, Orange), Area(image, 0.35f, 0.15f, 0.65f, 0.35f) / 4)
+        << "the emblem's boxes";
+    EXPECT_GT(Count(image, 0.15f, 0.36f, 0.85f, 0.46f, White), Area(image, 0.15f, 0.36f, 0.85f, 0.46f) / 10)
+        << "the title";
+    EXPECT_GT(Count(image, 0.3f, 0.58f, 0.7f, 0.67f, Green), Area(image, 0.3f, 0.58f, 0.7f, 0.67f) / 2)
+        << "the Play button";
+    EXPECT_EQ(Count(image, 0.0f, 0.9f, 1.0f, 1.0f, White), 0) << "nothing drawn at the bottom";
+}
+
+// A level on screen: the lit boxes of the pillar around the centre, and the level number drawn
+// in the top bar.
+TEST_F(AppPicture, Level) {
+    EXPECT_GT(Colours(image, 0.4f, 0.4f, 0.6f, 0.6f), 300u) << "no lit boxes at the centre";
+    EXPECT_GT(Count(image, 0.04f, 0.06f, 0.3f, 0.11f, White), 200) << "no level number in the top bar";
+}
+}  // namespace

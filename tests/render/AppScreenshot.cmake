@@ -1,0 +1,15 @@
+# Makes a picture of the game from a fresh profile:
+#   cmake -DPILLAR=program -DXVFB_RUN=xvfb-run -DOUT=file.png -DDATA=dir -DFRAMES=N [-DSCRIPT=file] -P AppScreenshot.cmake
+file(REMOVE_RECURSE ${DATA})
+file(REMOVE ${OUT})
+set(script_arg)
+if(SCRIPT)
+  set(script_arg ${SCRIPT})
+endif()
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset"
+          ${PILLAR} --screenshot ${OUT} --frames ${FRAMES} --data-dir ${DATA} ${script_arg}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS ${OUT})
+  message(FATAL_ERROR "pillar --screenshot ended with status ${status}")
+endif()
