@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
 
-#include <charconv>
 #include <filesystem>
 #include <cmath>
 #include <istream>

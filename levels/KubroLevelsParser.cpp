@@ -4,7 +4,6 @@
 
 #include "engine/Log.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
