@@ -2,11 +2,11 @@
 
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
-#include "app/RunnerCommands.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/TextParsing.h"
 #include "platform/desktop/DesktopTouchFeed.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/FrameLoop.h"
@@ -59,7 +59,7 @@ const char* DesktopUsage() {
 bool TakeFrames(std::vector<std::string>& args, int& frames) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--frames") continue;
-        if (i + 1 >= args.size() || !ParseInt(args[i + 1], frames) || frames < 1 || frames > 1000000) {
+        if (i + 1 >= args.size() || !ParseInteger(args[i + 1], frames) || frames < 1 || frames > 1000000) {
             SayUsage("--frames wants a number of frames from 1 to 1000000");
             return false;
         }
