@@ -1,0 +1,198 @@
+// What one frame of the game costs the CPU on the desktop: the whole scene's update (the app's
+// scene: managers, camera input, screens, tweens) plus the render submission (gathering the
+// boxes and widgets, filling the buffers, issuing the draws), with the pillar of the largest
+// shipped level or of a full 12 x 12 x 12 grid on screen. Counters: draw calls and boxes per
+// frame. Needs a display (xvfb-run -a).
+//
+// Under Xvfb the driver is Mesa's software renderer, which runs the vertex work inside the draw
+// calls, so BM_Frame* count that too (the rasterising is waited for outside the timing). BM_Ours*
+// time only our side of a frame, the part a phone's CPU runs whatever its GPU: the update, the
+// scene and widget gathering, the instance and UI buffers.
+//
+// The boxes here are what the renderer and the tap picking see of them (a mesh and a collider
+// each); the box behaviours join them with the box template.
+#include "app/Game.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/MeshRenderer.h"
+#include "engine/UIEventSystem.h"
+#include "levels/KubroLevelsParser.h"
+#include "levels/MoveDirections.h"
+#include "levels/PillarUtils.h"
+#include "levels/ShippedLevels.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "render/DrawList.h"
+#include "render/Font.h"
+#include "render/Renderer.h"
+#include "render/SceneRenderer.h"
+#include "render/UiBatch.h"
+#include "render/UiCollector.h"
+#include "tests/engine/ScratchDirectory.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+constexpr glm::ivec2 SCREEN{1080, 1920};
+constexpr float FRAME = 1.0f / 60.0f;
+const Material SKIN{{0.96f, 0.46f, 0.22f, 1.0f}, 0.55f, 0.0f, glm::vec3(0.0f), false};
+
+// The shipped level with the most cells.
+LevelData LargestShippedLevel() {
+    const KubroLevelsParser parser;
+    LevelData largest;
+    std::string_view text = ShippedLevels::Text();
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        LevelData level;
+        if (parser.ParseLine(text.substr(0, end), level) && level.CellCount() > largest.CellCount()) largest = level;
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return largest;
+}
+
+LevelData FullGrid(int side) {
+    std::vector<int> raw{side, side, side};
+    for (int i = 0; i < side * side * side; ++i) raw.push_back(1 + i % 6);
+    return LevelData(std::move(raw));
+}
+
+// The turn that points a box's arrow (its local +z) along the cell code's direction.
+glm::quat Facing(int code) {
+    const auto turn = [](float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); };
+    switch (static_cast<MoveDirections>(code)) {
+        case MoveDirections::Down: return turn(90.0f, {1.0f, 0.0f, 0.0f});
+        case MoveDirections::Up: return turn(-90.0f, {1.0f, 0.0f, 0.0f});
+        case MoveDirections::Forward: return turn(180.0f, {0.0f, 1.0f, 0.0f});
+        case MoveDirections::Left: return turn(-90.0f, {0.0f, 1.0f, 0.0f});
+        case MoveDirections::Right: return turn(90.0f, {0.0f, 1.0f, 0.0f});
+        default: return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+// The game as the desktop runs it, past the start-up and the main menu, with a level's boxes in
+// the pillar, the camera placed and the pillar tilted as a level start does.
+struct PlayingGame {
+    explicit PlayingGame(const LevelData& level) {
+        GameOptions options;
+        options.dataDir = data.Path();
+        options.screenWidth = SCREEN.x;
+        options.screenHeight = SCREEN.y;
+        game = std::make_unique<Game>(options);
+        for (int i = 0; i < 60; ++i) game->Frame(FRAME);
+        UIEventSystem::ClickByName(game->scene(), "Play");
+        for (int i = 0; i < 30; ++i) game->Frame(FRAME);
+
+        GameObject& container = *game->scene().Find("Boxes", true);
+        const glm::vec3 centre = glm::vec3(level.Width - 1, level.Height - 1, level.Depth - 1) * 0.5f;
+        for (int y = 0; y < level.Height; ++y) {
+            for (int x = 0; x < level.Width; ++x) {
+                for (int z = 0; z < level.Depth; ++z) {
+                    const int code = level.CellCode(PillarUtils::CalcDataIndex(level.Width, level.Depth, x, y, z));
+                    if (!IsBoxCode(code)) continue;
+                    GameObject& box = game->scene().CreateObject("Box", &container.transform());
+                    box.transform().SetLocalPosition(glm::vec3(x, y, z) - centre);
+                    box.transform().SetLocalRotation(Facing(code));
+                    box.AddComponent<MeshRenderer>(MeshKind::Box, SKIN);
+                    box.AddComponent<BoxCollider>();
+                    ++boxes;
+                }
+            }
+        }
+        const int side = std::max({level.Width, level.Height, level.Depth});
+        const float distance = 30.0f + 30.0f * std::clamp((static_cast<float>(side) - 4.0f) / 14.0f, 0.0f, 1.0f);
+        Camera::main(game->scene())->transform().SetPosition({0.0f, 0.0f, -distance});
+        container.transform().SetLocalEulerAngles({-24.0f, -48.0f, 24.0f});
+        container.SetActive(true);
+        game->Frame(FRAME);
+    }
+
+    ScratchDirectory data;
+    std::unique_ptr<Game> game;
+    int boxes = 0;
+};
+
+struct Display {
+    std::string error;
+    std::unique_ptr<DesktopWindow> window;
+    std::unique_ptr<SceneRenderer> renderer;
+
+    bool Open(benchmark::State& state) {
+        WindowOptions options;
+        options.visible = false;
+        options.vsync = false;
+        window = DesktopWindow::Create(options, error);
+        if (window) renderer = SceneRenderer::Create();
+        if (!renderer || !renderer->DrawOffscreen(SCREEN)) {
+            state.SkipWithError(((error.empty() ? "the renderer did not start" : error) + " (run under xvfb-run -a)").c_str());
+            return false;
+        }
+        return true;
+    }
+};
+
+void Frames(benchmark::State& state, const LevelData& level, bool render) {
+    Display display;
+    if (!display.Open(state)) return;
+    PlayingGame playing(level);
+    if (render) display.renderer->Install(playing.game->scene(), [] { return SCREEN; });
+    playing.game->Frame(FRAME);
+    glFinish();
+    for (auto _ : state) {
+        playing.game->Frame(FRAME);
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    state.counters["boxes"] = playing.boxes;
+    if (render) {
+        state.counters["drawCalls"] = display.renderer->stats().drawCalls;
+        state.counters["uiQuads"] = display.renderer->stats().uiQuads;
+    }
+}
+
+void OurSide(benchmark::State& state, const LevelData& level) {
+    PlayingGame playing(level);
+    Font font;
+    if (!font.Load(RendererOptions{}.fontFiles.front())) {
+        state.SkipWithError("no font");
+        return;
+    }
+    DrawList drawList;
+    UiCollector widgets;
+    UiBatch batch;
+    for (auto _ : state) {
+        playing.game->Frame(FRAME);
+        const Scene& scene = playing.game->scene();
+        drawList.Collect(scene, Camera::main(scene)->transform().position());
+        widgets.Collect(scene, glm::vec2(SCREEN));
+        batch.Build(widgets.items(), &font);
+        benchmark::DoNotOptimize(batch.vertices().data());
+    }
+    state.counters["boxes"] = static_cast<double>(drawList.instances().size());
+    state.counters["batches"] = static_cast<double>(drawList.batches().size());
+    state.counters["uiQuads"] = static_cast<double>(batch.quadCount());
+}
+
+void BM_FrameLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel(), true); }
+void BM_FrameFullGrid12(benchmark::State& state) { Frames(state, FullGrid(12), true); }
+// The same frames without the renderer: the update's share.
+void BM_UpdateOnlyLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel(), false); }
+void BM_UpdateOnlyFullGrid12(benchmark::State& state) { Frames(state, FullGrid(12), false); }
+
+void BM_OursLargestShippedLevel(benchmark::State& state) { OurSide(state, LargestShippedLevel()); }
+void BM_OursFullGrid12(benchmark::State& state) { OurSide(state, FullGrid(12)); }
+
+BENCHMARK(BM_OursLargestShippedLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OursFullGrid12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLargestShippedLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFullGrid12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateOnlyLargestShippedLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateOnlyFullGrid12)->Unit(benchmark::kMicrosecond);
+}  // namespace
