@@ -12,7 +12,8 @@ class Game;
 bool ParseInt(std::string_view text, int& value);
 bool ParseFloat(std::string_view text, float& value);
 
-// Answers a game command (tapcell, touch, play, press), or nullopt when the name is not one.
+// Answers a game command (tapcell, build, buildline; later touch, play, press), or nullopt when
+// the name is not one.
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args);
 // Adds what the game shows to a `state` answer.
