@@ -2,6 +2,7 @@
 
 #include "app/SceneBuilder.h"
 #include "engine/DataDirectory.h"
+#include "engine/EngineServices.h"
 #include "engine/FileKeyValueBackend.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
@@ -9,6 +10,10 @@
 
 Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make_unique<Scene>()) {
     if (_options.seed) Random::InitState(*_options.seed);
+    EngineSetup setup;
+    setup.screenWidth = _options.screenWidth;
+    setup.screenHeight = _options.screenHeight;
+    InstallEngineServices(*_scene, std::move(setup));
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
     if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");
     _store = &_scene->AddService<KeyValueStore>(std::make_unique<FileKeyValueBackend>(dataDir));

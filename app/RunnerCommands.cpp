@@ -3,12 +3,16 @@
 #include "app/Game.h"
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/TapRecognizer.h"
+#include "engine/TextParsing.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
 #include "play/MoveBudget.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
+#include "progression/GameManager.h"
 
 #include <string>
 
@@ -28,7 +32,7 @@ struct Puzzle {
 
 Puzzle FindPuzzle(Scene& scene) {
     Puzzle puzzle;
-    if (GameObject* object = scene.Find("Puzzle", true)) {
+    if (GameObject* object = scene.Find(GameManager::PILLAR_CONTEXT_NAME, true)) {
         puzzle.level = object->GetComponent<PillarLevel>();
         puzzle.generator = object->GetComponent<PillarGenerator>();
         puzzle.levels = object->GetComponentInChildren<LevelsContext>(true);
@@ -45,7 +49,7 @@ void StartBuiltLevel(const Puzzle& puzzle) {
 
 Json Build(Game& game, const std::vector<std::string_view>& args) {
     int number = 0;
-    if (args.size() != 1 || !ParseInt(args[0], number) || number < 1) return Fail("usage: build N (a level number from 1)");
+    if (args.size() != 1 || !ParseInteger(args[0], number) || number < 1) return Fail("usage: build N (a level number from 1)");
     const Puzzle puzzle = FindPuzzle(game.scene());
     if (!puzzle.level || !puzzle.generator) return Fail("build: the scene has no puzzle");
     puzzle.generator->GenerateLevel(number - 1);
@@ -74,7 +78,7 @@ Json TapCell(Game& game, const std::vector<std::string_view>& args) {
     int x = 0;
     int y = 0;
     int z = 0;
-    if (args.size() != 3 || !ParseInt(args[0], x) || !ParseInt(args[1], y) || !ParseInt(args[2], z)) {
+    if (args.size() != 3 || !ParseInteger(args[0], x) || !ParseInteger(args[1], y) || !ParseInteger(args[2], z)) {
         return Fail("usage: tapcell X Y Z");
     }
     const Puzzle puzzle = FindPuzzle(game.scene());
@@ -114,10 +118,40 @@ Json SpecialCells(PillarLevel& level) {
     }
     return cells;
 }
+// touch ID down|move|up X Y, in screen pixels with the origin at the top left.
+Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
+    static constexpr const char* USAGE = "usage: touch ID down|move|up X Y";
+    int id = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (args.size() != 4 || !ParseInteger(args[0], id) || !ParseFloat(args[2], x) || !ParseFloat(args[3], y)) {
+        return Fail(USAGE);
+    }
+    if (id < 0 || id > 9) return Fail("touch: ID must be 0 to 9");
+    TouchAction action;
+    if (args[1] == "down") {
+        action = TouchAction::Down;
+    } else if (args[1] == "move") {
+        action = TouchAction::Move;
+    } else if (args[1] == "up") {
+        action = TouchAction::Up;
+    } else {
+        return Fail(USAGE);
+    }
+    const Screen* screen = game.scene().GetService<Screen>();
+    Input* input = game.scene().GetService<Input>();
+    if (!screen || !input) return Fail("touch: no touch input in this run");
+    if (x < 0.0f || y < 0.0f || x > static_cast<float>(screen->width()) || y > static_cast<float>(screen->height())) {
+        return Fail("touch: the point is off the screen");
+    }
+    input->QueueTouch(id, action, screen->FromTopLeft({x, y}));
+    return Ok();
+}
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
+    if (command == "touch") return TouchCommand(game, args);
     if (command == "tapcell") return TapCell(game, args);
     if (command == "build") return Build(game, args);
     if (command == "buildline") return BuildLine(game, args);
@@ -127,6 +161,8 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
 void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["time"] = game.scene().time().time;
     state["frame"] = game.scene().time().frameCount;
+    const GameManager* manager = GameManager::Instance();
+    state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     const Puzzle puzzle = FindPuzzle(game.scene());
     if (!puzzle.level) return;
     PillarLevel& level = *puzzle.level;

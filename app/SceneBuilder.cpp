@@ -5,14 +5,60 @@
 #include "app/SceneTemplates.h"
 #include "box/PillarSpecialBox.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
+#include "engine/Slider.h"
 #include "play/GameConfigs.h"
 #include "play/LevelsContext.h"
 #include "play/PillarGame.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
+#include "progression/GameManager.h"
+#include "ui/SplashScreen.h"
 
 namespace {
+constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
+
+// The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
+// a loading bar near the bottom that starts empty.
+void BuildSplash(Scene& scene) {
+    GameObject& splash = scene.CreateObject("SplashScreen");
+    splash.AddComponent<Canvas>()->sortingOrder = SPLASH_SORTING_ORDER;
+    splash.AddComponent<CanvasScaler>();
+    splash.AddComponent<Image>()->color = glm::vec4(0.09f, 0.11f, 0.16f, 1.0f);
+
+    GameObject& bar = scene.CreateObject("LoadingBar", &splash.transform());
+    RectTransform* barRect = bar.AddComponent<RectTransform>();
+    barRect->anchorMin = barRect->anchorMax = glm::vec2(0.5f, 0.12f);
+    barRect->sizeDelta = glm::vec2(640.0f, 28.0f);
+    Image* track = bar.AddComponent<Image>();
+    track->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.2f);
+    track->shape = ImageShape::RoundedRect;
+    track->cornerRadius = 14.0f;
+    Slider* slider = bar.AddComponent<Slider>();
+    slider->interactable = false;
+
+    GameObject& fill = scene.CreateObject("Fill", &bar.transform());
+    RectTransform* fillRect = fill.AddComponent<RectTransform>();
+    fillRect->Stretch();
+    Image* fillImage = fill.AddComponent<Image>();
+    fillImage->shape = ImageShape::RoundedRect;
+    fillImage->cornerRadius = 14.0f;
+    fillImage->raycastTarget = false;
+    slider->fillRect = fillRect;
+    slider->SetValueWithoutNotify(0.0f);
+
+    splash.AddComponent<SplashScreen>()->sliderLoading = slider;
+}
+
+// The profile manager, which runs the start-up, and the splash it fills and hides.
+void BuildManagers(Scene& scene) {
+    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    BuildSplash(scene);
+}
 // The box animations. A freed box slides 10 units out in half a second (out-quad, so most of
 // the way at once), starts to shrink and fade 0.15 s after the tap and is invisible at 0.45 s,
 // destroyed at 0.65 s. A blocked box reaches a box three cells away in 0.08 s and is back
@@ -61,10 +107,11 @@ LevelsContext& BuildLevelsContext(Scene& scene, Transform& puzzle, const GameOpt
     return context;
 }
 
-// The puzzle object: the level state, its tuning, the builder, the special-box picker and the
-// game controller, wired together.
+// The puzzle context: the level state, its tuning, the builder, the special-box picker and the
+// game controller, wired together. It waits inactive until the start-up activates it.
 void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Transform& container) {
-    GameObject& puzzle = scene.CreateObject("Puzzle");
+    GameObject& puzzle = scene.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
+    puzzle.SetActive(false);
     PillarLevel& level = *puzzle.AddComponent<PillarLevel>();
     GameConfigs& configs = *puzzle.AddComponent<GameConfigs>();
     configs.boxConfigs = BoxAnimations();
@@ -75,12 +122,14 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
 
     const LevelsContext& levels = BuildLevelsContext(scene, puzzle.transform(), options);
     game.SetRotationCamera(&camera);
+    game.SetBoxesContainer(&container);
     const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate()});
     generator.Init(&templates.box, &container, &levels.Collection, &levels.Parser);
 }
 }  // namespace
 
 void BuildScene(Scene& scene, const GameOptions& options) {
+    BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
     Transform& container = BuildPillar(scene);
     BuildPuzzle(scene, options, camera, container);

@@ -3,6 +3,7 @@
 #include "box/BoxItem.h"
 #include "box/BoxNeighbors.h"
 #include "box/BoxRecycle.h"
+#include "box/BoxSpecial.h"
 #include "engine/Camera.h"
 #include "play/PillarLevel.h"
 
@@ -20,6 +21,23 @@ void PillarGame::OnDestroy() {
 }
 
 void PillarGame::SetRotationCamera(Camera* camera) { _rotationCamera = camera; }
+void PillarGame::SetBoxesContainer(Transform* container) { _boxesContainer = container; }
+
+void PillarGame::HideBoxContainer() {
+    if (Transform* container = _boxesContainer.get()) container->gameObject().SetActive(false);
+}
+
+void PillarGame::ShowBoxContainer() {
+    if (Transform* container = _boxesContainer.get()) container->gameObject().SetActive(true);
+}
+
+bool PillarGame::MakeTappableBoxGold() {
+    Transform* box = FindBoxCanTap();
+    BoxSpecial* special = box ? box->gameObject().GetComponent<BoxSpecial>() : nullptr;
+    if (!special) return false;
+    special->EnableSpecial(TypeBox::Gold);
+    return true;
+}
 
 int PillarGame::GetCurrentLevel() const { return _pillarLevel ? _pillarLevel->CurrentLevel : 0; }
 

@@ -1,21 +1,23 @@
 #pragma once
-// The game controller of the puzzle. For now it holds what the tappable-box search needs: the
-// level it plays, the camera that shows the pillar, and the class-level reference to the
-// controller most recently created.
+// The game controller of the puzzle. For now it holds what the tappable-box search needs (the
+// level it plays, the camera that shows the pillar, the class-level reference to the controller
+// most recently created) and what the profile manager asks of it.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "progression/IPillarGame.h"
 
 class Camera;
 class PillarLevel;
 class Transform;
 
-class PillarGame final : public Component {
+class PillarGame final : public Component, public IPillarGame {
 public:
     void Awake() override;
     void OnDestroy() override;
 
     // Scene settings.
     void SetRotationCamera(Camera* camera);
+    void SetBoxesContainer(Transform* container);
     Camera* RotationCamera() const { return _rotationCamera.get(); }
 
     PillarLevel* Level() const { return _pillarLevel; }
@@ -29,11 +31,18 @@ public:
     // Null when there is none, or no controller. Special boxes get no exemption here.
     static Transform* GetBoxCanTap();
 
+    // Hides the pillar on screen.
+    void HideBoxContainer() override;
+    void ShowBoxContainer();
+    // Turns the box GetBoxCanTap finds gold; false when there is none.
+    bool MakeTappableBoxGold() override;
+
 private:
     Transform* FindBoxCanTap() const;
 
     inline static Ref<PillarGame> _pillarGameInstance;
 
     Ref<Camera> _rotationCamera;
+    Ref<Transform> _boxesContainer;
     PillarLevel* _pillarLevel = nullptr;
 };

@@ -25,6 +25,8 @@ TEST(PuzzleRunner, TapcellFreesAndBumpsBoxesAndStateShowsTheBoard) {
     HeadlessRunner runner(options);
     LogCapture log;
     const Step steps[] = {
+        {"wait 1", true, nullptr},  // the start-up: the splash goes, the pillar is hidden
+        {"state", true, "", 0, {}},
         {"buildline 2|3|1|300040", true, nullptr},
         {"state", true, "300040", 2, {}},
         {"tapcell 0 0 0", true, nullptr},  // the Forward box at the front: free
@@ -58,7 +60,7 @@ TEST(PuzzleRunner, TapcellFreesAndBumpsBoxesAndStateShowsTheBoard) {
         if (!step.cells) continue;
         EXPECT_EQ(answer["cells"], step.cells) << step.command;
         EXPECT_EQ(answer["remain"], step.remain) << step.command;
-        EXPECT_EQ(answer["state"], "OnPlay");
+        EXPECT_EQ(answer["state"], *step.cells ? "OnPlay" : "None");
         EXPECT_EQ(answer["gold"], nlohmann::json::array());
         EXPECT_EQ(answer["events"], step.events) << step.command;
     }

@@ -69,3 +69,19 @@ TEST(PillarGame, GivesSpecialBoxesNoExemption) {
     puzzle.BoxAt(0, 0, 0)->gameObject().GetComponent<BoxSpecial>()->EnableSpecial(TypeBox::Gold);
     EXPECT_EQ(Found(), "none") << "a gold box may leave when tapped, but the search wants a free path";
 }
+
+TEST(PillarGame, TurnsTheTappableBoxGoldForTheProfileManager) {
+    PuzzleScene puzzle;
+    puzzle.game->SetBoxesContainer(puzzle.container);
+    puzzle.Build("1|3|1|650");  // Right and Left face each other: both blocked
+    puzzle.Frames(1);
+    EXPECT_FALSE(puzzle.game->MakeTappableBoxGold()) << "no free box: nothing changes";
+    EXPECT_FALSE(puzzle.BoxAt(0, 0, 0)->IsSpecialBox);
+    puzzle.Build("1|3|1|604");
+    puzzle.Frames(1);
+    EXPECT_TRUE(puzzle.game->MakeTappableBoxGold());
+    EXPECT_TRUE(puzzle.BoxAt(2, 0, 0)->IsSpecialBox);
+    EXPECT_FALSE(puzzle.BoxAt(0, 0, 0)->IsSpecialBox);
+    puzzle.game->HideBoxContainer();
+    EXPECT_FALSE(puzzle.container->gameObject().activeSelf());
+}

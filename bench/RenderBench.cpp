@@ -1,0 +1,131 @@
+// The renderer's cost per frame on the CPU for a full 12 x 12 x 12 pillar: gathering the scene,
+// filling the instance buffer and issuing the draws. The GL benchmarks need a display (run under
+// xvfb-run -a); without one they say so and are skipped.
+#include "tests/render/PillarScene.h"
+
+#include "platform/desktop/DesktopWindow.h"
+#include "render/DrawList.h"
+#include "render/RenderTarget.h"
+#include "render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr glm::ivec3 FULL_GRID{12, 12, 12};
+constexpr glm::ivec2 SCREEN{540, 960};
+
+const Material SKIN{{0.96f, 0.46f, 0.22f, 1.0f}, 0.55f, 0.0f, glm::vec3(0.0f), false};
+
+std::vector<UiDrawItem> InLevelUi() {
+    std::vector<UiDrawItem> items;
+    UiDrawItem panel;
+    panel.position = {20, 850};
+    panel.size = {500, 90};
+    panel.cornerRadius = 24;
+    panel.color = {0.08f, 0.1f, 0.16f, 0.85f};
+    items.push_back(panel);
+    for (const char* text : {"Level 12", "Moves 40", "07", "08"}) {
+        UiDrawItem label;
+        label.shape = UiShape::Text;
+        label.position = {40, 860};
+        label.size = {200, 60};
+        label.text = text;
+        label.fontSize = 36;
+        items.push_back(label);
+    }
+    return items;
+}
+
+struct Pillar {
+    Pillar() {
+        BuildPillar(scene, FULL_GRID, SKIN);
+        scene.Start();
+    }
+    Scene scene;
+};
+
+struct GlSetup {
+    std::string error;
+    std::unique_ptr<DesktopWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::optional<RenderTarget> target;
+
+    bool Open(benchmark::State& state) {
+        WindowOptions options;
+        options.visible = false;
+        options.vsync = false;
+        window = DesktopWindow::Create(options, error);
+        if (window) renderer = Renderer::Create();
+        if (renderer) target = RenderTarget::Create(SCREEN, 4);
+        if (!target) {
+            const std::string message = (error.empty() ? "the renderer did not start" : error) +
+                                        " (run under xvfb-run -a)";
+            state.SkipWithError(message.c_str());
+            return false;
+        }
+        target->Bind();
+        return true;
+    }
+};
+
+void Count(benchmark::State& state, const RenderStats& stats) {
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["boxes"] = stats.meshInstances;
+}
+
+// The scene walk and instance fill alone, no GL.
+void BM_DrawListCollect(benchmark::State& state) {
+    Pillar pillar;
+    DrawList list;
+    const RenderView view = FrontView(SCREEN);
+    for (auto _ : state) {
+        list.Collect(pillar.scene, view.cameraPosition);
+        benchmark::DoNotOptimize(list.instances().data());
+    }
+    state.counters["boxes"] = static_cast<double>(list.instances().size());
+    state.counters["batches"] = static_cast<double>(list.batches().size());
+}
+BENCHMARK(BM_DrawListCollect)->Unit(benchmark::kMicrosecond);
+
+// What one frame costs the CPU: Render up to the last GL call. The GPU's (here, Mesa's software
+// rasteriser's) work is waited for outside the timing.
+void BM_RenderSubmission(benchmark::State& state) {
+    GlSetup gl;
+    if (!gl.Open(state)) return;
+    Pillar pillar;
+    const RenderView view = FrontView(SCREEN);
+    const std::vector<UiDrawItem> ui = InLevelUi();
+    gl.renderer->Render(pillar.scene, view, ui);
+    glFinish();
+    for (auto _ : state) {
+        gl.renderer->Render(pillar.scene, view, ui);
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    Count(state, gl.renderer->stats());
+}
+BENCHMARK(BM_RenderSubmission)->Unit(benchmark::kMicrosecond);
+
+// A whole frame including the rasterising, for reference only: on this machine that is Mesa's
+// software renderer, not a phone's GPU.
+void BM_RenderFrameSoftwareRaster(benchmark::State& state) {
+    GlSetup gl;
+    if (!gl.Open(state)) return;
+    Pillar pillar;
+    const RenderView view = FrontView(SCREEN);
+    const std::vector<UiDrawItem> ui = InLevelUi();
+    for (auto _ : state) {
+        gl.renderer->Render(pillar.scene, view, ui);
+        glFinish();
+    }
+    Count(state, gl.renderer->stats());
+}
+BENCHMARK(BM_RenderFrameSoftwareRaster)->Unit(benchmark::kMillisecond);
+}  // namespace

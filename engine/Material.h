@@ -1,0 +1,22 @@
+#pragma once
+// The look of a mesh: a colour and how the surface takes light. Skins tint it through the
+// named properties "_Color", "_Glossiness" and "_Metallic"; the renderer reads the fields.
+#include <glm/glm.hpp>
+
+#include <string_view>
+
+struct Material {
+    glm::vec4 color{1.0f};       // RGBA, sRGB; an alpha below 1 fades the mesh
+    float smoothness = 0.5f;     // 0 matte, 1 a small sharp highlight
+    float metalness = 0.0f;      // 0 plastic-like, 1 metal (reflections take the colour)
+    glm::vec3 emission{0.0f};    // light of its own, added after lighting
+    bool transparent = false;    // blended; a faded (alpha < 1) material is blended anyway
+
+    // Sets a named property; an unknown name leaves the material as it is and returns false.
+    bool SetColor(std::string_view property, const glm::vec4& value);
+    bool SetFloat(std::string_view property, float value);
+
+    // Ready-made looks of the special boxes.
+    static Material Gold();
+    static Material Bomb();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// One finger on the screen, as the input reports it for the current frame.
+#include <glm/glm.hpp>
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = -1;               // the platform's id, stable while the finger is down
+    glm::vec2 position{0.0f};        // screen pixels, origin at the lower-left corner
+    glm::vec2 deltaPosition{0.0f};   // movement since the previous frame; zero when it began
+    float deltaTime = 0.0f;          // real seconds since the previous frame's report; zero when it began
+    TouchPhase phase = TouchPhase::Canceled;
+    int tapCount = 0;                // 1 for a first touch, 2 when it follows a quick tap close by, ...
+    bool overUI = false;             // went down on a widget: it belongs to the UI, not to the scene
+
+    bool isDown() const { return phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary; }
+};

@@ -1,0 +1,27 @@
+#include "progression/PlayerData.h"
+
+#include "engine/Json.h"
+
+std::vector<int> PlayerData::NewList(int count) {
+    std::vector<int> list(static_cast<std::size_t>(count), 0);
+    list.front() = 1;
+    return list;
+}
+
+nlohmann::ordered_json PlayerData::ToJson() const {
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["LevelEasy"] = LevelEasy;
+    record["LevelMedium"] = LevelMedium;
+    record["LevelHard"] = LevelHard;
+    record["currentLevelData"] = currentLevelData;
+    record["currentRank"] = currentRank;
+    record["currentBoxOfRank"] = currentBoxOfRank;
+    record["Coins"] = Coins;
+    record["SkinIndex"] = SkinIndex;
+    record["TrailIndex"] = TrailIndex;
+    record["Skins"] = Skins;
+    record["Trails"] = Trails;
+    return record;
+}
+
+std::string PlayerData::ToText() const { return DumpJson(ToJson()); }

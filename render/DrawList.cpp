@@ -1,0 +1,103 @@
+#include "render/DrawList.h"
+
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace {
+// A piece this faint is not drawn at all.
+constexpr float MIN_VISIBLE_ALPHA = 1.0f / 255.0f;
+
+GeometryKind GeometryOf(MeshKind mesh) {
+    switch (mesh) {
+        case MeshKind::Box:
+        case MeshKind::Cube: return GeometryKind::RoundedCube;
+        case MeshKind::Sphere: return GeometryKind::Sphere;
+        case MeshKind::Quad: return GeometryKind::Quad;
+    }
+    return GeometryKind::RoundedCube;
+}
+}  // namespace
+
+void DrawList::Clear() {
+    for (auto& bucket : _buckets) bucket.clear();
+    _instances.clear();
+    _batches.clear();
+}
+
+std::vector<MeshInstance>& DrawList::Bucket(GeometryKind geometry, bool transparent) {
+    return _buckets[static_cast<std::size_t>(geometry) * 2 + (transparent ? 1 : 0)];
+}
+
+void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
+    Clear();
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        for (const auto& component : object->components()) {
+            if (!component->enabled()) continue;
+            // Exact type tests: both classes are final, and this is much cheaper than a cast
+            // on every component of every object.
+            const Component& candidate = *component;
+            const std::type_info& type = typeid(candidate);
+            if (type == typeid(MeshRenderer)) {
+                Add(static_cast<const MeshRenderer&>(*component));
+            } else if (type == typeid(ParticleEmitter)) {
+                Add(static_cast<const ParticleEmitter&>(*component));
+            }
+        }
+    }
+
+    for (std::size_t pass = 0; pass < 2; ++pass) {
+        const bool transparent = pass == 1;
+        for (std::size_t kind = 0; kind < GEOMETRY_KIND_COUNT; ++kind) {
+            auto& bucket = Bucket(static_cast<GeometryKind>(kind), transparent);
+            if (bucket.empty()) continue;
+            if (transparent) SortBackToFront(bucket, cameraPosition);
+            _batches.push_back({static_cast<GeometryKind>(kind), transparent, _instances.size(), bucket.size()});
+            _instances.insert(_instances.end(), bucket.begin(), bucket.end());
+        }
+    }
+}
+
+void DrawList::Add(const MeshRenderer& renderer) {
+    const Material& material = renderer.material;
+    if (material.color.a < MIN_VISIBLE_ALPHA) return;
+    const bool transparent = material.transparent || material.color.a < 1.0f;
+    MeshInstance instance;
+    instance.model = renderer.transform().localToWorldMatrix();
+    instance.color = material.color;
+    instance.surface = {material.smoothness, material.metalness, renderer.mesh == MeshKind::Box ? 1.0f : 0.0f, 0.0f};
+    instance.emission = glm::vec4(material.emission, 0.0f);
+    Bucket(GeometryOf(renderer.mesh), transparent).push_back(instance);
+}
+
+void DrawList::Add(const ParticleEmitter& emitter) {
+    for (const ParticleEmitter::Particle& piece : emitter.particles()) {
+        const float alpha = piece.color.a * piece.opacity;
+        if (alpha < MIN_VISIBLE_ALPHA) continue;
+        MeshInstance instance;
+        instance.model = glm::translate(glm::mat4(1.0f), piece.position) * glm::mat4_cast(piece.rotation) *
+                         glm::scale(glm::mat4(1.0f), glm::vec3(piece.size, 1.0f));
+        instance.color = glm::vec4(glm::vec3(piece.color), alpha);
+        instance.surface = {0.4f, 0.0f, 0.0f, 0.0f};
+        Bucket(GeometryKind::Quad, alpha < 1.0f).push_back(instance);
+    }
+}
+
+void DrawList::SortBackToFront(std::vector<MeshInstance>& bucket, const glm::vec3& cameraPosition) {
+    _order.clear();
+    for (std::size_t i = 0; i < bucket.size(); ++i) {
+        const glm::vec3 offset = glm::vec3(bucket[i].model[3]) - cameraPosition;
+        _order.emplace_back(glm::dot(offset, offset), static_cast<std::uint32_t>(i));
+    }
+    // Farthest first; equal distances keep scene order so the picture does not flicker.
+    std::stable_sort(_order.begin(), _order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    _sorted.clear();
+    for (const auto& [distance, index] : _order) _sorted.push_back(bucket[index]);
+    bucket.swap(_sorted);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the 3D pass draws this frame, gathered from the scene without changing it: one instance
+// per visible mesh renderer or confetti piece, grouped into batches that each take one instanced
+// draw. Materials travel with the instances, so the number of batches depends on the kinds of
+// geometry on screen, never on the number of boxes or of looks.
+#include <glm/glm.hpp>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class Scene;
+class MeshRenderer;
+class ParticleEmitter;
+
+enum class GeometryKind { RoundedCube, Sphere, Quad };
+inline constexpr std::size_t GEOMETRY_KIND_COUNT = 3;
+
+// The per-instance data of the mesh shader, in its attribute order.
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    glm::vec4 surface{0.0f};    // smoothness, metalness, arrow marks (0 or 1), unused
+    glm::vec4 emission{0.0f};   // rgb, unused
+};
+
+struct DrawBatch {
+    GeometryKind geometry = GeometryKind::RoundedCube;
+    bool transparent = false;
+    std::size_t first = 0;   // into instances()
+    std::size_t count = 0;
+};
+
+class DrawList {
+public:
+    // Walks the active objects of the scene. Transparent instances are sorted back to front as
+    // seen from cameraPosition; opaque batches come first.
+    void Collect(const Scene& scene, const glm::vec3& cameraPosition);
+    void Clear();
+
+    const std::vector<MeshInstance>& instances() const { return _instances; }
+    const std::vector<DrawBatch>& batches() const { return _batches; }
+
+private:
+    void Add(const MeshRenderer& renderer);
+    void Add(const ParticleEmitter& emitter);
+    std::vector<MeshInstance>& Bucket(GeometryKind geometry, bool transparent);
+    void SortBackToFront(std::vector<MeshInstance>& bucket, const glm::vec3& cameraPosition);
+
+    std::array<std::vector<MeshInstance>, 2 * GEOMETRY_KIND_COUNT> _buckets;
+    std::vector<std::pair<float, std::uint32_t>> _order;
+    std::vector<MeshInstance> _sorted;
+    std::vector<MeshInstance> _instances;
+    std::vector<DrawBatch> _batches;
+};

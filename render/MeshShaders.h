@@ -1,0 +1,145 @@
+#pragma once
+// The shaders of the 3D pass (GLSL ES 3.00). One program draws every mesh: materials come per
+// instance, so boxes of any look share one draw.
+//
+// Lighting: a key light and a sky/ground ambient, Blinn-Phong highlights sized by smoothness with
+// Schlick's Fresnel, and a fake sky reflection so metal (gold) reads as metal. Colours are sRGB
+// and lit in linear space.
+//
+// The box's arrow is drawn, not modelled: each face's mark coordinates give an arrow along local
+// +z on the four side faces, a ring with a dot (the head, coming at you) on the +z face and a
+// ring with a cross (the tail, going away) on the -z face.
+
+inline constexpr const char* MESH_VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aMark;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iSurface;
+layout(location = 9) in vec4 iEmission;
+
+uniform mat4 uViewProjection;
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec3 vMark;
+flat out vec4 vColor;
+flat out vec4 vSurface;
+flat out vec3 vEmission;
+
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = mat3(iModel) * aNormal;
+    vMark = aMark;
+    vColor = iColor;
+    vSurface = iSurface;
+    vEmission = iEmission.rgb;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* MESH_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec3 vMark;
+flat in vec4 vColor;
+flat in vec4 vSurface;
+flat in vec3 vEmission;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+
+out vec4 fragColor;
+
+float BoxDistance(vec2 p, vec2 halfSize) {
+    vec2 d = abs(p) - halfSize;
+    return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
+}
+
+// p.x runs along the arrow, p.y across it; the face spans -0.5 to 0.5.
+float ArrowDistance(vec2 p) {
+    float shaft = BoxDistance(p - vec2(-0.13, 0.0), vec2(0.17, 0.075));
+    const float baseX = -0.01;
+    const float tipX = 0.32;
+    const float halfWidth = 0.22;
+    vec2 edge = normalize(vec2(tipX - baseX, halfWidth));
+    float slant = dot(vec2(p.x - tipX, abs(p.y)), vec2(edge.y, edge.x));
+    float head = max(baseX - p.x, slant);
+    return min(shaft, head);
+}
+
+float RingDistance(vec2 p) {
+    return abs(length(p) - 0.27) - 0.045;
+}
+
+float HeadDistance(vec2 p) {
+    return min(RingDistance(p), length(p) - 0.11);
+}
+
+float TailDistance(vec2 p) {
+    vec2 q = vec2(p.x + p.y, p.x - p.y) * 0.70710678;
+    float cross = min(BoxDistance(q, vec2(0.17, 0.04)), BoxDistance(q, vec2(0.04, 0.17)));
+    return min(RingDistance(p), cross);
+}
+
+float MarkCoverage(vec3 mark) {
+    float d;
+    if (mark.z < 1.5) d = ArrowDistance(mark.xy);
+    else if (mark.z < 2.5) d = HeadDistance(mark.xy);
+    else d = TailDistance(mark.xy);
+    float w = max(fwidth(d), 1e-4);
+    return 1.0 - smoothstep(-w, w, d);
+}
+
+vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = normalize(uCameraPosition - vWorldPosition);
+    vec3 l = normalize(uLightDirection);
+
+    vec3 albedo = ToLinear(vColor.rgb);
+    float smoothness = vSurface.x;
+    float metal = vSurface.y;
+    float occlusion = 1.0;
+    if (vMark.z > 0.5) {
+        // Bevels read better a little darker, as if in their own shadow.
+        float edge = max(abs(vMark.x), abs(vMark.y));
+        occlusion = 1.0 - 0.22 * smoothstep(0.36, 0.5, edge);
+        if (vSurface.z > 0.5) {
+            float coverage = MarkCoverage(vMark);
+            float luma = dot(vColor.rgb, vec3(0.299, 0.587, 0.114));
+            vec3 ink = luma > 0.32 ? albedo * 0.08 : mix(albedo, vec3(1.0), 0.7);
+            albedo = mix(albedo, ink, coverage);
+            smoothness = mix(smoothness, smoothness * 0.4, coverage);
+            metal = mix(metal, metal * 0.5, coverage);
+        }
+    }
+
+    float nDotL = max(dot(n, l), 0.0);
+    float nDotV = max(dot(n, v), 1e-3);
+    vec3 h = normalize(l + v);
+    float shininess = exp2(1.0 + 7.0 * smoothness);
+    vec3 f0 = mix(vec3(0.04), albedo, metal);
+    vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
+    float highlight = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.1327;
+
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 diffuse = albedo * (1.0 - metal) * (uLightColor * nDotL + ambient);
+    vec3 r = reflect(-v, n);
+    vec3 sky = mix(uGroundColor * 1.2, uSkyColor * 2.2, smoothstep(-0.6, 0.6, r.y));
+    vec3 envFresnel = f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - nDotV, 5.0);
+    vec3 reflection = envFresnel * sky * (0.3 + 0.7 * smoothness);
+
+    vec3 color = (diffuse + reflection) * occlusion + fresnel * uLightColor * highlight * nDotL + vEmission;
+    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
+}
+)";

@@ -1,0 +1,29 @@
+#include "render/Renderer.h"
+
+#include "engine/Log.h"
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+    auto renderer = std::make_unique<Renderer>(Key{});
+    for (const std::string& file : options.fontFiles) {
+        if (renderer->_font.Load(file, options.fontBakeSize)) break;
+    }
+    if (!renderer->_font.loaded()) Log::Warn("render: no font could be loaded; text will not be drawn");
+    if (!renderer->_meshPass.Init() || !renderer->_uiPass.Init(renderer->_font)) return nullptr;
+    return renderer;
+}
+
+void Renderer::Render(const Scene& scene, const RenderView& view, std::span<const UiDrawItem> ui) {
+    _stats = {};
+    glViewport(0, 0, view.viewportSize.x, view.viewportSize.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    _drawList.Collect(scene, view.cameraPosition);
+    _stats.meshInstances = static_cast<int>(_drawList.instances().size());
+    _stats.drawCalls += _meshPass.Draw(_drawList, view, lighting);
+
+    _uiBatch.Build(ui, _font.loaded() ? &_font : nullptr);
+    _stats.uiQuads = static_cast<int>(_uiBatch.quadCount());
+    _stats.drawCalls += _uiPass.Draw(_uiBatch, view.viewportSize);
+}

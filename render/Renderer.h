@@ -1,0 +1,66 @@
+#pragma once
+// Draws what the scene holds, reading components only:
+//   - every enabled MeshRenderer on an active object (boxes, plain cubes, spheres, quads), lit
+//     by `lighting`, one instanced draw per kind of geometry whatever the number of objects or
+//     looks; faded or transparent materials after the opaque ones, back to front;
+//   - the pieces of every playing ParticleEmitter (confetti);
+//   - then the UI items, in order, in one draw.
+// It never changes the scene. It draws into the framebuffer bound when Render is called (the
+// window's, or a RenderTarget's).
+//
+//     auto renderer = Renderer::Create();          // with the GL context current
+//     renderer->Render(scene, view, uiItems);      // each frame, before the buffer swap
+#include "render/DrawList.h"
+#include "render/Font.h"
+#include "render/MeshPass.h"
+#include "render/RenderView.h"
+#include "render/UiBatch.h"
+#include "render/UiDrawItem.h"
+#include "render/UiPass.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class Scene;
+
+struct RendererOptions {
+    // Tried in order; when none loads, text is skipped (and said so in the log) but all else draws.
+    std::vector<std::string> fontFiles{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    float fontBakeSize = 48.0f;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshInstances = 0;   // boxes and other meshes, confetti pieces included
+    int uiQuads = 0;         // shapes and glyphs
+};
+
+class Renderer {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    explicit Renderer(Key) {}
+    // Needs a current OpenGL ES 3 context. Nothing (logged) when the shaders do not build.
+    static std::unique_ptr<Renderer> Create(const RendererOptions& options = {});
+
+    void Render(const Scene& scene, const RenderView& view, std::span<const UiDrawItem> ui = {});
+
+    // Counts of the last Render.
+    const RenderStats& stats() const { return _stats; }
+    bool hasFont() const { return _font.loaded(); }
+
+    Lighting lighting;
+
+private:
+    Font _font;
+    MeshPass _meshPass;
+    UiPass _uiPass;
+    DrawList _drawList;
+    UiBatch _uiBatch;
+    RenderStats _stats;
+};

@@ -1,0 +1,119 @@
+// What the renderer gathers from the scene: only what is visible, batched by geometry and pass
+// whatever the number of objects or looks, the blended ones back to front.
+#include "render/DrawList.h"
+
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const glm::vec3 CAMERA{0.0f, 0.0f, -30.0f};
+
+MeshRenderer& AddMesh(Scene& scene, const glm::vec3& position, Transform* parent = nullptr,
+                      MeshKind kind = MeshKind::Box) {
+    GameObject& object = scene.CreateObject("Mesh", parent);
+    object.transform().SetLocalPosition(position);
+    return *object.AddComponent<MeshRenderer>(kind);
+}
+
+TEST(DrawList, SkipsWhatIsNotShown) {
+    struct Case {
+        const char* name;
+        void (*hide)(MeshRenderer&);
+        std::size_t drawn;   // of the two boxes under one parent
+    };
+    const Case cases[] = {
+        {"object inactive", [](MeshRenderer& r) { r.gameObject().SetActive(false); }, 1},
+        {"parent inactive", [](MeshRenderer& r) { r.transform().parent()->gameObject().SetActive(false); }, 0},
+        {"renderer disabled", [](MeshRenderer& r) { r.SetEnabled(false); }, 1},
+        {"object destroyed this frame", [](MeshRenderer& r) { r.scene().Destroy(r.gameObject()); }, 1},
+        {"faded out", [](MeshRenderer& r) { r.material.color.a = 0.0f; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject& parent = scene.CreateObject("Parent");
+        AddMesh(scene, {0, 0, 0}, &parent.transform());
+        MeshRenderer& hidden = AddMesh(scene, {1, 0, 0}, &parent.transform());
+        scene.Start();
+        c.hide(hidden);
+        DrawList list;
+        list.Collect(scene, CAMERA);
+        EXPECT_EQ(list.instances().size(), c.drawn);
+    }
+}
+
+// Three hundred boxes in three looks, one gold: still one batch, each instance with its own
+// material and world matrix; a plain cube shares the box's geometry without the marks.
+TEST(DrawList, OneBatchPerGeometryWhateverTheLooks) {
+    Scene scene;
+    GameObject& pillar = scene.CreateObject("Pillar");
+    pillar.transform().SetLocalPosition({10, 0, 0});
+    for (int i = 0; i < 300; ++i) {
+        MeshRenderer& box = AddMesh(scene, {0, static_cast<float>(i), 0}, &pillar.transform());
+        box.material.color = glm::vec4(static_cast<float>(i % 3) / 3.0f, 0.5f, 0.5f, 1.0f);
+        if (i == 7) box.material = Material::Gold();
+    }
+    AddMesh(scene, {0, 0, 5}, nullptr, MeshKind::Cube);
+    AddMesh(scene, {0, 0, 6}, nullptr, MeshKind::Sphere);
+    scene.Start();
+    DrawList list;
+    list.Collect(scene, CAMERA);
+
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].geometry, GeometryKind::RoundedCube);
+    EXPECT_EQ(list.batches()[0].count, 301u);
+    EXPECT_EQ(list.batches()[1].geometry, GeometryKind::Sphere);
+    const MeshInstance& gold = list.instances()[7];
+    EXPECT_EQ(gold.color, Material::Gold().color);
+    EXPECT_EQ(gold.surface.y, Material::Gold().metalness);
+    EXPECT_EQ(glm::vec3(gold.model[3]), glm::vec3(10, 7, 0));          // world position
+    EXPECT_EQ(list.instances()[0].surface.z, 1.0f);                   // box: arrow marks
+    EXPECT_EQ(list.instances()[300].surface.z, 0.0f);                 // plain cube: none
+}
+
+// Faded and transparent meshes come after the opaque ones, farthest from the camera first.
+TEST(DrawList, BlendedMeshesAfterOpaqueBackToFront) {
+    Scene scene;
+    AddMesh(scene, {0, 0, 0});
+    const float depths[] = {2.0f, 9.0f, -4.0f, 5.0f};
+    for (const float z : depths) AddMesh(scene, {0, 0, z}).material.color.a = 0.5f;
+    AddMesh(scene, {0, 0, 1}).material.transparent = true;
+    scene.Start();
+    DrawList list;
+    list.Collect(scene, CAMERA);
+
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_FALSE(list.batches()[0].transparent);
+    EXPECT_TRUE(list.batches()[1].transparent);
+    std::vector<float> order;
+    for (std::size_t i = list.batches()[1].first; i < list.instances().size(); ++i) {
+        order.push_back(list.instances()[i].model[3].z);
+    }
+    EXPECT_EQ(order, (std::vector<float>{9.0f, 5.0f, 2.0f, 1.0f, -4.0f}));
+}
+
+// Confetti pieces become quad instances with their own colour, fading ones blended.
+TEST(DrawList, ConfettiPiecesAreQuads) {
+    Scene scene;
+    GameObject& object = scene.CreateObject("Confetti");
+    auto* emitter = object.AddComponent<ParticleEmitter>();
+    emitter->burstCount = 40;
+    scene.Start();
+    emitter->Play();
+    DrawList list;
+    list.Collect(scene, CAMERA);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].geometry, GeometryKind::Quad);
+    EXPECT_EQ(list.batches()[0].count, 40u);
+
+    emitter->Step(emitter->lifetime * 0.9f);   // most are fading now, the shortest-lived gone
+    list.Collect(scene, CAMERA);
+    std::size_t drawn = 0;
+    for (const DrawBatch& batch : list.batches()) drawn += batch.count;
+    EXPECT_EQ(drawn, emitter->particles().size());
+    EXPECT_TRUE(list.batches().back().transparent);
+}
+}  // namespace
