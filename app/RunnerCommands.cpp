@@ -161,16 +161,16 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
 void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["time"] = game.scene().time().time;
     state["frame"] = game.scene().time().frameCount;
+    if (const Puzzle puzzle = FindPuzzle(game.scene()); puzzle.level) {
+        PillarLevel& level = *puzzle.level;
+        state["level"] = level.CurrentLevel;
+        state["state"] = NameOf(level.State);
+        state["moves"] = level.RemainMoveCount;
+        state["remain"] = level.BoxRemainCount;
+        state["size"] = Json::array({level.Data.Width, level.Data.Height, level.Data.Depth});
+        state["cells"] = CellDigits(level.BoxesData);
+        state["gold"] = SpecialCells(level);
+    }
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
-    const Puzzle puzzle = FindPuzzle(game.scene());
-    if (!puzzle.level) return;
-    PillarLevel& level = *puzzle.level;
-    state["level"] = level.CurrentLevel;
-    state["state"] = NameOf(level.State);
-    state["moves"] = level.RemainMoveCount;
-    state["remain"] = level.BoxRemainCount;
-    state["size"] = Json::array({level.Data.Width, level.Data.Height, level.Data.Depth});
-    state["cells"] = CellDigits(level.BoxesData);
-    state["gold"] = SpecialCells(level);
 }

@@ -1,8 +1,8 @@
-// The cost of building a level: the old boxes recycled, one box object per occupied cell made
-// from the box template and placed, then the pillar shown, so every box sets itself up (its
-// behaviours sign up, its path is computed) and the frame after runs. Once for an 8 x 8 x 8
-// pillar (512 boxes) and once for a full 18 x 18 x 18 one (5,832 boxes). The old level's
-// objects are removed between the timed builds, in frames that are not counted.
+// The cost of building a level: one box object per occupied cell made from the box template
+// and placed, then the pillar shown, so every box sets itself up (its behaviours sign up, its
+// path is computed), and the frame after. For an 8 x 8 x 8 pillar (512 boxes) and a full
+// 18 x 18 x 18 one (5,832 boxes): into an empty pillar, over a previous level (whose boxes are
+// recycled in the same frame), and the later frame in which the previous level's objects go.
 #include <benchmark/benchmark.h>
 
 #include "app/BoxTemplate.h"
@@ -45,6 +45,33 @@ struct Bench {
     }
 };
 
+// Runs frames until the boxes recycled by the last build are gone (0.1 s).
+void LetOldBoxesGo(Bench& bench) {
+    for (int i = 0; i < 10; ++i) bench.scene.Frame(FRAME);
+}
+
+// The first level of a run: an empty pillar gets its boxes.
+void BuildIntoEmptyPillar(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const LevelData data = FullPillar(side);
+    const LevelData empty(std::vector<int>{1, 1, 1, 0});
+    Bench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.generator->GenerateLevel(empty, bench.container);
+        LetOldBoxesGo(bench);
+        state.ResumeTiming();
+        bench.generator->GenerateLevel(data, bench.container);
+        bench.container->gameObject().SetActive(true);
+        bench.scene.Frame(FRAME);
+    }
+    state.counters["boxes"] = static_cast<double>(bench.level->BoxItems.size());
+    state.SetLabel(std::to_string(side) + "^3 pillar, first level");
+}
+BENCHMARK(BuildIntoEmptyPillar)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// The next level: the previous level's boxes are recycled (hidden, taken out of the data,
+// their destruction scheduled) and shown again with the new ones until they go.
 void BuildLevel(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const LevelData data = FullPillar(side);
@@ -54,12 +81,11 @@ void BuildLevel(benchmark::State& state) {
         bench.container->gameObject().SetActive(true);
         bench.scene.Frame(FRAME);
         state.PauseTiming();
-        // Let the old level's boxes go (destroyed 0.1 s after the build), untimed.
-        for (int i = 0; i < 10; ++i) bench.scene.Frame(FRAME);
+        LetOldBoxesGo(bench);
         state.ResumeTiming();
     }
     state.counters["boxes"] = static_cast<double>(bench.level->BoxItems.size());
-    state.SetLabel(std::to_string(side) + "^3 pillar");
+    state.SetLabel(std::to_string(side) + "^3 pillar over the previous one");
 }
 BENCHMARK(BuildLevel)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,10 @@ TEST(BoxMoveValidator, AFreeBoxLeavesAtOnceAndTheBoxBehindItIsFreeNextFrame) {
     BoxItem& front = *puzzle.BoxAt(0, 0, 0);
     BoxItem& back = *puzzle.BoxAt(0, 0, 1);
     std::vector<int> cellsWhenTaken;
-    GameEvents::OnTakedBox.Add([&] { cellsWhenTaken = puzzle.level->BoxesData; });
+    struct Listening {
+        ListenerId id;
+        ~Listening() { GameEvents::OnTakedBox.Remove(id); }
+    } listening{GameEvents::OnTakedBox.Add([&] { cellsWhenTaken = puzzle.level->BoxesData; })};
 
     ASSERT_TRUE(PuzzleScene::Tap(front));
     EXPECT_EQ(puzzle.level->BoxesData, (std::vector<int>{0, 3}));

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,6 @@ inline BoxConfigs TestAnimations() {
 class EventLog {
 public:
     EventLog() {
-        GameEvents::RemoveAllListeners();
         Record(GameEvents::OnTakedBox, "OnTakedBox");
         Record(GameEvents::OnTouchBoxSpecial, "OnTouchBoxSpecial");
         Record(GameEvents::InvalidTapButMoveable, "InvalidTapButMoveable");
@@ -49,7 +49,9 @@ public:
         Record(GameEvents::BoxStartMove, "BoxStartMove");
         Record(GameEvents::BoxStopMove, "BoxStopMove");
     }
-    ~EventLog() { GameEvents::RemoveAllListeners(); }
+    ~EventLog() {
+        for (const auto& remove : _removers) remove();
+    }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
@@ -65,13 +67,18 @@ public:
 private:
     template <typename... Args>
     void Record(Event<Args...>& event, const char* name) {
-        event.Add([this, name](Args... args) {
-            names.emplace_back(name);
-            if constexpr (sizeof...(Args) == 1) {
-                if (std::string_view(name) == "BoxStopMove") stopped.push_back(args...);
-            }
-        });
+        event.Add(
+            [this, name](Args... args) {
+                names.emplace_back(name);
+                if constexpr (sizeof...(Args) == 1) {
+                    if (std::string_view(name) == "BoxStopMove") stopped.push_back(args...);
+                }
+            },
+            this);
+        _removers.emplace_back([&event, this] { event.RemoveOwner(this); });
     }
+
+    std::vector<std::function<void()>> _removers;
 };
 
 class PuzzleScene {
