@@ -42,7 +42,12 @@ void BoxFading::OnValidTouch() {
 void BoxFading::MeshFading() {
     const float duration = _boxData->pillarLevel ? _boxData->pillarLevel->BoxTuning().FadingDuration : 0.0f;
     TweenManager& tweens = Tweens(*this);
-    tweens.Scale(transform(), 0.0f, duration);
+    // A value tween of its own, not one of the transform's: recycling the box mid-fade stops its
+    // slide but lets it finish shrinking.
+    Transform& box = transform();
+    tweens.To([&box] { return box.localScale(); }, [&box](glm::vec3 scale) { box.SetLocalScale(scale); }, glm::vec3(0.0f),
+              duration, this)
+        .SetLink(gameObject());
     for (MeshRenderer* renderer : _meshRenderers) {
         Material& material = renderer->material;
         const glm::vec4 clear(material.color.r, material.color.g, material.color.b, 0.0f);

@@ -36,6 +36,8 @@ public:
     void Init(const Template* boxTemplate, Transform* boxesContainer, const ILevelsCollection* levelsCollection,
               const ILevelParser* levelParser) override;
     void GenerateLevel(int levelIndex) override;
+    // The level state takes `levelData` as its Data when it is another level, so the board and
+    // the state always describe the same level.
     void GenerateLevel(const LevelData& levelData, Transform* pt) override;
 
     // The line index that GenerateLevel(levelIndex) builds from a collection of `count` entries.

@@ -104,6 +104,25 @@ TEST(PillarGenerator, ABuildRecyclesThePreviousBoxesAndShowsThePillarAgainOnReal
     EXPECT_EQ(puzzle.level->BoxRemainCount, 2);
 }
 
+TEST(PillarGenerator, ALevelRebuiltBeforeItWasEverShownGoesCleanly) {
+    PuzzleScene puzzle;
+    EventLog events;
+    LevelData first;
+    LevelData second;
+    ASSERT_TRUE(puzzle.parser.ParseLine("1|3|1|444", first));
+    ASSERT_TRUE(puzzle.parser.ParseLine("1|2|1|44", second));
+    puzzle.generator->GenerateLevel(first, puzzle.container);
+    std::vector<Ref<BoxItem>> unseen(puzzle.level->BoxItems.begin(), puzzle.level->BoxItems.end());
+    puzzle.generator->GenerateLevel(second, puzzle.container);  // the pillar was never shown
+    EXPECT_EQ(events.Count("BoxStopMove"), 3);
+    EXPECT_EQ(puzzle.level->BoxRemainCount, 2);
+    EXPECT_EQ(puzzle.level->Data.Width, 2) << "the level state holds the level built";
+    puzzle.Frames(10);
+    for (const Ref<BoxItem>& box : unseen) EXPECT_FALSE(box.alive());
+    EXPECT_EQ(puzzle.container->childCount(), 2);
+    EXPECT_TRUE(puzzle.container->gameObject().activeSelf()) << "shown again 0.15 s later";
+}
+
 TEST(PillarGenerator, WrapsLevelIndexesPastTheEndOfALongCollection) {
     struct Case {
         std::uint32_t entries;
