@@ -1,7 +1,10 @@
 #include "app/SceneBuilder.h"
 
+#include "app/BoxTemplate.h"
 #include "app/Game.h"
+#include "app/SceneTemplates.h"
 #include "app/Screens.h"
+#include "box/PillarSpecialBox.h"
 #include "camera/PillarActionData.h"
 #include "camera/PillarRotation.h"
 #include "camera/PillarZoomMove.h"
@@ -13,6 +16,11 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
+#include "play/GameConfigs.h"
+#include "play/LevelsContext.h"
+#include "play/PillarGame.h"
+#include "play/PillarGenerator.h"
+#include "play/PillarLevel.h"
 #include "progression/GameManager.h"
 #include "ui/SplashScreen.h"
 
@@ -84,12 +92,67 @@ Transform& BuildPillar(Scene& scene, Camera& camera) {
     zoom.boxContainer = &container.transform();
     return container.transform();
 }
+
+// The box animations. A freed box slides 10 units out in half a second (out-quad, so most of
+// the way at once), starts to shrink and fade 0.15 s after the tap and is invisible at 0.45 s,
+// destroyed at 0.65 s. A blocked box reaches a box three cells away in 0.08 s and is back
+// 0.07 s later; a jolt is 0.2 of a cell, 0.07 s out and 0.07 s back per box, passed on to at
+// most three boxes, so a whole bump is over in about half a second.
+BoxConfigs BoxAnimations() {
+    BoxConfigs animations;
+    animations.MoveMaxDistance = 10.0f;
+    animations.MoveSpeed = 20.0f;
+    animations.PunchDuration = 0.07f;
+    animations.PunchStrength = 0.2f;
+    animations.PunchMax = 3;
+    animations.DelayFading = 0.15f;
+    animations.FadingDuration = 0.3f;
+    return animations;
+}
+
+// The level text: loaded into the collection when the scene is built. A new game starts with
+// no lines, as a new process does.
+LevelsContext& BuildLevelsContext(Scene& scene, Transform& puzzle, const GameOptions& options) {
+    GameObject& object = scene.CreateObject("LevelsContext", &puzzle);
+    LevelsContext& context = *object.AddComponent<LevelsContext>();
+    LevelsCollection::Reset();
+    if (!options.levelsFile.empty()) context.Loader.SetLevelsFile(options.levelsFile.string());
+    context.Loader.LoadLevels();
+    return context;
+}
+
+// The puzzle context: the level state, its tuning, the builder, the special-box picker and the
+// game controller, wired together. It waits inactive until the start-up activates it.
+GameConfigs& BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Transform& container) {
+    GameObject& puzzle = scene.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
+    puzzle.SetActive(false);
+    PillarLevel& level = *puzzle.AddComponent<PillarLevel>();
+    GameConfigs& configs = *puzzle.AddComponent<GameConfigs>();
+    configs.boxConfigs = BoxAnimations();
+    level.configs = &configs;
+    PillarGenerator& generator = *puzzle.AddComponent<PillarGenerator>();
+    puzzle.AddComponent<PillarSpecialBox>();
+    PillarGame& game = *puzzle.AddComponent<PillarGame>();
+
+    const LevelsContext& levels = BuildLevelsContext(scene, puzzle.transform(), options);
+    game.SetRotationCamera(&camera);
+    game.SetBoxesContainer(&container);
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate()});
+    generator.Init(&templates.box, &container, &levels.Collection, &levels.Parser);
+    return configs;
+}
+
+// The camera input reads the level tuning (its lock flags are set at each level start).
+void ConnectCameraInput(Transform& container, GameConfigs& configs) {
+    if (auto* rotation = container.gameObject().GetComponent<PillarRotation>()) rotation->Configs = &configs;
+    if (auto* zoom = container.gameObject().GetComponent<PillarZoomMove>()) zoom->configs = &configs;
+}
 }  // namespace
 
 void BuildScene(Scene& scene, const GameOptions& options) {
-    (void)options;
     BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
-    BuildPillar(scene, camera);
+    Transform& container = BuildPillar(scene, camera);
+    ConnectCameraInput(container, BuildPuzzle(scene, options, camera, container));
     BuildScreens(scene);
 }

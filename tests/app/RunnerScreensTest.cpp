@@ -65,9 +65,9 @@ TEST_F(RunnerScreens, ADragOnLevelFiveTurnsThePillar) {
     Do("wait 1");
     Do("press Play");
     Do("wait 0.5");
-    const Json started = Do("play 5");
+    Json started = Do("play 5");
     if (!started["ok"] && started["error"].get<std::string>().find("unknown command") != std::string::npos) {
-        GTEST_SKIP() << "levels cannot be started from the runner in this build";
+        started = Do("build 5");   // until levels start as the level selection starts them
     }
     ASSERT_TRUE(started["ok"]) << started;
     Do("wait 3");

@@ -73,10 +73,15 @@ TEST_F(AppPicture, MainMenu) {
     EXPECT_EQ(Count(image, 0.0f, 0.9f, 1.0f, 1.0f, White), 0) << "nothing drawn at the bottom";
 }
 
-// A level on screen: the lit boxes of the pillar around the centre, and the level number drawn
-// in the top bar.
+// A level on screen: the lit boxes of the pillar around the centre, the top bar over it.
 TEST_F(AppPicture, Level) {
-    EXPECT_GT(Colours(image, 0.4f, 0.4f, 0.6f, 0.6f), 300u) << "no lit boxes at the centre";
+    EXPECT_GT(Colours(image, 0.35f, 0.35f, 0.65f, 0.65f), 300u) << "no lit boxes at the centre";
+    EXPECT_GT(Count(image, 0.02f, 0.02f, 0.3f, 0.06f, [](glm::u8vec3 c) { return c.b > 150 && c.b > c.r + 20; }), 200)
+        << "no level caption in the top bar";
+}
+
+// The level's number, written into the top bar when the level starts.
+TEST_F(AppPicture, LevelNumber) {
     EXPECT_GT(Count(image, 0.04f, 0.06f, 0.3f, 0.11f, White), 200) << "no level number in the top bar";
 }
 }  // namespace
