@@ -9,17 +9,14 @@
 // time only our side of a frame, the part a phone's CPU runs whatever its GPU: the update, the
 // scene and widget gathering, the instance and UI buffers.
 //
-// The boxes here are what the renderer and the tap picking see of them (a mesh and a collider
-// each); the box behaviours join them with the box template.
 #include "app/Game.h"
-#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
-#include "engine/MeshRenderer.h"
 #include "engine/UIEventSystem.h"
 #include "levels/KubroLevelsParser.h"
-#include "levels/MoveDirections.h"
-#include "levels/PillarUtils.h"
 #include "levels/ShippedLevels.h"
+#include "play/PillarGenerator.h"
+#include "play/PillarLevel.h"
+#include "progression/GameManager.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "render/DrawList.h"
 #include "render/Font.h"
@@ -31,7 +28,6 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -41,7 +37,6 @@
 namespace {
 constexpr glm::ivec2 SCREEN{1080, 1920};
 constexpr float FRAME = 1.0f / 60.0f;
-const Material SKIN{{0.96f, 0.46f, 0.22f, 1.0f}, 0.55f, 0.0f, glm::vec3(0.0f), false};
 
 // The shipped level with the most cells.
 LevelData LargestShippedLevel() {
@@ -63,19 +58,6 @@ LevelData FullGrid(int side) {
     return LevelData(std::move(raw));
 }
 
-// The turn that points a box's arrow (its local +z) along the cell code's direction.
-glm::quat Facing(int code) {
-    const auto turn = [](float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); };
-    switch (static_cast<MoveDirections>(code)) {
-        case MoveDirections::Down: return turn(90.0f, {1.0f, 0.0f, 0.0f});
-        case MoveDirections::Up: return turn(-90.0f, {1.0f, 0.0f, 0.0f});
-        case MoveDirections::Forward: return turn(180.0f, {0.0f, 1.0f, 0.0f});
-        case MoveDirections::Left: return turn(-90.0f, {0.0f, 1.0f, 0.0f});
-        case MoveDirections::Right: return turn(90.0f, {0.0f, 1.0f, 0.0f});
-        default: return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
-}
-
 // The game as the desktop runs it, past the start-up and the main menu, with a level's boxes in
 // the pillar, the camera placed and the pillar tilted as a level start does.
 struct PlayingGame {
@@ -89,25 +71,18 @@ struct PlayingGame {
         UIEventSystem::ClickByName(game->scene(), "Play");
         for (int i = 0; i < 30; ++i) game->Frame(FRAME);
 
-        GameObject& container = *game->scene().Find("Boxes", true);
-        const glm::vec3 centre = glm::vec3(level.Width - 1, level.Height - 1, level.Depth - 1) * 0.5f;
-        for (int y = 0; y < level.Height; ++y) {
-            for (int x = 0; x < level.Width; ++x) {
-                for (int z = 0; z < level.Depth; ++z) {
-                    const int code = level.CellCode(PillarUtils::CalcDataIndex(level.Width, level.Depth, x, y, z));
-                    if (!IsBoxCode(code)) continue;
-                    GameObject& box = game->scene().CreateObject("Box", &container.transform());
-                    box.transform().SetLocalPosition(glm::vec3(x, y, z) - centre);
-                    box.transform().SetLocalRotation(Facing(code));
-                    box.AddComponent<MeshRenderer>(MeshKind::Box, SKIN);
-                    box.AddComponent<BoxCollider>();
-                    ++boxes;
-                }
-            }
-        }
+        // The level built by the game's own builder from the box template, then shown.
+        Scene& scene = game->scene();
+        GameObject& context = *scene.Find(GameManager::PILLAR_CONTEXT_NAME, true);
+        GameObject& container = *scene.Find("Boxes", true);
+        context.GetComponent<PillarGenerator>()->GenerateLevel(level, &container.transform());
+        PillarLevel& state = *context.GetComponent<PillarLevel>();
+        state.State = LevelStates::OnPlay;
+        boxes = static_cast<int>(state.BoxItems.size());
         const int side = std::max({level.Width, level.Height, level.Depth});
         const float distance = 30.0f + 30.0f * std::clamp((static_cast<float>(side) - 4.0f) / 14.0f, 0.0f, 1.0f);
-        Camera::main(game->scene())->transform().SetPosition({0.0f, 0.0f, -distance});
+        const glm::vec3 centre = container.transform().position();
+        Camera::main(scene)->transform().SetPosition({centre.x, centre.y, -distance});
         container.transform().SetLocalEulerAngles({-24.0f, -48.0f, 24.0f});
         container.SetActive(true);
         game->Frame(FRAME);
