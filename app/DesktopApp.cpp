@@ -117,6 +117,9 @@ int RunDesktopWindow(std::vector<std::string> args) {
         loop.targetFrameRate = application.targetFrameRate();
         return !application.quitRequested() && (frames == 0 || loop.frameCount() < frames);
     });
+    // Closing the window may still report a focus change; the game is gone by then.
+    window->OnFocus = nullptr;
+    window->OnIconify = nullptr;
     return 0;
 }
 

@@ -10,13 +10,3 @@ enum class PillarInputActions : std::uint8_t {
     Rotate = 3,  // one-finger turn
 };
 
-// The action's name as the code writes it ("None", "Moving", ...).
-constexpr const char* NameOf(PillarInputActions action) {
-    switch (action) {
-        case PillarInputActions::Moving: return "Moving";
-        case PillarInputActions::Zoom: return "Zoom";
-        case PillarInputActions::Rotate: return "Rotate";
-        case PillarInputActions::None: break;
-    }
-    return "None";
-}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -26,6 +28,7 @@ struct LockCase {
     bool zooms;
     bool pans;
 };
+void PrintTo(const LockCase& c, std::ostream* out) { *out << "level " << c.level; }
 
 class LevelLocks : public ::testing::TestWithParam<LockCase> {};
 
@@ -61,6 +64,7 @@ struct SenseCase {
     glm::vec2 step;       // finger movement per frame, screen pixels (y up)
     glm::vec3 frontMove;  // the sign of the front's movement expected on each axis
 };
+void PrintTo(const SenseCase& c, std::ostream* out) { *out << c.name; }
 
 class RotationSenses : public ::testing::TestWithParam<SenseCase> {};
 
@@ -231,6 +235,7 @@ struct ZoomCase {
     float spread;
     float fieldOfView;
 };
+void PrintTo(const ZoomCase& c, std::ostream* out) { *out << c.name; }
 
 class ZoomLimits : public ::testing::TestWithParam<ZoomCase> {};
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -19,6 +21,7 @@ struct ScaleCase {
     glm::vec2 screen;
     float weight;   // the scaler's weight after the decision; it starts at 0.5
 };
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 
 class ScaleCanvasChoice : public ::testing::TestWithParam<ScaleCase> {};
 
@@ -49,6 +52,7 @@ struct SafeCase {
     glm::vec2 offsetMin;
     glm::vec2 offsetMax;
 };
+void PrintTo(const SafeCase& c, std::ostream* out) { *out << c.name; }
 
 class SafeArea : public ::testing::TestWithParam<SafeCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 TEST(Navigation, BackWithOneEntryOnlySoundsTheButton) {
     NavigationScene s;
@@ -97,6 +99,7 @@ struct LevelEndCase {
     const char* opened;   // the screen active right after the event, or "" for none
     const char* holder;   // the popup that holds the win screen, or ""
 };
+void PrintTo(const LevelEndCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelEnd : public ::testing::TestWithParam<LevelEndCase> {};
 
