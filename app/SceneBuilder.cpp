@@ -1,6 +1,10 @@
 #include "app/Game.h"
 #include "app/SceneBuilder.h"
 
+#include "ads/AdManager.h"
+#include "ads/AnalyticsManager.h"
+#include "app/LevelEndScreens.h"
+
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Image.h"
@@ -12,6 +16,7 @@
 
 namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
+constexpr int SCREENS_SORTING_ORDER = 100;
 
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
 // a loading bar near the bottom that starts empty.
@@ -45,14 +50,34 @@ void BuildSplash(Scene& scene) {
     splash.AddComponent<SplashScreen>()->sliderLoading = slider;
 }
 
-// The profile manager, which runs the start-up, and the splash it fills and hides.
+// The profile manager, which runs the start-up (starting ads and analytics on its way), the
+// splash it fills and hides, and the ad and analytics managers.
 void BuildManagers(Scene& scene) {
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    GameManager* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    manager->startupHooks.requestAdsAtStartGame = [] {
+        if (AdManager* ads = AdManager::Instance()) ads->RequestAdsAtStartGame();
+    };
+    manager->startupHooks.initAnalytics = [] {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->InitAnalytics();
+    };
     BuildSplash(scene);
+    scene.CreateObject("AdManager").AddComponent<AdManager>();
+    scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+}
+
+// The canvas of the screens and popups over the play area, and what lies on it.
+void BuildScreens(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("ScreensCanvas");
+    canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
+    canvas.AddComponent<CanvasScaler>();
+    BuildWinScreen(scene, canvas);
+    BuildLoseScreen(scene, canvas);
+    BuildPopupAdsError(scene, canvas);
 }
 }  // namespace
 
 void BuildScene(Scene& scene, const GameOptions& options) {
     (void)options;
     BuildManagers(scene);
+    BuildScreens(scene);
 }

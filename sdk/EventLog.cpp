@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 
+#include <cmath>
+
 EventLog::EventLog(std::filesystem::path file, const TimeState* clock) : _file(std::move(file)), _clock(clock) {}
 
 void EventLog::Redact(std::string secret, std::string label) {
@@ -37,7 +39,7 @@ nlohmann::ordered_json EventLog::Redacted(const nlohmann::ordered_json& value) c
 
 void EventLog::Append(std::string_view service, std::string_view name, const nlohmann::ordered_json& parameters) {
     nlohmann::ordered_json line;
-    line["time"] = _clock ? _clock->unscaledTime : 0.0;
+    line["time"] = _clock ? std::round(_clock->unscaledTime * 1000.0) / 1000.0 : 0.0;  // milliseconds
     line["service"] = std::string(service);
     line["name"] = Redacted(std::string(name));
     line["parameters"] = parameters.is_null() ? nlohmann::ordered_json::object() : Redacted(parameters);

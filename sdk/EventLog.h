@@ -5,7 +5,7 @@
 //
 //   {"time":12.5,"service":"analytics","name":"Level_Win","parameters":{"Level":"12"}}
 //
-// time is the real clock of the run, in seconds. The lines are also kept in memory until
+// time is the real clock of the run, in seconds to the millisecond. The lines are also kept in memory until
 // TakeRecent() hands them over (the headless runner's `state`). Text that must never be written
 // (build settings such as ad unit identifiers) is replaced by a label wherever it appears.
 #include <nlohmann/json.hpp>

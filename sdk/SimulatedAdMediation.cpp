@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 constexpr const char* NETWORKS[] = {"Simulated Exchange", "Simulated Video Network", "Simulated Bidder"};
@@ -48,7 +49,8 @@ AdInfo SimulatedAdMediation::MakeAd(Format format, const std::string& adUnit) {
     ad.AdUnitIdentifier = adUnit;
     ad.AdFormat = FORMAT_NAMES[index];
     ad.NetworkName = NETWORKS[_random.Range(0, static_cast<int>(std::size(NETWORKS)))];
-    ad.Revenue = static_cast<double>(_random.Range(REVENUE[index].min, REVENUE[index].max));
+    // Whole millionths of a dollar, as revenue reports give them.
+    ad.Revenue = std::round(static_cast<double>(_random.Range(REVENUE[index].min, REVENUE[index].max)) * 1e6) / 1e6;
     return ad;
 }
 
