@@ -2,10 +2,10 @@
 
 #include "app/RunnerCommands.h"
 #include "engine/KeyValueStore.h"
+#include "engine/TextParsing.h"
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
 
-#include <charconv>
 #include <filesystem>
 #include <cmath>
 #include <istream>
@@ -75,23 +75,6 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }
 }  // namespace
 
-bool ParseInt(std::string_view text, int& value) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseFloat(std::string_view text, float& value) {
-    if (text.empty()) return false;
-    // from_chars for floats is not in every standard library the game builds with.
-    std::string copy(text);
-    std::istringstream in(copy);
-    in.imbue(std::locale::classic());
-    in >> value;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(value);
-}
-
 const char* RunnerUsage() {
     return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
@@ -126,8 +109,8 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
             const std::size_t x = text.find('x');
             int w = 0;
             int h = 0;
-            if (x == std::string::npos || !ParseInt(std::string_view(text).substr(0, x), w) ||
-                !ParseInt(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
+            if (x == std::string::npos || !ParseInteger(std::string_view(text).substr(0, x), w) ||
+                !ParseInteger(std::string_view(text).substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384) {
                 error = "--screen wants WxH in pixels, got '" + text + "'";
                 return false;
             }
@@ -136,7 +119,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
         } else if (arg == "--seed") {
             if (!value(text)) return false;
             int seed = 0;
-            if (!ParseInt(text, seed)) {
+            if (!ParseInteger(text, seed)) {
                 error = "--seed wants an integer, got '" + text + "'";
                 return false;
             }
@@ -235,7 +218,7 @@ Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
         if (argc < 1 || argc > 2) return wrongArgs("frames N [DT]");
         int count = 0;
         float dt = 1.0f / 60.0f;
-        if (!ParseInt(words[1], count) || count < 0 || count > 1000000) return Fail("frames: N must be 0 to 1000000");
+        if (!ParseInteger(words[1], count) || count < 0 || count > 1000000) return Fail("frames: N must be 0 to 1000000");
         if (argc == 2 && (!ParseFloat(words[2], dt) || dt < 0.0f || dt > 10.0f)) {
             return Fail("frames: DT must be 0 to 10 seconds");
         }
@@ -269,7 +252,7 @@ Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
     }
     if (command == "setint") {
         int value = 0;
-        if (argc != 2 || !ParseInt(words[2], value)) return wrongArgs("setint KEY N");
+        if (argc != 2 || !ParseInteger(words[2], value)) return wrongArgs("setint KEY N");
         _game->store().SetInt(words[1], value);
         if (!_game->store().Save()) return Fail("setint: the store could not be saved");
         return Ok();

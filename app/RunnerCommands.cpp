@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/Input.h"
+#include "engine/TextParsing.h"
 #include "engine/Screen.h"
 #include "engine/UIEventSystem.h"
 #include "progression/GameManager.h"
@@ -23,7 +24,7 @@ Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     int id = 0;
     float x = 0.0f;
     float y = 0.0f;
-    if (args.size() != 4 || !ParseInt(args[0], id) || !ParseFloat(args[2], x) || !ParseFloat(args[3], y)) {
+    if (args.size() != 4 || !ParseInteger(args[0], id) || !ParseFloat(args[2], x) || !ParseFloat(args[3], y)) {
         return Fail(USAGE);
     }
     if (id < 0 || id > 9) return Fail("touch: ID must be 0 to 9");

@@ -9,9 +9,6 @@
 
 class Game;
 
-bool ParseInt(std::string_view text, int& value);
-bool ParseFloat(std::string_view text, float& value);
-
 // Answers a game command (tapcell, touch, play, press), or nullopt when the name is not one.
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args);

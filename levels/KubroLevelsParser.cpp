@@ -1,8 +1,9 @@
 #include "levels/KubroLevelsParser.h"
 
+#include "engine/TextParsing.h"
+
 #include "engine/Log.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -15,32 +16,12 @@ std::string Quote(std::string_view line) {
     return std::string(line.substr(0, QUOTED_LENGTH)) + "... (" + std::to_string(line.size()) + " characters)";
 }
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t bar = line.find('|', start);
-        if (bar == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            return fields;
-        }
-        fields.push_back(line.substr(start, bar - start));
-        start = bar + 1;
-    }
-}
-
-// A whole field as a decimal integer; false for an empty field, other characters or an overflow.
-bool ParseInt(std::string_view field, int& value) {
-    const char* const end = field.data() + field.size();
-    const auto [next, error] = std::from_chars(field.data(), end, value);
-    return error == std::errc() && next == end && !field.empty();
-}
 }  // namespace
 
 bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& levelData) const {
     levelData = LevelData();
 
-    const std::vector<std::string_view> fields = SplitFields(rawTextLine);
+    const std::vector<std::string_view> fields = SplitText(rawTextLine, '|');
     if (fields.size() < 4) {
         Logs::Warn("Parse raw text fail:", Quote(rawTextLine));
         return false;
@@ -49,7 +30,7 @@ bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& level
     int sizes[3] = {0, 0, 0};  // depth, width, height, in the order of the line
     static constexpr const char* SIZE_NAMES[3] = {"depth", "width", "height"};
     for (int i = 0; i < 3; ++i) {
-        if (!ParseInt(fields[i], sizes[i])) {
+        if (!ParseInteger(fields[i], sizes[i])) {
             Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], "is not a number:", Quote(rawTextLine));
             return false;
         }

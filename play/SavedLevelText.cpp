@@ -2,27 +2,9 @@
 
 #include "levels/KubroLevelsParser.h"
 
-#include <charconv>
+#include "engine/TextParsing.h"
 
 namespace {
-bool ReadInt(std::string_view text, int& value) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
-
 SavedLevelRead Malformed(std::string problem) {
     SavedLevelRead read;
     read.Kind = SavedLevelKind::Malformed;
@@ -51,19 +33,19 @@ SavedLevelRead ReadSavedLevel(std::string_view text) {
     if (text.empty()) return read;
     if (text.find('|') == std::string_view::npos) {
         int level = 0;
-        if (!ReadInt(text, level)) return Malformed("level number does not read");
+        if (!ParseInteger(text, level)) return Malformed("level number does not read");
         read.Kind = SavedLevelKind::LevelNumber;
         // A level below 1 does not exist: start at the first.
         read.LevelNumber = level < 1 ? 1 : level;
         return read;
     }
-    const std::vector<std::string_view> halves = Split(text, '|');
+    const std::vector<std::string_view> halves = SplitText(text, '|');
     if (halves.size() != 2) return Malformed("more than one '|'");
-    const std::vector<std::string_view> numbers = Split(halves[0], ',');
+    const std::vector<std::string_view> numbers = SplitText(halves[0], ',');
     if (numbers.size() != 5) return Malformed("wants five numbers before '|'");
     SavedLevelState& state = read.State;
-    if (!ReadInt(numbers[0], state.Level) || !ReadInt(numbers[1], state.Moves) || !ReadInt(numbers[2], state.Width) ||
-        !ReadInt(numbers[3], state.Height) || !ReadInt(numbers[4], state.Depth)) {
+    if (!ParseInteger(numbers[0], state.Level) || !ParseInteger(numbers[1], state.Moves) || !ParseInteger(numbers[2], state.Width) ||
+        !ParseInteger(numbers[3], state.Height) || !ParseInteger(numbers[4], state.Depth)) {
         return Malformed("a number does not read");
     }
     if (state.Width < 1 || state.Height < 1 || state.Depth < 1) return Malformed("a size below 1");

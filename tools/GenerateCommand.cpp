@@ -1,20 +1,14 @@
 #include "tools/Commands.h"
 
+#include "engine/TextParsing.h"
 #include "levels/LevelGenerator.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 constexpr const char* USAGE = "usage: pillar-levels generate [--seed N] [--count N]";
 
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& value) {
-    const char* const end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && next == end && !text.empty();
-}
 }  // namespace
 
 int GenerateCommand(const Arguments& args) {
@@ -33,9 +27,9 @@ int GenerateCommand(const Arguments& args) {
         if (i + 1 >= args.size()) return UsageError(USAGE, option + " needs a value");
         const std::string& value = args[i + 1];
         if (option == "--seed") {
-            if (!ParseNumber(value, seed)) return UsageError(USAGE, "the seed must be a whole number from 0: " + value);
+            if (!ParseInteger(value, seed)) return UsageError(USAGE, "the seed must be a whole number from 0: " + value);
         } else if (option == "--count") {
-            if (!ParseNumber(value, count) || count < 1 || count > LevelGenerator::MAX_COUNT) {
+            if (!ParseInteger(value, count) || count < 1 || count > LevelGenerator::MAX_COUNT) {
                 return UsageError(USAGE, "the count must be from 1 to " + std::to_string(LevelGenerator::MAX_COUNT) +
                                              ": " + value);
             }
