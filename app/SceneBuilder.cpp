@@ -50,6 +50,8 @@ void BuildSplash(Scene& scene) {
     splash.AddComponent<SplashScreen>()->sliderLoading = slider;
 }
 
+}  // namespace
+
 // The profile manager, which runs the start-up (starting ads and analytics on its way), the
 // splash it fills and hides, and the ad and analytics managers.
 void BuildManagers(Scene& scene) {
@@ -74,7 +76,6 @@ void BuildScreens(Scene& scene) {
     BuildLoseScreen(scene, canvas);
     BuildPopupAdsError(scene, canvas);
 }
-}  // namespace
 
 void BuildScene(Scene& scene, const GameOptions& options) {
     (void)options;
