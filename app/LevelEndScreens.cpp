@@ -20,7 +20,8 @@ const glm::vec4 GREEN(0.25f, 0.72f, 0.35f, 1.0f);
 const glm::vec4 BLUE(0.22f, 0.5f, 0.9f, 1.0f);
 const glm::vec4 GREY(0.4f, 0.42f, 0.48f, 1.0f);
 
-// A widget at a height of the screen (0 bottom, 1 top), centred across it.
+// A widget at a height of the screen (0 bottom, 1 top), centred across it. On the 1920-unit
+// reference screen the banner takes the bottom 150 units and the medium rectangle 585 to 1335.
 RectTransform& PlaceAt(GameObject& object, float height, glm::vec2 size) {
     RectTransform* rect = object.AddComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = glm::vec2(0.5f, height);
@@ -42,7 +43,7 @@ Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text
 GameObject& ButtonAt(Scene& scene, GameObject& parent, const char* name, const char* text, float height,
                      glm::vec4 color, std::function<void()> onClick) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
-    PlaceAt(object, height, {640.0f, 130.0f});
+    PlaceAt(object, height, {640.0f, 120.0f});
     Image* image = object.AddComponent<Image>();
     image->color = color;
     image->shape = ImageShape::RoundedRect;
@@ -71,10 +72,10 @@ GameObject& BuildWinScreen(Scene& scene, GameObject& canvas) {
     UIWinController* win = root.AddComponent<UIWinController>();
     Label(scene, root, "WinTitle", "LEVEL COMPLETE!", 0.86f, 88.0f, WHITE);
     win->lblCoinReward = &Label(scene, root, "WinCoinReward", "+200", 0.79f, 64.0f, GOLD);
-    win->lblXReward = &Label(scene, root, "WinXReward", "x2", 0.285f, 44.0f, GOLD);
-    ButtonAt(scene, root, "WinReward", "WATCH AD  +400", 0.24f, GREEN, [win] { win->OnClickReward(); });
-    ButtonAt(scene, root, "WinNext", "NEXT", 0.165f, BLUE, [win] { win->OnClickNext(); });
-    ButtonAt(scene, root, "WinRetry", "RETRY", 0.09f, GREY, [win] { win->OnClickRetry(); });
+    win->lblXReward = &Label(scene, root, "WinXReward", "x2 WITH A VIDEO", 0.735f, 44.0f, GOLD);
+    ButtonAt(scene, root, "WinReward", "WATCH AD  +400", 0.255f, GREEN, [win] { win->OnClickReward(); });
+    ButtonAt(scene, root, "WinNext", "NEXT", 0.185f, BLUE, [win] { win->OnClickNext(); });
+    ButtonAt(scene, root, "WinRetry", "RETRY", 0.115f, GREY, [win] { win->OnClickRetry(); });
     return root;
 }
 
@@ -82,9 +83,9 @@ GameObject& BuildLoseScreen(Scene& scene, GameObject& canvas) {
     GameObject& root = ScreenRoot(scene, canvas, "UILose");
     UILoseController* lose = root.AddComponent<UILoseController>();
     Label(scene, root, "LoseTitle", "OUT OF MOVES", 0.86f, 88.0f, WHITE);
-    lose->lblMove = &Label(scene, root, "LoseMoves", "", 0.285f, 44.0f, GOLD);
-    ButtonAt(scene, root, "LoseReward", "WATCH AD", 0.24f, GREEN, [lose] { lose->OnClickReward(); });
-    ButtonAt(scene, root, "LoseRetry", "RETRY", 0.14f, GREY, [lose] { lose->OnClickRetry(); });
+    lose->lblMove = &Label(scene, root, "LoseMoves", "", 0.76f, 56.0f, GOLD);
+    ButtonAt(scene, root, "LoseReward", "WATCH AD", 0.255f, GREEN, [lose] { lose->OnClickReward(); });
+    ButtonAt(scene, root, "LoseRetry", "RETRY", 0.185f, GREY, [lose] { lose->OnClickRetry(); });
     return root;
 }
 
