@@ -1,10 +1,18 @@
 #include "app/RunnerCommands.h"
 
 #include "app/Game.h"
+#include "box/BoxItem.h"
+#include "box/BoxRecycle.h"
 #include "engine/Input.h"
-#include "engine/TextParsing.h"
 #include "engine/Screen.h"
+#include "engine/TapRecognizer.h"
+#include "engine/TextParsing.h"
 #include "engine/UIEventSystem.h"
+#include "levels/PillarUtils.h"
+#include "play/LevelsContext.h"
+#include "play/MoveBudget.h"
+#include "play/PillarGenerator.h"
+#include "play/PillarLevel.h"
 #include "progression/GameManager.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
@@ -12,12 +20,110 @@
 #include "ui/UILoseController.h"
 #include "ui/UIWinController.h"
 
+#include <string>
+
 namespace {
 using Json = nlohmann::ordered_json;
 
 Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
 Json Ok() { return Json{{"ok", true}}; }
 
+// The puzzle object's parts; any of them may be missing from a scene built otherwise.
+struct Puzzle {
+    PillarLevel* level = nullptr;
+    PillarGenerator* generator = nullptr;
+    LevelsContext* levels = nullptr;
+    Transform* container = nullptr;
+};
+
+Puzzle FindPuzzle(Scene& scene) {
+    Puzzle puzzle;
+    if (GameObject* object = scene.Find(GameManager::PILLAR_CONTEXT_NAME, true)) {
+        puzzle.level = object->GetComponent<PillarLevel>();
+        puzzle.generator = object->GetComponent<PillarGenerator>();
+        puzzle.levels = object->GetComponentInChildren<LevelsContext>(true);
+    }
+    if (GameObject* boxes = scene.Find("Boxes", true)) puzzle.container = &boxes->transform();
+    return puzzle;
+}
+
+// Until the game controller starts levels, a built level is shown and playable at once.
+void StartBuiltLevel(const Puzzle& puzzle) {
+    if (puzzle.container) puzzle.container->gameObject().SetActive(true);
+    puzzle.level->State = LevelStates::OnPlay;
+}
+
+Json Build(Game& game, const std::vector<std::string_view>& args) {
+    int number = 0;
+    if (args.size() != 1 || !ParseInteger(args[0], number) || number < 1) return Fail("usage: build N (a level number from 1)");
+    const Puzzle puzzle = FindPuzzle(game.scene());
+    if (!puzzle.level || !puzzle.generator) return Fail("build: the scene has no puzzle");
+    puzzle.generator->GenerateLevel(number - 1);
+    if (puzzle.level->Data.IsEmpty()) return Fail("build: level " + std::to_string(number) + " does not parse");
+    puzzle.level->CurrentLevel = number;
+    puzzle.level->RemainMoveCount = MoveBudget(number, static_cast<int>(puzzle.level->BoxItems.size()));
+    StartBuiltLevel(puzzle);
+    return Ok();
+}
+
+Json BuildLine(Game& game, const std::vector<std::string_view>& args) {
+    if (args.empty()) return Fail("usage: buildline LINE (depth|width|height|cells)");
+    std::string line;
+    for (const std::string_view word : args) line += word;  // spaces are not part of a level line
+    const Puzzle puzzle = FindPuzzle(game.scene());
+    if (!puzzle.level || !puzzle.generator || !puzzle.levels) return Fail("buildline: the scene has no puzzle");
+    LevelData data;
+    if (!puzzle.levels->Parser.ParseLine(line, data)) return Fail("buildline: the line does not parse");
+    puzzle.generator->GenerateLevel(data, puzzle.container);
+    StartBuiltLevel(puzzle);
+    return Ok();
+}
+
+// Taps the box in a cell through its tap recognizer, as a finger would.
+Json TapCell(Game& game, const std::vector<std::string_view>& args) {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    if (args.size() != 3 || !ParseInteger(args[0], x) || !ParseInteger(args[1], y) || !ParseInteger(args[2], z)) {
+        return Fail("usage: tapcell X Y Z");
+    }
+    const Puzzle puzzle = FindPuzzle(game.scene());
+    if (!puzzle.level) return Fail("tapcell: the scene has no puzzle");
+    const PillarLevel& level = *puzzle.level;
+    const LevelData& data = level.Data;
+    if (x < 0 || x >= data.Width || y < 0 || y >= data.Height || z < 0 || z >= data.Depth) {
+        return Fail("tapcell: no cell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+    }
+    const std::size_t cell = static_cast<std::size_t>(PillarUtils::CalcDataIndex(data.Width, data.Depth, x, y, z));
+    const int slot = cell < level.BoxIndexes.size() ? level.BoxIndexes[cell] : -1;
+    BoxItem* box = slot >= 0 && static_cast<std::size_t>(slot) < level.BoxItems.size()
+                       ? level.BoxItems[static_cast<std::size_t>(slot)].get()
+                       : nullptr;
+    if (!box || !box->gameObject().activeInHierarchy()) return Fail("tapcell: no box to tap in that cell");
+    TapRecognizer* recognizer = box->gameObject().GetComponent<TapRecognizer>();
+    if (!recognizer || !recognizer->Tap()) return Fail("tapcell: the box in that cell takes no taps");
+    return Ok();
+}
+
+std::string CellDigits(const std::vector<int>& cells) {
+    std::string digits;
+    digits.reserve(cells.size());
+    for (const int code : cells) digits.push_back(code >= 0 && code <= 9 ? static_cast<char>('0' + code) : '?');
+    return digits;
+}
+
+// Cell indexes of the special boxes still in the level, in cell order.
+Json SpecialCells(PillarLevel& level) {
+    Json cells = Json::array();
+    for (const Ref<BoxItem>& entry : level.BoxItems) {
+        BoxItem* box = entry.get();
+        if (!box || !box->IsSpecialBox) continue;
+        const BoxRecycle* recycle = box->Recycle();
+        if (recycle && recycle->IsRemoved()) continue;
+        cells.push_back(box->DataIndex);
+    }
+    return cells;
+}
 // touch ID down|move|up X Y, in screen pixels with the origin at the top left.
 Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     static constexpr const char* USAGE = "usage: touch ID down|move|up X Y";
@@ -76,6 +182,9 @@ Json ActiveScreens(const Scene& scene) {
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
+    if (command == "tapcell") return TapCell(game, args);
+    if (command == "build") return Build(game, args);
+    if (command == "buildline") return BuildLine(game, args);
     if (command == "press") return PressCommand(game, args);
     return std::nullopt;
 }
@@ -83,13 +192,23 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
 void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["time"] = game.scene().time().time;
     state["frame"] = game.scene().time().frameCount;
+    if (const Puzzle puzzle = FindPuzzle(game.scene()); puzzle.level) {
+        PillarLevel& level = *puzzle.level;
+        state["level"] = level.CurrentLevel;
+        state["state"] = NameOf(level.State);
+        state["moves"] = level.RemainMoveCount;
+        state["remain"] = level.BoxRemainCount;
+        state["size"] = Json::array({level.Data.Width, level.Data.Height, level.Data.Depth});
+        state["cells"] = CellDigits(level.BoxesData);
+        state["gold"] = SpecialCells(level);
+    }
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     state["screens"] = ActiveScreens(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();
-    if (EventLog* log = sdk ? sdk->eventLog() : nullptr) {
+    if (SdkEventLog* log = sdk ? sdk->eventLog() : nullptr) {
         for (nlohmann::ordered_json& line : log->TakeRecent()) analytics.push_back(std::move(line));
     }
     state["analytics"] = std::move(analytics);

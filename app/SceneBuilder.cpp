@@ -1,16 +1,24 @@
-#include "app/Game.h"
 #include "app/SceneBuilder.h"
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
+#include "app/BoxTemplate.h"
+#include "app/Game.h"
 #include "app/LevelEndScreens.h"
-
+#include "app/SceneTemplates.h"
+#include "box/PillarSpecialBox.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
+#include "play/GameConfigs.h"
+#include "play/LevelsContext.h"
+#include "play/PillarGame.h"
+#include "play/PillarGenerator.h"
+#include "play/PillarLevel.h"
 #include "progression/GameManager.h"
 #include "ui/SplashScreen.h"
 
@@ -50,6 +58,73 @@ void BuildSplash(Scene& scene) {
     splash.AddComponent<SplashScreen>()->sliderLoading = slider;
 }
 
+// The box animations. A freed box slides 10 units out in half a second (out-quad, so most of
+// the way at once), starts to shrink and fade 0.15 s after the tap and is invisible at 0.45 s,
+// destroyed at 0.65 s. A blocked box reaches a box three cells away in 0.08 s and is back
+// 0.07 s later; a jolt is 0.2 of a cell, 0.07 s out and 0.07 s back per box, passed on to at
+// most three boxes, so a whole bump is over in about half a second.
+BoxConfigs BoxAnimations() {
+    BoxConfigs animations;
+    animations.MoveMaxDistance = 10.0f;
+    animations.MoveSpeed = 20.0f;
+    animations.PunchDuration = 0.07f;
+    animations.PunchStrength = 0.2f;
+    animations.PunchMax = 3;
+    animations.DelayFading = 0.15f;
+    animations.FadingDuration = 0.3f;
+    return animations;
+}
+
+// The camera that shows the pillar, on its -z side facing +z; each level start places it and
+// sets its field of view from the tuning.
+Camera& BuildCamera(Scene& scene) {
+    GameObject& object = scene.CreateObject("Main Camera");
+    object.tag = Camera::MAIN_CAMERA_TAG;
+    object.transform().SetPosition({0.0f, 0.0f, -30.0f});
+    Camera& camera = *object.AddComponent<Camera>();
+    camera.fieldOfView = 30.0f;
+    return camera;
+}
+
+// The pillar on screen: the boxes container, under a parent left unturned at the origin so a
+// box's world position is its cell. Hidden until a level is shown.
+Transform& BuildPillar(Scene& scene) {
+    GameObject& pillar = scene.CreateObject("Pillar");
+    GameObject& container = scene.CreateObject("Boxes", &pillar.transform());
+    container.SetActive(false);
+    return container.transform();
+}
+
+// The level text: loaded into the collection when the scene is built. A new game starts with
+// no lines, as a new process does.
+LevelsContext& BuildLevelsContext(Scene& scene, Transform& puzzle, const GameOptions& options) {
+    GameObject& object = scene.CreateObject("LevelsContext", &puzzle);
+    LevelsContext& context = *object.AddComponent<LevelsContext>();
+    LevelsCollection::Reset();
+    if (!options.levelsFile.empty()) context.Loader.SetLevelsFile(options.levelsFile.string());
+    context.Loader.LoadLevels();
+    return context;
+}
+
+// The puzzle context: the level state, its tuning, the builder, the special-box picker and the
+// game controller, wired together. It waits inactive until the start-up activates it.
+void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Transform& container) {
+    GameObject& puzzle = scene.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
+    puzzle.SetActive(false);
+    PillarLevel& level = *puzzle.AddComponent<PillarLevel>();
+    GameConfigs& configs = *puzzle.AddComponent<GameConfigs>();
+    configs.boxConfigs = BoxAnimations();
+    level.configs = &configs;
+    PillarGenerator& generator = *puzzle.AddComponent<PillarGenerator>();
+    puzzle.AddComponent<PillarSpecialBox>();
+    PillarGame& game = *puzzle.AddComponent<PillarGame>();
+
+    const LevelsContext& levels = BuildLevelsContext(scene, puzzle.transform(), options);
+    game.SetRotationCamera(&camera);
+    game.SetBoxesContainer(&container);
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate()});
+    generator.Init(&templates.box, &container, &levels.Collection, &levels.Parser);
+}
 }  // namespace
 
 // The profile manager, which runs the start-up (starting ads and analytics on its way), the
@@ -78,7 +153,9 @@ void BuildScreens(Scene& scene) {
 }
 
 void BuildScene(Scene& scene, const GameOptions& options) {
-    (void)options;
     BuildManagers(scene);
+    Camera& camera = BuildCamera(scene);
+    Transform& container = BuildPillar(scene);
+    BuildPuzzle(scene, options, camera, container);
     BuildScreens(scene);
 }

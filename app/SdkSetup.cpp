@@ -15,8 +15,8 @@ void InstallSdk(Scene& scene, const std::filesystem::path& dataDir, const SdkOpt
     options.ApplyTo(settings);
 
     std::filesystem::path eventFile;
-    if (!dataDir.empty() && EnsureDirectory(dataDir)) eventFile = dataDir / EventLog::FILE_NAME;
-    auto eventLog = std::make_unique<EventLog>(eventFile, &scene.time());
+    if (!dataDir.empty() && EnsureDirectory(dataDir)) eventFile = dataDir / SdkEventLog::FILE_NAME;
+    auto eventLog = std::make_unique<SdkEventLog>(eventFile, &scene.time());
     eventLog->Redact(BuildSettings::AD_SDK_KEY, "AD_SDK_KEY");
     eventLog->Redact(BuildSettings::AD_UNIT_BANNER, "ID_BANNER");
     eventLog->Redact(BuildSettings::AD_UNIT_INTERSTITIAL, "ID_INTERSTITIAL");

@@ -75,13 +75,15 @@ private:
     bool _started = false;
     bool _enabledHooked = false;  // OnEnable ran and OnDisable has not
     bool _destroyed = false;
-    unsigned _hooks = 0;          // which of the per-frame hooks the class overrides
+    unsigned _hooks = 0;          // which of Start and the per-frame hooks the class overrides
 };
 
-// Which per-frame hooks a component class overrides, known at compile time. A hook the class
-// cannot expose (not public) counts as overridden.
+// Which of Start and the per-frame hooks a component class overrides, known at compile time. A
+// hook the class cannot expose (not public) counts as overridden.
 namespace detail {
-enum FrameHook : unsigned { HOOK_UPDATE = 1, HOOK_FIXED_UPDATE = 2, HOOK_LATE_UPDATE = 4 };
+enum FrameHook : unsigned { HOOK_UPDATE = 1, HOOK_FIXED_UPDATE = 2, HOOK_LATE_UPDATE = 4, HOOK_START = 8 };
+template <typename T>
+constexpr bool InheritsStart = requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; };
 template <typename T>
 constexpr bool InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
 template <typename T>
@@ -93,6 +95,6 @@ constexpr bool InheritsLateUpdate =
 template <typename T>
 constexpr unsigned HooksOf() {
     return (InheritsUpdate<T> ? 0u : HOOK_UPDATE) | (InheritsFixedUpdate<T> ? 0u : HOOK_FIXED_UPDATE) |
-           (InheritsLateUpdate<T> ? 0u : HOOK_LATE_UPDATE);
+           (InheritsLateUpdate<T> ? 0u : HOOK_LATE_UPDATE) | (InheritsStart<T> ? 0u : HOOK_START);
 }
 }  // namespace detail

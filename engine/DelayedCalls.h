@@ -55,9 +55,15 @@ private:
         bool cancelled = false;
     };
     DelayedCallId Add(Pending pending, float seconds);
+    // Drops the entries that ran or were cancelled, keeping the counts below.
+    void Compact();
 
     const TimeState& _time;
     std::vector<Pending> _pending;
     DelayedCallId _lastId = 0;
     int _stepping = 0;
+    // Entries of _pending (cancelled ones included) with a target and with an invoker: a level
+    // teardown cancels per box and per component, so cancelling finds "none" without a scan.
+    std::size_t _targeted = 0;
+    std::size_t _invoked = 0;
 };

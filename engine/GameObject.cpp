@@ -29,7 +29,7 @@ void GameObject::RefreshActive() {
         // Nothing changes here, but a template root that just finished building still has to
         // pass the news to its children.
         if (now) {
-            for (Transform* child : std::vector<Transform*>(_transform.children())) child->gameObject().RefreshActive();
+            RefreshChildren();
         }
         return;
     }
@@ -57,7 +57,20 @@ void GameObject::RefreshActive() {
             }
         }
     }
-    for (Transform* child : std::vector<Transform*>(_transform.children())) child->gameObject().RefreshActive();
+    RefreshChildren();
+}
+
+void GameObject::RefreshChildren() {
+    // Walks the live list rather than a copy (no allocation per object when a pillar of thousands
+    // of boxes is shown or hidden). A hook may reparent children meanwhile: when the child just
+    // refreshed is no longer at its place, the one that took the place is refreshed next.
+    const std::vector<Transform*>& children = _transform.children();
+    std::size_t i = 0;
+    while (i < children.size()) {
+        Transform* child = children[i];
+        child->gameObject().RefreshActive();
+        if (i < children.size() && children[i] == child) ++i;
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {

@@ -85,6 +85,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Room for this many components, for templates that know what they attach: an object of a
+    // dozen components then grows its list once instead of five times.
+    void ReserveComponents(std::size_t count) { _components.reserve(count); }
 
 private:
     friend class Scene;
@@ -102,6 +105,7 @@ private:
     void OnParentChanged();
     // Recomputes activeInHierarchy for this subtree and runs the activation hooks that change.
     void RefreshActive();
+    void RefreshChildren();
     bool ParentActive() const;
 
     Scene* _scene;

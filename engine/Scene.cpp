@@ -69,7 +69,14 @@ void Scene::Register(Component& component, unsigned hooks) {
 }
 
 void Scene::QueueStart(Component& component) {
-    if (!component._started) _startQueue.push_back(&component);
+    if (component._started) return;
+    // Nothing to start and nothing to run each frame: started at once, so a scene of thousands
+    // of such components does not walk them all in its next frame.
+    if (component._hooks == 0) {
+        component._started = true;
+        return;
+    }
+    _startQueue.push_back(&component);
 }
 
 void Scene::RunStarts() {
@@ -201,9 +208,25 @@ void Scene::DestroyNow(GameObject& root) {
             _delayedCalls.CancelInvokes(*component);
         }
     }
-    root.transform().DetachFromParent();
     for (GameObject* object : subtree) object->_removed = true;
+    if (root.transform().parent()) _detachQueue.push_back(&root.transform());
     _listsDirty = true;
+}
+
+void Scene::DetachRemovedRoots() {
+    if (_detachQueue.empty()) return;
+    // One pass over each parent's children, however many of them went: a level of thousands of
+    // boxes under one container is removed in linear time.
+    std::vector<Transform*> parents;
+    for (Transform* root : _detachQueue) {
+        Transform* parent = root->_parent;
+        if (parent && std::find(parents.begin(), parents.end(), parent) == parents.end()) parents.push_back(parent);
+    }
+    for (Transform* parent : parents) {
+        std::erase_if(parent->_children, [](const Transform* child) { return child->gameObject()._removed; });
+    }
+    for (Transform* root : _detachQueue) root->_parent = nullptr;
+    _detachQueue.clear();
 }
 
 void Scene::RemoveDestroyed() {
@@ -213,6 +236,7 @@ void Scene::RemoveDestroyed() {
         for (GameObject* object : queue) {
             if (!object->_removed) DestroyNow(*object);
         }
+        DetachRemovedRoots();
     }
     if (!_listsDirty) return;
     _listsDirty = false;

@@ -124,6 +124,7 @@ private:
     void ForEachLive(std::vector<Component*>& list, Call call);
     void RemoveDestroyed();
     void DestroyNow(GameObject& root);
+    void DetachRemovedRoots();
 
     TimeState _time;
     RoutineRunner _routines{_time};
@@ -134,6 +135,7 @@ private:
     std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _startQueue;
     std::vector<GameObject*> _destroyQueue;
+    std::vector<Transform*> _detachQueue;  // destroyed roots still listed by their parents
     std::vector<std::pair<FramePhase, std::function<void()>>> _hooks;
     std::vector<ServiceEntry> _services;
     bool _started = false;

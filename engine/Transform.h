@@ -78,6 +78,8 @@ public:
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform& ancestor) const;
     Transform* Find(std::string_view childName) const;
+    // Room for this many children, for templates that know what they hold.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
 
 private:
     friend class GameObject;

@@ -4,7 +4,7 @@
 // installs it; a phone build hands it the real SDKs.
 //   scene.AddService<SdkServices>(std::move(parts));
 //   scene.GetService<SdkServices>()->adMediation()
-#include "sdk/EventLog.h"
+#include "sdk/SdkEventLog.h"
 #include "sdk/IAdMediation.h"
 #include "sdk/IAnalytics.h"
 #include "sdk/IAttribution.h"
@@ -15,7 +15,7 @@
 class SdkServices {
 public:
     struct Parts {
-        std::unique_ptr<EventLog> eventLog;  // may be null when the SDKs keep no local log
+        std::unique_ptr<SdkEventLog> eventLog;  // may be null when the SDKs keep no local log
         std::unique_ptr<IAdMediation> adMediation;
         std::unique_ptr<IAttribution> attribution;
         std::unique_ptr<IAnalytics> analytics;
@@ -37,7 +37,7 @@ public:
     IAttribution* attribution() const { return _parts.attribution.get(); }
     IAnalytics* analytics() const { return _parts.analytics.get(); }
     IRemoteConfig* remoteConfig() const { return _parts.remoteConfig.get(); }
-    EventLog* eventLog() const { return _parts.eventLog.get(); }
+    SdkEventLog* eventLog() const { return _parts.eventLog.get(); }
 
 private:
     Parts _parts;

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "sdk/EventLog.h"
+#include "sdk/SdkEventLog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr const char* SERVICE = "analytics";
 }
 
-SimulatedAnalytics::SimulatedAnalytics(Scene& scene, EventLog& log, SdkSettings::Analytics settings)
+SimulatedAnalytics::SimulatedAnalytics(Scene& scene, SdkEventLog& log, SdkSettings::Analytics settings)
     : _scene(scene), _log(log), _settings(settings) {}
 
 SimulatedAnalytics::~SimulatedAnalytics() { _scene.delayedCalls().CancelTarget(this); }

@@ -11,12 +11,12 @@
 #include <map>
 #include <string>
 
-class EventLog;
+class SdkEventLog;
 class Scene;
 
 class SimulatedAnalytics final : public IAnalytics {
 public:
-    SimulatedAnalytics(Scene& scene, EventLog& log, SdkSettings::Analytics settings);
+    SimulatedAnalytics(Scene& scene, SdkEventLog& log, SdkSettings::Analytics settings);
     ~SimulatedAnalytics() override;
     SimulatedAnalytics(const SimulatedAnalytics&) = delete;
     SimulatedAnalytics& operator=(const SimulatedAnalytics&) = delete;
@@ -35,7 +35,7 @@ private:
     bool Admit(const std::string& name);
 
     Scene& _scene;
-    EventLog& _log;
+    SdkEventLog& _log;
     SdkSettings::Analytics _settings;
     bool _available = false;  // a dependency check said so
     bool _collecting = false;

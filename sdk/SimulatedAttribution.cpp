@@ -1,7 +1,7 @@
 #include "sdk/SimulatedAttribution.h"
 
 #include "engine/Log.h"
-#include "sdk/EventLog.h"
+#include "sdk/SdkEventLog.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,15 +3,15 @@
 // service "attribution". A revenue record is the event "ad_revenue".
 #include "sdk/IAttribution.h"
 
-class EventLog;
+class SdkEventLog;
 
 class SimulatedAttribution final : public IAttribution {
 public:
-    explicit SimulatedAttribution(EventLog& log) : _log(log) {}
+    explicit SimulatedAttribution(SdkEventLog& log) : _log(log) {}
 
     void SendEvent(const std::string& name, const StringMap& values) override;
     void LogAdRevenue(const AdRevenueRecord& record) override;
 
 private:
-    EventLog& _log;
+    SdkEventLog& _log;
 };

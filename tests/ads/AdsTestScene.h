@@ -37,7 +37,7 @@ public:
         if (!setup.remoteValues.empty()) ScratchDirectory::Write(_dir.Path() / "remote.json", setup.remoteValues);
 
         SdkServices::Parts parts;
-        parts.eventLog = std::make_unique<EventLog>(std::filesystem::path(), &s.time());
+        parts.eventLog = std::make_unique<SdkEventLog>(std::filesystem::path(), &s.time());
         log = parts.eventLog.get();
         auto fake = std::make_unique<FakeAdMediation>(s.time());
         mediation = fake.get();
@@ -99,7 +99,7 @@ public:
 
     FakeAdMediation* mediation = nullptr;
     SimulatedAnalytics* sdkAnalytics = nullptr;
-    EventLog* log = nullptr;
+    SdkEventLog* log = nullptr;
     AdManager* ads = nullptr;
     AnalyticsManager* analytics = nullptr;
     PopupAdsError* popup = nullptr;

@@ -20,14 +20,14 @@
 
 struct TimeState;
 
-class EventLog {
+class SdkEventLog {
 public:
     static constexpr const char* FILE_NAME = "events.jsonl";
     // Lines kept for TakeRecent at most; older ones are dropped from memory (never from the file).
     static constexpr std::size_t MAX_RECENT = 10000;
 
     // An empty path keeps the events in memory only. Without a clock every time is 0.
-    explicit EventLog(std::filesystem::path file = {}, const TimeState* clock = nullptr);
+    explicit SdkEventLog(std::filesystem::path file = {}, const TimeState* clock = nullptr);
 
     void Append(std::string_view service, std::string_view name, const nlohmann::ordered_json& parameters);
     // From now on, `secret` is written as `label`.

@@ -1,4 +1,4 @@
-#include "sdk/EventLog.h"
+#include "sdk/SdkEventLog.h"
 
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-EventLog::EventLog(std::filesystem::path file, const TimeState* clock) : _file(std::move(file)), _clock(clock) {}
+SdkEventLog::SdkEventLog(std::filesystem::path file, const TimeState* clock) : _file(std::move(file)), _clock(clock) {}
 
-void EventLog::Redact(std::string secret, std::string label) {
+void SdkEventLog::Redact(std::string secret, std::string label) {
     if (secret.empty()) return;
     _redactions.emplace_back(std::move(secret), std::move(label));
 }
 
-std::string EventLog::Redacted(std::string text) const {
+std::string SdkEventLog::Redacted(std::string text) const {
     for (const auto& [secret, label] : _redactions) {
         for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + label.size())) {
             text.replace(at, secret.size(), label);
@@ -22,7 +22,7 @@ std::string EventLog::Redacted(std::string text) const {
     return text;
 }
 
-nlohmann::ordered_json EventLog::Redacted(const nlohmann::ordered_json& value) const {
+nlohmann::ordered_json SdkEventLog::Redacted(const nlohmann::ordered_json& value) const {
     if (value.is_string()) return Redacted(value.get<std::string>());
     if (value.is_object()) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
@@ -37,7 +37,7 @@ nlohmann::ordered_json EventLog::Redacted(const nlohmann::ordered_json& value) c
     return value;
 }
 
-void EventLog::Append(std::string_view service, std::string_view name, const nlohmann::ordered_json& parameters) {
+void SdkEventLog::Append(std::string_view service, std::string_view name, const nlohmann::ordered_json& parameters) {
     nlohmann::ordered_json line;
     line["time"] = _clock ? std::round(_clock->unscaledTime * 1000.0) / 1000.0 : 0.0;  // milliseconds
     line["service"] = std::string(service);
@@ -52,7 +52,7 @@ void EventLog::Append(std::string_view service, std::string_view name, const nlo
     _recent.push_back(std::move(line));
 }
 
-void EventLog::Write(const std::string& line) {
+void SdkEventLog::Write(const std::string& line) {
     if (_file.empty() || _writeFailed) return;
     if (!_out.is_open()) {
         _out.open(_file, std::ios::app | std::ios::binary);
@@ -70,7 +70,7 @@ void EventLog::Write(const std::string& line) {
     }
 }
 
-std::vector<nlohmann::ordered_json> EventLog::TakeRecent() {
+std::vector<nlohmann::ordered_json> SdkEventLog::TakeRecent() {
     std::vector<nlohmann::ordered_json> taken;
     taken.swap(_recent);
     _recentOverflowed = false;

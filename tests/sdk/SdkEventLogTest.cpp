@@ -3,7 +3,7 @@
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
 #include "engine/Time.h"
-#include "sdk/EventLog.h"
+#include "sdk/SdkEventLog.h"
 
 #include <sstream>
 
@@ -16,13 +16,13 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
 }
 }  // namespace
 
-TEST(EventLog, EachEventIsOneLineOnDiskAsSoonAsItIsSent) {
+TEST(SdkEventLog, EachEventIsOneLineOnDiskAsSoonAsItIsSent) {
     ScratchDirectory dir;
-    const std::filesystem::path file = dir.Path() / EventLog::FILE_NAME;
+    const std::filesystem::path file = dir.Path() / SdkEventLog::FILE_NAME;
     ScratchDirectory::Write(file, "{\"time\":1,\"service\":\"analytics\",\"name\":\"Earlier\",\"parameters\":{}}\n");
     TimeState clock;
     clock.unscaledTime = 12.5;
-    EventLog log(file, &clock);
+    SdkEventLog log(file, &clock);
     log.Append("analytics", "Level_Win", {{"Level", "12"}});
     // Read while the log is still open: nothing waits in a buffer.
     const auto lines = Lines(ScratchDirectory::Read(file));
@@ -32,10 +32,10 @@ TEST(EventLog, EachEventIsOneLineOnDiskAsSoonAsItIsSent) {
                             R"({"time":12.5,"service":"analytics","name":"Level_Win","parameters":{"Level":"12"}})"));
 }
 
-TEST(EventLog, RecentEventsAreHandedOverOnceAndSecretsAreWrittenByName) {
+TEST(SdkEventLog, RecentEventsAreHandedOverOnceAndSecretsAreWrittenByName) {
     ScratchDirectory dir;
-    const std::filesystem::path file = dir.Path() / EventLog::FILE_NAME;
-    EventLog log(file);
+    const std::filesystem::path file = dir.Path() / SdkEventLog::FILE_NAME;
+    SdkEventLog log(file);
     log.Redact("0123456789abcdef", "ID_REWARD");
     log.Append("analytics", "ad_impression", {{"ad_unit_name", "0123456789abcdef"}, {"value", 0.01}});
     log.Append("attribution", "ad_revenue", {{"additional", {{"ad_unit_name", "unit 0123456789abcdef"}}}});
@@ -48,10 +48,10 @@ TEST(EventLog, RecentEventsAreHandedOverOnceAndSecretsAreWrittenByName) {
     EXPECT_EQ(ScratchDirectory::Read(file).find("0123456789abcdef"), std::string::npos);
 }
 
-TEST(EventLog, AFileThatCannotBeWrittenKeepsTheEventsInMemory) {
+TEST(SdkEventLog, AFileThatCannotBeWrittenKeepsTheEventsInMemory) {
     ScratchDirectory dir;
     LogCapture warnings;
-    EventLog log(dir.Path() / "missing-directory" / EventLog::FILE_NAME);
+    SdkEventLog log(dir.Path() / "missing-directory" / SdkEventLog::FILE_NAME);
     log.Append("analytics", "Level_Lose", {{"Level", "3"}});
     EXPECT_EQ(log.Recent().size(), 1u);
     EXPECT_EQ(warnings.Lines().size(), 1u);

@@ -1,0 +1,7 @@
+#pragma once
+// The templates the scene instantiates, kept for the scene's life as one of its services.
+#include "engine/Scene.h"
+
+struct SceneTemplates {
+    Template box;
+};

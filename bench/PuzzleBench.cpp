@@ -1,0 +1,111 @@
+// The cost of building a level: one box object per occupied cell made from the box template
+// and placed, then the pillar shown, so every box sets itself up (its behaviours sign up, its
+// path is computed), and the frame after. For an 8 x 8 x 8 pillar (512 boxes) and a full
+// 18 x 18 x 18 one (5,832 boxes): into an empty pillar, over a previous level (whose boxes are
+// recycled in the same frame), and the later frame in which the previous level's objects go.
+#include <benchmark/benchmark.h>
+
+#include "app/BoxTemplate.h"
+#include "engine/Scene.h"
+#include "levels/LevelData.h"
+#include "play/GameConfigs.h"
+#include "play/PillarGenerator.h"
+#include "play/PillarLevel.h"
+
+#include <vector>
+
+namespace {
+constexpr float FRAME = 1.0f / 60.0f;
+
+// A side x side x side pillar full of boxes, directions cycling through the six.
+LevelData FullPillar(int side) {
+    std::vector<int> raw{side, side, side};
+    const int cells = side * side * side;
+    for (int i = 0; i < cells; ++i) raw.push_back(1 + (i * 7 + i / side) % 6);
+    return LevelData(std::move(raw));
+}
+
+struct Bench {
+    Scene scene;
+    Template box = MakeBoxTemplate();
+    PillarLevel* level = nullptr;
+    PillarGenerator* generator = nullptr;
+    Transform* container = nullptr;
+
+    Bench() {
+        GameObject& puzzle = scene.CreateObject("Puzzle");
+        level = puzzle.AddComponent<PillarLevel>();
+        GameConfigs* configs = puzzle.AddComponent<GameConfigs>();
+        level->configs = configs;
+        generator = puzzle.AddComponent<PillarGenerator>();
+        GameObject& pillar = scene.CreateObject("Pillar");
+        container = &scene.CreateObject("Boxes", &pillar.transform()).transform();
+        generator->Init(&box, container, nullptr, nullptr);
+        scene.Start();
+    }
+};
+
+// Runs frames until the boxes recycled by the last build are gone (0.1 s).
+void LetOldBoxesGo(Bench& bench) {
+    for (int i = 0; i < 10; ++i) bench.scene.Frame(FRAME);
+}
+
+// The first level of a run: an empty pillar gets its boxes.
+void BuildIntoEmptyPillar(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const LevelData data = FullPillar(side);
+    const LevelData empty(std::vector<int>{1, 1, 1, 0});
+    Bench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.generator->GenerateLevel(empty, bench.container);
+        LetOldBoxesGo(bench);
+        state.ResumeTiming();
+        bench.generator->GenerateLevel(data, bench.container);
+        bench.container->gameObject().SetActive(true);
+        bench.scene.Frame(FRAME);
+    }
+    state.counters["boxes"] = static_cast<double>(bench.level->BoxItems.size());
+    state.SetLabel(std::to_string(side) + "^3 pillar, first level");
+}
+BENCHMARK(BuildIntoEmptyPillar)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// The next level: the previous level's boxes are recycled (hidden, taken out of the data,
+// their destruction scheduled) and shown again with the new ones until they go.
+void BuildLevel(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const LevelData data = FullPillar(side);
+    Bench bench;
+    for (auto _ : state) {
+        bench.generator->GenerateLevel(data, bench.container);
+        bench.container->gameObject().SetActive(true);
+        bench.scene.Frame(FRAME);
+        state.PauseTiming();
+        LetOldBoxesGo(bench);
+        state.ResumeTiming();
+    }
+    state.counters["boxes"] = static_cast<double>(bench.level->BoxItems.size());
+    state.SetLabel(std::to_string(side) + "^3 pillar over the previous one");
+}
+BENCHMARK(BuildLevel)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// The frame in which the previous level's boxes are destroyed, 0.1 s after a build.
+void TearDownLevel(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const LevelData data = FullPillar(side);
+    Bench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.generator->GenerateLevel(data, bench.container);
+        bench.container->gameObject().SetActive(true);
+        for (int i = 0; i < 5; ++i) bench.scene.Frame(FRAME);
+        state.ResumeTiming();
+        bench.scene.Frame(0.05f);  // passes 0.1 s: the old boxes go now
+        state.PauseTiming();
+        for (int i = 0; i < 5; ++i) bench.scene.Frame(FRAME);
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(side) + "^3 pillar");
+}
+BENCHMARK(TearDownLevel)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -1,0 +1,15 @@
+#include "box/BoxItem.h"
+
+#include "box/BoxNeighbors.h"
+#include "box/BoxRecycle.h"
+#include "engine/GameObject.h"
+
+BoxRecycle* BoxItem::Recycle() {
+    if (!_recyclePart) _recyclePart = gameObject().GetComponent<BoxRecycle>();
+    return _recyclePart;
+}
+
+BoxNeighbors* BoxItem::Path() {
+    if (!_pathPart) _pathPart = gameObject().GetComponent<BoxNeighbors>();
+    return _pathPart;
+}

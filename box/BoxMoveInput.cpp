@@ -1,0 +1,22 @@
+#include "box/BoxMoveInput.h"
+
+#include "box/BoxItem.h"
+#include "box/BoxRecycle.h"
+#include "engine/GameObject.h"
+#include "play/PillarLevel.h"
+
+void BoxMoveInput::Awake() {
+    _boxData = gameObject().GetComponent<BoxItem>();
+    _boxData->AddBehaviour(*this);
+}
+
+void BoxMoveInput::OnTap() {
+    if (!_boxData) return;  // never shown: no tap can reach it
+    if (!_boxRecycle) _boxRecycle = _boxData->Recycle();
+    if (_boxRecycle && _boxRecycle->IsRemoved()) return;
+    if (_boxData->IsPunching) return;
+    PillarLevel* level = _boxData->pillarLevel;
+    if (!level || level->State != LevelStates::OnPlay) return;
+    for (IBoxOnTouch* handler : _boxData->OnTouchedHandles()) handler->OnTouch();
+    level->OnBoxTouched(*_boxData);
+}

@@ -1,0 +1,40 @@
+#include "box/BoxRecycle.h"
+
+#include "box/BoxItem.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TweenManager.h"
+#include "play/PillarLevel.h"
+#include "progression/GameEvents.h"
+
+void BoxRecycle::Awake() { Item().AddBehaviour(*this); }
+
+BoxItem& BoxRecycle::Item() {
+    if (!_boxItem) _boxItem = gameObject().GetComponent<BoxItem>();
+    return *_boxItem;
+}
+
+void BoxRecycle::RemoveBoxData() {
+    _isRemoved = true;
+    const BoxItem& box = Item();
+    PillarLevel* level = box.pillarLevel;
+    if (!level) return;
+    const std::size_t cell = box.DataIndex;
+    if (cell >= level->BoxesData.size() || cell >= level->BoxIndexes.size()) {
+        Logs::Warn("Box cell", cell, "is outside the level's", level->BoxesData.size(), "cells");
+        return;
+    }
+    if (level->BoxesData[cell] != 0) --level->BoxRemainCount;
+    level->BoxesData[cell] = 0;
+    level->BoxIndexes[cell] = -1;
+}
+
+void BoxRecycle::RecycleInTime(float delayTime) {
+    if (!_isRemoved) RemoveBoxData();
+    if (_inDestroy) return;
+    _inDestroy = true;
+    GameEvents::BoxStopMove.Raise(&transform());
+    // An unfinished slide stops where it is.
+    if (TweenManager* tweens = scene().GetService<TweenManager>()) tweens->Kill(&transform());
+    scene().Destroy(gameObject(), delayTime);
+}
