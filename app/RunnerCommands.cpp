@@ -14,9 +14,13 @@
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
+#include "sdk/FullScreenAdView.h"
+#include "sdk/SdkServices.h"
+#include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIController.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -150,29 +154,39 @@ Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     input->QueueTouch(id, action, screen->FromTopLeft({x, y}));
     return Ok();
 }
-// press NAME: clicks the button (or flips the toggle) on the active object of that name.
+// press NAME: clicks the button (or toggle) on the active object of that name.
 Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Fail("usage: press NAME");
     const UIClickResult result = UIEventSystem::ClickByName(game.scene(), args[0]);
     if (result != UIClickResult::Clicked) {
-        return Fail("press: " + std::string(args[0]) + ": " + UIEventSystem::Describe(result));
+        return Fail("press " + std::string(args[0]) + ": " + UIEventSystem::Describe(result));
     }
     return Ok();
 }
 
-// The screens on show: the splash while it is up, then those of the navigation.
-Json ActiveScreens(Scene& scene) {
+// The screens on show: the splash while it is up, those of the navigation (the stack first),
+// then the ad-error popup while its panel shows and a full-screen ad while it runs.
+Json ActiveScreens(const Scene& scene) {
     Json names = Json::array();
+    const auto add = [&names](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
     const SplashScreen* splash = SplashScreen::Instance();
-    if (splash && splash->gameObject().activeInHierarchy()) names.push_back(splash->gameObject().name);
+    if (splash && splash->gameObject().activeInHierarchy()) add(splash->gameObject().name);
     if (const UIController* navigation = scene.FindObjectOfType<UIController>()) {
-        for (const std::string& name : navigation->ActiveScreens()) names.push_back(name);
+        for (const std::string& name : navigation->ActiveScreens()) add(name);
+    }
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        const PopupAdsError* popup = object->GetComponent<PopupAdsError>();
+        const FullScreenAdView* ad = object->GetComponent<FullScreenAdView>();
+        if ((popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing())) add(object->name);
     }
     return names;
 }
 
 // The boxes container's turn, as Euler angles in degrees.
-Json PillarTurn(Scene& scene) {
+Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
     if (!boxes) return nullptr;
     const glm::vec3 euler = boxes->transform().localEulerAngles();
@@ -207,4 +221,11 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     state["screens"] = ActiveScreens(game.scene());
     state["rotation"] = PillarTurn(game.scene());
+    // The analytics and attribution events sent since the last `state`, as the event log has them.
+    Json analytics = Json::array();
+    const SdkServices* sdk = game.scene().GetService<SdkServices>();
+    if (SdkEventLog* log = sdk ? sdk->eventLog() : nullptr) {
+        for (nlohmann::ordered_json& line : log->TakeRecent()) analytics.push_back(std::move(line));
+    }
+    state["analytics"] = std::move(analytics);
 }

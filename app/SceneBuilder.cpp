@@ -1,7 +1,10 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdManager.h"
+#include "ads/AnalyticsManager.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
+#include "app/LevelEndScreens.h"
 #include "app/SceneTemplates.h"
 #include "app/Screens.h"
 #include "box/PillarSpecialBox.h"
@@ -26,6 +29,7 @@
 
 namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
+constexpr int SCREENS_SORTING_ORDER = 100;
 
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
 // a loading bar near the bottom that starts empty.
@@ -57,14 +61,6 @@ void BuildSplash(Scene& scene) {
     slider->SetValueWithoutNotify(0.0f);
 
     splash.AddComponent<SplashScreen>()->sliderLoading = slider;
-}
-
-// The profile manager, which runs the start-up, and the splash it fills and hides; the touch
-// manager with the pinch and pan recognizers.
-void BuildManagers(Scene& scene) {
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
-    BuildSplash(scene);
-    scene.CreateObject("TouchManager").AddComponent<TouchManager>();
 }
 
 // The camera that shows the pillar, on its -z side facing +z; each level start places it and
@@ -149,10 +145,38 @@ void ConnectCameraInput(Transform& container, GameConfigs& configs) {
 }
 }  // namespace
 
+// The profile manager, which runs the start-up (starting ads and analytics on its way), the
+// splash it fills and hides, the ad and analytics managers, and the touch manager with the pinch
+// and pan recognizers.
+void BuildManagers(Scene& scene) {
+    GameManager* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    manager->startupHooks.requestAdsAtStartGame = [] {
+        if (AdManager* ads = AdManager::Instance()) ads->RequestAdsAtStartGame();
+    };
+    manager->startupHooks.initAnalytics = [] {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->InitAnalytics();
+    };
+    BuildSplash(scene);
+    scene.CreateObject("AdManager").AddComponent<AdManager>();
+    scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    scene.CreateObject("TouchManager").AddComponent<TouchManager>();
+}
+
+// The canvas of the screens and popups over the play area, and what lies on it.
+void BuildScreens(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("ScreensCanvas");
+    canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
+    canvas.AddComponent<CanvasScaler>();
+    BuildWinScreen(scene, canvas);
+    BuildLoseScreen(scene, canvas);
+    BuildPopupAdsError(scene, canvas);
+}
+
 void BuildScene(Scene& scene, const GameOptions& options) {
     BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
     Transform& container = BuildPillar(scene, camera);
     ConnectCameraInput(container, BuildPuzzle(scene, options, camera, container));
     BuildScreens(scene);
+    BuildNavigation(scene);
 }

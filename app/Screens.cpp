@@ -127,7 +127,8 @@ GameObject& BuildInGame(Scene& scene, UIController& navigation, InGameWidgets& w
                             UiColors::TEXT, ImageShape::RoundedRect, 5.0f);
     }
 
-    GameObject& rank = ScreenWidgets::Widget(scene, content, "RankBar", {{0.5f, 0.0f}, {0.0f, 130.0f}, {760.0f, 96.0f}});
+    // The rank bar sits above the bottom 150 units, which the banner takes.
+    GameObject& rank = ScreenWidgets::Widget(scene, content, "RankBar", {{0.5f, 0.0f}, {0.0f, 250.0f}, {760.0f, 96.0f}});
     widgets.currentRank = &RankDisc(scene, rank.transform(), "currentRank", -332.0f, UiColors::ACCENT);
     widgets.nextRank = &RankDisc(scene, rank.transform(), "nextRank", 332.0f, UiColors::OVER_PILLAR);
     GameObject& bar = ScreenWidgets::Widget(scene, rank.transform(), "sliderRank", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 30.0f}});
@@ -143,7 +144,7 @@ GameObject& BuildInGame(Scene& scene, UIController& navigation, InGameWidgets& w
 }
 }  // namespace
 
-Screens BuildScreens(Scene& scene) {
+Screens BuildNavigation(Scene& scene) {
     Screens screens;
     UIController& navigation = *scene.CreateObject("UIController").AddComponent<UIController>();
     screens.navigation = &navigation;
@@ -152,5 +153,7 @@ Screens BuildScreens(Scene& scene) {
     navigation.ingame = &inGame;
     navigation.listUIShowing.emplace_back(&inGame);
     navigation.mainMenu = &BuildMainMenu(scene, navigation);
+    navigation.win = scene.Find("UIWin", true);
+    navigation.lose = scene.Find("UILose", true);
     return screens;
 }

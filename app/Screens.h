@@ -1,6 +1,8 @@
 #pragma once
-// The screens over the pillar and the navigation between them. Screens that are not built yet
-// (win, lose, level selection, shop, settings, popups) are left empty in the navigation.
+// The screens over the pillar and the navigation between them: the in-level screen (the
+// stack's first entry), the main menu, and the level-end screens built with the screens' canvas
+// (UIWin, UILose), found by name. Screens that are not built yet (level selection, shop,
+// settings, the reward and rating popups) are left empty in the navigation.
 class Scene;
 class Slider;
 class Text;
@@ -20,4 +22,4 @@ struct Screens {
     InGameWidgets inGame;
 };
 
-Screens BuildScreens(Scene& scene);
+Screens BuildNavigation(Scene& scene);

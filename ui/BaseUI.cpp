@@ -1,5 +1,6 @@
 #include "ui/BaseUI.h"
 
+#include "ads/AdManager.h"
 #include "engine/TweenManager.h"
 
 void BaseUI::OnEnable() { OnShow(); }
@@ -9,6 +10,10 @@ void BaseUI::OnShow() {
     if (!rect) return;
     rect->anchoredPosition.x = SLIDE_DISTANCE;
     SlideTo(0.0f, false);
+}
+
+void BaseUI::ShowMrec() {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowMREC();
 }
 
 void BaseUI::OnHide() {

@@ -20,8 +20,8 @@ public:
     virtual void OnShow();
     // Slides the rectangle out to the right, then deactivates the screen's object.
     virtual void OnHide();
-    // Shows the medium-rectangle ad. No ad service yet: nothing to show.
-    virtual void ShowMrec() {}
+    // Shows the medium-rectangle ad.
+    virtual void ShowMrec();
 
     // Sliding out, still active until the slide ends.
     bool isHiding() const { return _hiding; }
