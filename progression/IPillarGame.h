@@ -1,12 +1,17 @@
 #pragma once
-// What the profile manager asks of the game controller. The controller implements it; the
-// profile manager finds it on the puzzle context once that is active.
+// What the rest of the game asks of the game controller: the profile manager at start-up and for
+// the gold box, the screen navigation for showing the pillar and restarting. The controller
+// implements it; others find it on the puzzle context, or among the scene's active objects.
 class IPillarGame {
 public:
     virtual ~IPillarGame() = default;
 
-    // Deactivates the boxes container (the pillar on screen).
+    // Deactivates / activates the boxes container (the pillar on screen).
     virtual void HideBoxContainer() = 0;
+    virtual void ShowBoxContainer() = 0;
+
+    // Starts the current level again.
+    virtual void RestartGame() = 0;
 
     // Turns the tappable box nearest the camera into a gold box. False when no box can be
     // tapped now; nothing changes then.

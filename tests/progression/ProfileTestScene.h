@@ -31,6 +31,8 @@ public:
         const SplashScreen* splash = SplashScreen::Instance();
         Note(splash && splash->gameObject().activeSelf() ? "pillar hidden under the splash" : "pillar hidden late");
     }
+    void ShowBoxContainer() override {}
+    void RestartGame() override {}
     bool MakeTappableBoxGold() override {
         if (!boxCanBeTapped) return false;
         ++goldBoxes;
