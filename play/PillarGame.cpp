@@ -229,16 +229,25 @@ void PillarGame::NextGame() {
     }
     Logs::Info("MAX LEVEL!!", count);
     // The win screen that asked has closed: never leave the player without a level. Past the
-    // end, the builder replays the levels after the first sixty in a cycle; without such levels
-    // the last one is played again.
-    const long long replayed = PillarGenerator::WrapLevelIndex(level.CurrentLevel - 1LL, count);
-    if (replayed < static_cast<long long>(count) && !_levelsCollection->GetLevel(static_cast<std::uint32_t>(replayed)).empty()) {
+    // end, the builder replays the levels after the first sixty in a cycle; the entry after the
+    // last line break is empty, so the cycle may begin one number later. Without such levels the
+    // last one is played again.
+    for (int next = level.CurrentLevel; next <= level.CurrentLevel + 1; ++next) {
+        if (!HasLevelLine(next)) continue;
+        level.CurrentLevel = next;
         StartGame();
         GameEvents::OnNewLevel.Raise(level.CurrentLevel);
         return;
     }
     level.CurrentLevel -= 1;
     RestartGame();
+}
+
+bool PillarGame::HasLevelLine(int level) const {
+    if (!_levelsCollection || level < 1) return false;
+    const std::uint32_t count = _levelsCollection->Count();
+    const long long entry = PillarGenerator::WrapLevelIndex(level - 1LL, count);
+    return entry < static_cast<long long>(count) && !_levelsCollection->GetLevel(static_cast<std::uint32_t>(entry)).empty();
 }
 
 void PillarGame::RestartGame() {

@@ -88,7 +88,8 @@ public:
     // tests that play a level of their own.
     void StartLevelData(const LevelData& data);
     // The next level. Past the last line, the levels that replay after the end (the builder's
-    // wrap-around) follow; a collection without them replays its last level.
+    // wrap-around) follow, from the first number it has a line for; a collection without them
+    // replays its last level.
     void NextGame() override;
     void RestartGame() override;
     // OnPlay -> Paused, pillar hidden; nothing in any other state.
@@ -123,6 +124,8 @@ private:
     void OnGameOver();
     Routine LoadLevelFadeIn(unsigned intro);
     GameConfigs* Configs() const;
+    // Whether the builder finds a line for level `level` (after its wrap-around).
+    bool HasLevelLine(int level) const;
     Transform* FindBoxCanTap() const;
 
     inline static Ref<PillarGame> _pillarGameInstance;
