@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/SceneBuilder.h"
+#include "app/SdkSetup.h"
 #include "engine/DataDirectory.h"
 #include "engine/EngineServices.h"
 #include "engine/FileKeyValueBackend.h"
@@ -17,6 +18,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
     if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");
     _store = &_scene->AddService<KeyValueStore>(std::make_unique<FileKeyValueBackend>(dataDir));
+    InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);
     _scene->Start();
 }

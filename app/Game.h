@@ -3,6 +3,7 @@
 // Platforms own a Game and call Frame(); the headless runner ends it and makes a new one to
 // relaunch from what is stored.
 #include "engine/Scene.h"
+#include "sdk/SdkSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@ struct GameOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::optional<int> seed;            // seeds Random when set
+    SdkOptions sdk;                     // over the SDK settings file
 };
 
 class Game {

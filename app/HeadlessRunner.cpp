@@ -76,7 +76,9 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]";
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
+           "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
+           "       [--fetch success|throttled|failure|pending] [SCRIPT]";
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error) {
@@ -122,6 +124,40 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
                 return false;
             }
             options.game.seed = seed;
+        } else if (arg == "--ads-fill") {
+            if (!value(text)) return false;
+            float fill = 0.0f;
+            if (!ParseFloat(text, fill) || fill < 0.0f || fill > 1.0f) {
+                error = "--ads-fill wants a share from 0 to 1, got '" + text + "'";
+                return false;
+            }
+            options.game.sdk.adsFill = fill;
+        } else if (arg == "--ads-latency") {
+            if (!value(text)) return false;
+            float seconds = 0.0f;
+            if (!ParseFloat(text, seconds) || seconds < 0.0f || seconds > 3600.0f) {
+                error = "--ads-latency wants seconds from 0 to 3600, got '" + text + "'";
+                return false;
+            }
+            options.game.sdk.adsLatency = seconds;
+        } else if (arg == "--ads-fail-display") {
+            options.game.sdk.adsFailDisplay = true;
+        } else if (arg == "--remote") {
+            if (!value(text)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(text, ec)) {
+                error = "--remote: no remote values file at '" + text + "'";
+                return false;
+            }
+            options.game.sdk.remoteFile = std::filesystem::absolute(text, ec);
+        } else if (arg == "--fetch") {
+            if (!value(text)) return false;
+            FetchOutcome outcome = FetchOutcome::Success;
+            if (!ParseFetchOutcome(text, outcome)) {
+                error = "--fetch wants success, throttled, failure or pending, got '" + text + "'";
+                return false;
+            }
+            options.game.sdk.fetch = outcome;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option " + arg;
             return false;

@@ -1,7 +1,13 @@
 #pragma once
 // The headless runner: runs the game without a window and answers one JSON line per command.
 //
-//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]
+//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]
+//          [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]
+//          [--fetch success|throttled|failure|pending] [SCRIPT]
+//
+// The ad and remote-configuration options override the data directory's sdk.json (see
+// sdk/SdkSettings.h): the share of ad loads that fill, their latency, every full-screen ad
+// failing to display, the remote values file, and the outcome of the remote fetch.
 //
 // Commands come from SCRIPT or standard input, one per line; blank lines and lines starting
 // with '#' are skipped. Answers go to standard output, diagnostics to standard error. The exit

@@ -7,11 +7,17 @@
 #include "engine/Screen.h"
 #include "engine/TapRecognizer.h"
 #include "engine/TextParsing.h"
+#include "engine/UIEventSystem.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
 #include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
+#include "sdk/FullScreenAdView.h"
+#include "sdk/SdkServices.h"
+#include "ui/PopupAdsError.h"
+#include "ui/UILoseController.h"
+#include "ui/UIWinController.h"
 
 #include <string>
 
@@ -139,6 +145,30 @@ Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     input->QueueTouch(id, action, screen->FromTopLeft({x, y}));
     return Ok();
 }
+// press NAME: clicks the button (or toggle) on the active object of that name.
+Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: press NAME");
+    const UIClickResult result = UIEventSystem::ClickByName(game.scene(), args[0]);
+    if (result != UIClickResult::Clicked) {
+        return Fail("press " + std::string(args[0]) + ": " + UIEventSystem::Describe(result));
+    }
+    return Ok();
+}
+
+// The screens and popups on view, in scene order: the level-end screens while active, the
+// ad-error popup while its panel shows, and a full-screen ad while it runs.
+Json ActiveScreens(const Scene& scene) {
+    Json names = Json::array();
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        const PopupAdsError* popup = object->GetComponent<PopupAdsError>();
+        const FullScreenAdView* ad = object->GetComponent<FullScreenAdView>();
+        const bool shown = object->GetComponent<UIWinController>() || object->GetComponent<UILoseController>() ||
+                           (popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing());
+        if (shown) names.push_back(object->name);
+    }
+    return names;
+}
 }  // namespace
 
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
@@ -147,6 +177,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "tapcell") return TapCell(game, args);
     if (command == "play") return Play(game, args);
     if (command == "buildline") return BuildLine(game, args);
+    if (command == "press") return PressCommand(game, args);
     return std::nullopt;
 }
 
@@ -165,4 +196,12 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     }
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
+    state["screens"] = ActiveScreens(game.scene());
+    // The analytics and attribution events sent since the last `state`, as the event log has them.
+    Json analytics = Json::array();
+    const SdkServices* sdk = game.scene().GetService<SdkServices>();
+    if (SdkEventLog* log = sdk ? sdk->eventLog() : nullptr) {
+        for (nlohmann::ordered_json& line : log->TakeRecent()) analytics.push_back(std::move(line));
+    }
+    state["analytics"] = std::move(analytics);
 }

@@ -1,7 +1,10 @@
 #include "app/SceneBuilder.h"
 
+#include "ads/AdManager.h"
+#include "ads/AnalyticsManager.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
+#include "app/LevelEndScreens.h"
 #include "app/PlayDisplay.h"
 #include "app/SceneTemplates.h"
 #include "box/PillarSpecialBox.h"
@@ -24,6 +27,7 @@
 
 namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
+constexpr int SCREENS_SORTING_ORDER = 100;
 
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
 // a loading bar near the bottom that starts empty.
@@ -57,11 +61,6 @@ void BuildSplash(Scene& scene) {
     splash.AddComponent<SplashScreen>()->sliderLoading = slider;
 }
 
-// The profile manager, which runs the start-up, and the splash it fills and hides.
-void BuildManagers(Scene& scene) {
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
-    BuildSplash(scene);
-}
 // The box animations. A freed box slides 10 units out in half a second (out-quad, so most of
 // the way at once), starts to shrink and fade 0.15 s after the tap and is invisible at 0.45 s,
 // destroyed at 0.65 s. A blocked box reaches a box three cells away in 0.08 s and is back
@@ -134,12 +133,44 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     game.SetGameOverPopup(&BuildGameOverPopup(scene));
     game.SetUIGamePlayController(&BuildInLevelDisplay(scene, controls));
     game.SetConfettiEffect(&BuildConfetti(scene));
+    game.levelEndHooks.trackingLevelWin = [](const std::string& level) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->TrackingLevelWin(level);
+    };
+    game.levelEndHooks.trackingLevelLose = [](const std::string& level) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->TrackingLevelLose(level);
+    };
 }
 }  // namespace
+
+// The profile manager, which runs the start-up (starting ads and analytics on its way), the
+// splash it fills and hides, and the ad and analytics managers.
+void BuildManagers(Scene& scene) {
+    GameManager* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    manager->startupHooks.requestAdsAtStartGame = [] {
+        if (AdManager* ads = AdManager::Instance()) ads->RequestAdsAtStartGame();
+    };
+    manager->startupHooks.initAnalytics = [] {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->InitAnalytics();
+    };
+    BuildSplash(scene);
+    scene.CreateObject("AdManager").AddComponent<AdManager>();
+    scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+}
+
+// The canvas of the screens and popups over the play area, and what lies on it.
+void BuildScreens(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("ScreensCanvas");
+    canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
+    canvas.AddComponent<CanvasScaler>();
+    BuildWinScreen(scene, canvas);
+    BuildLoseScreen(scene, canvas);
+    BuildPopupAdsError(scene, canvas);
+}
 
 void BuildScene(Scene& scene, const GameOptions& options) {
     BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
     Transform& container = BuildPillar(scene);
     BuildPuzzle(scene, options, camera, container);
+    BuildScreens(scene);
 }

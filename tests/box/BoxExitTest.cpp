@@ -97,12 +97,15 @@ TEST(BoxExit, RecyclingTwiceStopsAndDestroysOnce) {
 TEST(BoxExit, TearingDownAHalfFadedLevelStopsAndDestroysEachBoxOnce) {
     PuzzleScene puzzle;
     EventLog events;
-    puzzle.Build("1|4|1|4444");
+    puzzle.Build("1|5|1|44444");
     puzzle.Frames(1);
     puzzle.Tap(0, 0, 0);
     puzzle.Tap(1, 0, 0);
     puzzle.Seconds(0.3f);  // these two are fading
-    puzzle.Tap(2, 0, 0);   // this one is sliding; the last is untouched
+    puzzle.Tap(2, 0, 0);   // this one is sliding; x 3 is untouched
+    // x 4's object is gone while the level still lists it: the teardown skips it.
+    puzzle.scene.Destroy(puzzle.BoxAt(4, 0, 0)->gameObject());
+    puzzle.Frames(1);
     std::vector<Ref<BoxItem>> boxes(puzzle.level->BoxItems.begin(), puzzle.level->BoxItems.end());
 
     puzzle.Build("1|1|1|4");
@@ -110,7 +113,7 @@ TEST(BoxExit, TearingDownAHalfFadedLevelStopsAndDestroysEachBoxOnce) {
     for (const Ref<BoxItem>& box : boxes) EXPECT_FALSE(box.alive());
     EXPECT_EQ(events.Count("BoxStopMove"), 4);
     const std::set<const Transform*> stopped(events.stopped.begin(), events.stopped.end());
-    EXPECT_EQ(stopped.size(), 4u) << "one each";
+    EXPECT_EQ(stopped.size(), 4u) << "one each for the four that were still there";
     EXPECT_EQ(puzzle.level->BoxRemainCount, 1);
     EXPECT_EQ(puzzle.container->childCount(), 1);
 }

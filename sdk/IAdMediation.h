@@ -1,0 +1,42 @@
+#pragma once
+// The ad mediation SDK as the game uses it: initialisation, interstitials and rewarded videos
+// (load, ready test, show), banners and medium rectangles (create at a position, show, hide),
+// and their callbacks. A phone build fills it with the real SDK; this machine uses
+// SimulatedAdMediation. Every call and callback is on the main thread.
+#include "sdk/AdMediationCallbacks.h"
+
+#include <string>
+#include <string_view>
+
+enum class AdViewPosition { TopCenter, Centered, BottomCenter };
+
+class IAdMediation {
+public:
+    virtual ~IAdMediation() = default;
+
+    // The mediation platform's name, as revenue reports carry it.
+    virtual std::string_view PlatformName() const = 0;
+
+    virtual void SetSdkKey(std::string_view key) = 0;
+    // Starts the SDK; Callbacks().OnSdkInitialized is raised once when it is ready.
+    virtual void InitializeSdk() = 0;
+    virtual bool IsInitialized() const = 0;
+
+    virtual void LoadInterstitial(const std::string& adUnit) = 0;
+    virtual bool IsInterstitialReady(const std::string& adUnit) const = 0;
+    virtual void ShowInterstitial(const std::string& adUnit) = 0;
+
+    virtual void LoadRewardedAd(const std::string& adUnit) = 0;
+    virtual bool IsRewardedAdReady(const std::string& adUnit) const = 0;
+    virtual void ShowRewardedAd(const std::string& adUnit) = 0;
+
+    // A banner or medium rectangle is created once; the SDK loads and refreshes it by itself.
+    virtual void CreateBanner(const std::string& adUnit, AdViewPosition position) = 0;
+    virtual void ShowBanner(const std::string& adUnit) = 0;
+    virtual void HideBanner(const std::string& adUnit) = 0;
+    virtual void CreateMRec(const std::string& adUnit, AdViewPosition position) = 0;
+    virtual void ShowMRec(const std::string& adUnit) = 0;
+    virtual void HideMRec(const std::string& adUnit) = 0;
+
+    virtual AdMediationCallbacks& Callbacks() = 0;
+};

@@ -1,0 +1,78 @@
+#include "sdk/SdkEventLog.h"
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+#include <cmath>
+
+SdkEventLog::SdkEventLog(std::filesystem::path file, const TimeState* clock) : _file(std::move(file)), _clock(clock) {}
+
+void SdkEventLog::Redact(std::string secret, std::string label) {
+    if (secret.empty()) return;
+    _redactions.emplace_back(std::move(secret), std::move(label));
+}
+
+std::string SdkEventLog::Redacted(std::string text) const {
+    for (const auto& [secret, label] : _redactions) {
+        for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + label.size())) {
+            text.replace(at, secret.size(), label);
+        }
+    }
+    return text;
+}
+
+nlohmann::ordered_json SdkEventLog::Redacted(const nlohmann::ordered_json& value) const {
+    if (value.is_string()) return Redacted(value.get<std::string>());
+    if (value.is_object()) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& item : value.items()) object[Redacted(item.key())] = Redacted(item.value());
+        return object;
+    }
+    if (value.is_array()) {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (const auto& item : value) array.push_back(Redacted(item));
+        return array;
+    }
+    return value;
+}
+
+void SdkEventLog::Append(std::string_view service, std::string_view name, const nlohmann::ordered_json& parameters) {
+    nlohmann::ordered_json line;
+    line["time"] = _clock ? std::round(_clock->unscaledTime * 1000.0) / 1000.0 : 0.0;  // milliseconds
+    line["service"] = std::string(service);
+    line["name"] = Redacted(std::string(name));
+    line["parameters"] = parameters.is_null() ? nlohmann::ordered_json::object() : Redacted(parameters);
+    Write(DumpJson(line));
+    if (_recent.size() >= MAX_RECENT) {
+        _recent.erase(_recent.begin());
+        if (!_recentOverflowed) Log::Warn("event log: more events than are kept between reads; the oldest are dropped");
+        _recentOverflowed = true;
+    }
+    _recent.push_back(std::move(line));
+}
+
+void SdkEventLog::Write(const std::string& line) {
+    if (_file.empty() || _writeFailed) return;
+    if (!_out.is_open()) {
+        _out.open(_file, std::ios::app | std::ios::binary);
+        if (!_out) {
+            _writeFailed = true;
+            Log::Warn("event log: cannot open " + _file.string() + "; events are kept in memory only");
+            return;
+        }
+    }
+    _out << line << '\n';
+    _out.flush();
+    if (!_out) {
+        _writeFailed = true;
+        Log::Warn("event log: cannot write " + _file.string() + "; events are kept in memory only");
+    }
+}
+
+std::vector<nlohmann::ordered_json> SdkEventLog::TakeRecent() {
+    std::vector<nlohmann::ordered_json> taken;
+    taken.swap(_recent);
+    _recentOverflowed = false;
+    return taken;
+}

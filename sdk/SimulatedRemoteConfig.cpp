@@ -1,0 +1,111 @@
+#include "sdk/SimulatedRemoteConfig.h"
+
+#include "engine/FileIo.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace {
+// The text a phone SDK would hold for a JSON value.
+std::string ValueText(const nlohmann::json& value) {
+    if (const std::string* text = value.get_ptr<const std::string*>()) return *text;
+    return DumpJson(value);
+}
+}  // namespace
+
+SimulatedRemoteConfig::SimulatedRemoteConfig(Scene& scene, SdkSettings::Remote settings)
+    : _scene(scene), _settings(std::move(settings)), _startedAt(std::chrono::system_clock::now()) {}
+
+SimulatedRemoteConfig::~SimulatedRemoteConfig() { _scene.delayedCalls().CancelTarget(this); }
+
+std::chrono::system_clock::time_point SimulatedRemoteConfig::Now() const {
+    const auto elapsed = std::chrono::duration<double>(_scene.time().unscaledTime);
+    return _startedAt + std::chrono::duration_cast<std::chrono::system_clock::duration>(elapsed);
+}
+
+void SimulatedRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(RemoteTaskState)> done) {
+    DelayedCalls::Options options;
+    options.target = this;
+    const bool fresh = _hasFetched && _info.Status == LastFetchStatus::Success &&
+                       Now() - _info.FetchTime < cacheExpiration;
+    // Values young enough are answered from the cache, without going to the server.
+    _scene.delayedCalls().After(
+        fresh ? 0.0f : _settings.latency,
+        [this, fresh, done = std::move(done)] {
+            const RemoteTaskState state = fresh ? RemoteTaskState::Completed : CompleteFetch();
+            if (done) done(state);
+        },
+        options);
+}
+
+RemoteTaskState SimulatedRemoteConfig::CompleteFetch() {
+    switch (_settings.fetch) {
+        case FetchOutcome::Success: {
+            Values values;
+            if (!ReadServerValues(values)) {
+                _info.Status = LastFetchStatus::Failure;
+                _info.FailureReason = FetchFailureReason::Error;
+                return RemoteTaskState::Faulted;
+            }
+            _fetched = std::move(values);
+            _hasFetched = true;
+            _info.Status = LastFetchStatus::Success;
+            _info.FailureReason = FetchFailureReason::Invalid;
+            _info.FetchTime = Now();
+            return RemoteTaskState::Completed;
+        }
+        case FetchOutcome::Throttled:
+            _info.Status = LastFetchStatus::Failure;
+            _info.FailureReason = FetchFailureReason::Throttled;
+            _info.ThrottledEndTime =
+                Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                            std::chrono::duration<double>(_settings.throttleSeconds));
+            return RemoteTaskState::Faulted;
+        case FetchOutcome::Failure:
+            _info.Status = LastFetchStatus::Failure;
+            _info.FailureReason = FetchFailureReason::Error;
+            return RemoteTaskState::Faulted;
+        case FetchOutcome::Pending:
+            _info.Status = LastFetchStatus::Pending;
+            return RemoteTaskState::Completed;
+    }
+    return RemoteTaskState::Faulted;
+}
+
+bool SimulatedRemoteConfig::ReadServerValues(Values& values) const {
+    std::error_code ec;
+    if (_settings.file.empty() || !std::filesystem::exists(_settings.file, ec)) return true;  // defines nothing
+    std::string error;
+    const std::optional<std::string> text = ReadFile(_settings.file, error);
+    if (!text) {
+        Log::Warn("remote config: cannot read the remote values file " + _settings.file.string() + " (" + error + ")");
+        return false;
+    }
+    const std::optional<nlohmann::json> root = ParseJson(*text);
+    if (!root || !root->is_object()) {
+        Log::Warn("remote config: the remote values file " + _settings.file.string() +
+                  " is not a JSON object; the fetch fails and the file is left as it is");
+        return false;
+    }
+    for (const auto& item : root->items()) values[item.key()] = ValueText(item.value());
+    return true;
+}
+
+void SimulatedRemoteConfig::ActivateAsync(std::function<void(bool)> done) {
+    DelayedCalls::Options options;
+    options.target = this;
+    _scene.delayedCalls().After(
+        0.0f,
+        [this, done = std::move(done)] {
+            const bool changed = _active != _fetched;
+            _active = _fetched;
+            if (done) done(changed);
+        },
+        options);
+}
+
+ConfigValue SimulatedRemoteConfig::GetValue(const std::string& key) const {
+    const auto found = _active.find(key);
+    if (found == _active.end()) return {};
+    return {ConfigValueSource::RemoteValue, found->second};
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "app/HeadlessRunner.h"
+#include "engine/LogCapture.h"
+#include "engine/ScratchDirectory.h"
+
+#include <sstream>
+
+namespace {
+// Runs a script and returns every answer line parsed.
+std::vector<nlohmann::json> RunLines(HeadlessRunner& runner, const std::string& script, std::string* raw = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    runner.Run(in, out);
+    if (raw) *raw += out.str();
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line, nullptr, false));
+    return answers;
+}
+
+std::vector<std::string> Names(const nlohmann::json& analytics) {
+    std::vector<std::string> names;
+    for (const auto& line : analytics) names.push_back(line["name"].get<std::string>());
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+RunnerOptions OptionsIn(const std::filesystem::path& dir) {
+    RunnerOptions options;
+    options.game.dataDir = dir;
+    return options;
+}
+}  // namespace
+
+TEST(RunnerAds, SdkOptionsAreCheckedAndReachTheGame) {
+    ScratchDirectory dir;
+    const std::string remote = (dir.Path() / "remote.json").string();
+    ScratchDirectory::Write(remote, "{}");
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--ads-fill", "0.5", "--ads-latency", "0", "--ads-fail-display", "--remote", remote, "--fetch", "throttled"}, true},
+        {{"--ads-fill", "1.5"}, false},
+        {{"--ads-fill", "most"}, false},
+        {{"--ads-fill"}, false},
+        {{"--ads-latency", "-1"}, false},
+        {{"--remote", (dir.Path() / "absent.json").string()}, false},
+        {{"--fetch", "maybe"}, false},
+    };
+    for (const Case& c : cases) {
+        RunnerOptions options;
+        std::string error;
+        EXPECT_EQ(ParseRunnerOptions(c.args, options, error), c.ok) << testing::PrintToString(c.args);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        if (!c.ok) continue;
+        EXPECT_EQ(options.game.sdk.adsFill, 0.5f);
+        EXPECT_EQ(options.game.sdk.adsLatency, 0.0f);
+        EXPECT_TRUE(options.game.sdk.adsFailDisplay);
+        EXPECT_EQ(options.game.sdk.remoteFile, std::filesystem::absolute(remote));
+        EXPECT_EQ(options.game.sdk.fetch, FetchOutcome::Throttled);
+    }
+}
+
+TEST(RunnerAds, StartUpStartsAdsAndAnalyticsAndStateReportsTheirEventsOnce) {
+    ScratchDirectory dir;
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    const auto answers = RunLines(runner, "state\nwait 3\nstate\nstate\n");
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_TRUE(answers[0]["analytics"].empty());
+    EXPECT_TRUE(answers[0]["screens"].empty());
+    const auto names = Names(answers[2]["analytics"]);
+    EXPECT_TRUE(Has(names, "af_inters_successfullyloaded"));  // the ads started
+    EXPECT_TRUE(Has(names, "ad_impression"));                  // analytics started: it collects
+    EXPECT_TRUE(answers[3]["analytics"].empty());
+
+    std::istringstream file(ScratchDirectory::Read(dir.Path() / "events.jsonl"));
+    std::size_t lines = 0;
+    for (std::string line; std::getline(file, line);) ++lines;
+    EXPECT_EQ(lines, answers[2]["analytics"].size());
+}
+
+TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
+    ScratchDirectory dir;
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    RunLines(runner, "wait 3\n");
+    runner.game().scene().Find("UIWin", true)->SetActive(true);
+    const auto answers = RunLines(runner,
+                             "press NoSuchButton\n"
+                             "press LoseRetry\n"
+                             "press ScreensCanvas\n"
+                             "press\n"
+                             "state\n"
+                             "press WinReward\n"
+                             "state\n"
+                             "wait 5.5\n"
+                             "press AdClose\n"
+                             "state\n");
+    ASSERT_EQ(answers.size(), 10u);
+    EXPECT_EQ(answers[0]["error"], "press NoSuchButton: no object has that name");
+    EXPECT_EQ(answers[1]["error"], "press LoseRetry: the object is not active");
+    EXPECT_EQ(answers[2]["error"], "press ScreensCanvas: the object has no button or toggle");
+    EXPECT_FALSE(answers[3]["ok"]);
+    EXPECT_EQ(answers[4]["screens"], nlohmann::json({"UIWin"}));
+    EXPECT_TRUE(answers[5]["ok"]);
+    EXPECT_EQ(answers[6]["screens"], nlohmann::json({"UIWin", "AdFullScreen"}));
+    EXPECT_TRUE(Has(Names(answers[6]["analytics"]), "SHOW_IR_REWARD_ADS"));
+    EXPECT_TRUE(answers[8]["ok"]);
+    EXPECT_TRUE(answers[9]["screens"].empty());
+    EXPECT_EQ(answers[9]["profile"]["Coins"], 400);
+}
+
+TEST(RunnerAds, BuildSettingsAreNeverLoggedWrittenOrAnswered) {
+    const std::vector<std::string> secrets = {BuildSettings::AD_SDK_KEY,         BuildSettings::AD_UNIT_BANNER,
+                                              BuildSettings::AD_UNIT_INTERSTITIAL, BuildSettings::AD_UNIT_REWARD,
+                                              BuildSettings::AD_UNIT_MREC,       BuildSettings::APP_OPEN_AD_UNIT};
+    ScratchDirectory dir;
+    ScratchDirectory::Write(dir.Path() / "remote.json", R"({"ADS_INTERVAL": 0})");
+    std::vector<std::string> lines;
+    Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    std::string answers;
+    for (const bool failDisplay : {false, true}) {
+        RunnerOptions options = OptionsIn(dir.Path());
+        options.game.sdk.adsFailDisplay = failDisplay;
+        options.game.sdk.adsLatency = 0.2f;
+        HeadlessRunner runner(options);
+        RunLines(runner, "wait 3\n", &answers);
+        runner.game().scene().Find("UIWin", true)->SetActive(true);
+        RunLines(runner, "state\npress WinReward\nwait 6\npress AdClose\nwait 1\nstate\n", &answers);
+        runner.game().scene().Find("UIWin", true)->SetActive(true);
+        RunLines(runner, "press WinRetry\nwait 6\npress AdClose\nwait 40\nstate\n", &answers);
+    }
+    Log::SetSink(previous);
+    ASSERT_FALSE(lines.empty());
+    const std::string events = ScratchDirectory::Read(dir.Path() / "events.jsonl");
+    EXPECT_NE(events.find("\"ad_unit_name\":\"ID_REWARD\""), std::string::npos);  // written by name
+    for (const std::string& secret : secrets) {
+        for (const std::string& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        EXPECT_EQ(events.find(secret), std::string::npos);
+        EXPECT_EQ(answers.find(secret), std::string::npos);
+    }
+}

@@ -1,0 +1,12 @@
+#include "ui/PopIn.h"
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+#include "engine/TweenManager.h"
+
+void PopIn(Component& screen) {
+    Transform& transform = screen.transform();
+    Tweens(screen).Kill(&transform);
+    transform.SetLocalScale(glm::vec3(POP_IN_START_SCALE));
+    Tweens(screen).Scale(transform, 1.0f, POP_IN_SECONDS).SetEase(Ease::OutBounce);
+}

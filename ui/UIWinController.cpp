@@ -1,0 +1,109 @@
+#include "ui/UIWinController.h"
+
+#include "ads/AdManager.h"
+#include "engine/Log.h"
+#include "progression/GameEvents.h"
+#include "progression/GameManager.h"
+#include "ui/PopIn.h"
+
+namespace {
+void PayCoins(int coins) {
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->UpdateCoin(coins);
+    } else {
+        Logs::Warn("win screen: no profile manager; the coins are not paid");
+    }
+}
+}  // namespace
+
+IPillarGameFlow* UIWinController::PillarGame() {
+    IPillarGameFlow* game = pillarGame.Get(scene());
+    if (!game) Logs::Warn("win screen: no game controller in the scene");
+    return game;
+}
+
+void UIWinController::OnEnable() {
+    pillarGame.Get(scene());
+    OnShow();
+    isClickedButton = false;
+}
+
+void UIWinController::OnShow() {
+    PopIn(*this);
+    if (AdManager* ads = AdManager::Instance()) ads->ShowMREC();
+}
+
+void UIWinController::OnClickNext() {
+    if (isClickedButton) return;
+    isClickedButton = true;
+    GameEvents::UIButtonPressed.Raise();
+    const IPillarGameFlow* game = PillarGame();
+    AdManager* ads = AdManager::Instance();
+    if (!ads || !game || game->GetCurrentLevel() < FIRST_LEVEL_WITH_INTERSTITIAL) {
+        OnCloseAdsNext();
+        return;
+    }
+    ads->ShowInterstitial([self = Ref<UIWinController>(this)] {
+        if (self) self->OnCloseAdsNext();
+    });
+}
+
+void UIWinController::OnCloseAdsNext() {
+    PayCoins(GameManager::COIN_WIN);
+    gameObject().SetActive(false);
+    if (IPillarGameFlow* game = PillarGame()) game->NextGame();
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowBanner();
+        ads->HideMREC();
+    }
+}
+
+void UIWinController::OnClickRetry() {
+    if (isClickedButton) return;
+    isClickedButton = true;
+    GameEvents::UIButtonPressed.Raise();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        OnCloseAdsRetry();
+        return;
+    }
+    ads->ShowInterstitial([self = Ref<UIWinController>(this)] {
+        if (self) self->OnCloseAdsRetry();
+    });
+}
+
+void UIWinController::OnCloseAdsRetry() {
+    PayCoins(GameManager::COIN_WIN);
+    gameObject().SetActive(false);
+    if (IPillarGameFlow* game = PillarGame()) game->RestartGame();
+}
+
+void UIWinController::OnClickReward() {
+    GameEvents::UIButtonPressed.Raise();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        Logs::Warn("win screen: no ad manager; no video to watch");
+        return;
+    }
+    ads->ShowRewardAd(
+        [self = Ref<UIWinController>(this)] {
+            if (self) self->OnWacthRewardDone();
+        },
+        nullptr);
+}
+
+void UIWinController::OnWacthRewardDone() {
+    // A reward that arrives after the screen has closed (its level already left) pays nothing more.
+    if (!gameObject().activeInHierarchy()) {
+        Logs::Warn("win screen: a video reward came after the screen closed; ignored");
+        return;
+    }
+    PayCoins(GameManager::COIN_WIN_REWARD);
+    gameObject().SetActive(false);
+    isClickedButton = true;
+    if (IPillarGameFlow* game = PillarGame()) game->NextGame();
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowBanner();
+        ads->HideMREC();
+    }
+}
