@@ -53,6 +53,9 @@ TEST(PlayRunner, LevelOneWonThenTheRelaunchedGameGoesOnWithLevelTwo) {
     EXPECT_EQ(states[2]["profile"]["LevelEasy"], 2);
     EXPECT_EQ(states[3]["events"].back(), "Win") << "a second after the winning tap";
     EXPECT_EQ(states[3]["state"], "Win");
+    const nlohmann::json reported = states[3]["analytics"].back();
+    EXPECT_EQ(reported["name"], "Level_Win");
+    EXPECT_EQ(reported["parameters"], nlohmann::json({{"Level", "1"}}));
     EXPECT_EQ(states[4]["level"], 2);
     EXPECT_EQ(states[4]["state"], "Transition");
     EXPECT_EQ(states[4]["profile"]["currentLevelData"].get<std::string>().substr(0, 2), "2,") << "level 2 started and saved";
