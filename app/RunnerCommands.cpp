@@ -10,8 +10,7 @@
 #include "engine/UIEventSystem.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
-#include "play/MoveBudget.h"
-#include "play/PillarGenerator.h"
+#include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
 #include "sdk/FullScreenAdView.h"
@@ -32,7 +31,7 @@ Json Ok() { return Json{{"ok", true}}; }
 // The puzzle object's parts; any of them may be missing from a scene built otherwise.
 struct Puzzle {
     PillarLevel* level = nullptr;
-    PillarGenerator* generator = nullptr;
+    PillarGame* game = nullptr;
     LevelsContext* levels = nullptr;
     Transform* container = nullptr;
 };
@@ -41,42 +40,35 @@ Puzzle FindPuzzle(Scene& scene) {
     Puzzle puzzle;
     if (GameObject* object = scene.Find(GameManager::PILLAR_CONTEXT_NAME, true)) {
         puzzle.level = object->GetComponent<PillarLevel>();
-        puzzle.generator = object->GetComponent<PillarGenerator>();
+        puzzle.game = object->GetComponent<PillarGame>();
         puzzle.levels = object->GetComponentInChildren<LevelsContext>(true);
     }
     if (GameObject* boxes = scene.Find("Boxes", true)) puzzle.container = &boxes->transform();
     return puzzle;
 }
 
-// Until the game controller starts levels, a built level is shown and playable at once.
-void StartBuiltLevel(const Puzzle& puzzle) {
-    if (puzzle.container) puzzle.container->gameObject().SetActive(true);
-    puzzle.level->State = LevelStates::OnPlay;
-}
-
-Json Build(Game& game, const std::vector<std::string_view>& args) {
+// play N: starts level N as the level selection does (resumes it when it is the paused level).
+Json Play(Game& game, const std::vector<std::string_view>& args) {
     int number = 0;
-    if (args.size() != 1 || !ParseInteger(args[0], number) || number < 1) return Fail("usage: build N (a level number from 1)");
+    if (args.size() != 1 || !ParseInteger(args[0], number) || number < 1) return Fail("usage: play N (a level number from 1)");
     const Puzzle puzzle = FindPuzzle(game.scene());
-    if (!puzzle.level || !puzzle.generator) return Fail("build: the scene has no puzzle");
-    puzzle.generator->GenerateLevel(number - 1);
-    if (puzzle.level->Data.IsEmpty()) return Fail("build: level " + std::to_string(number) + " does not parse");
-    puzzle.level->CurrentLevel = number;
-    puzzle.level->RemainMoveCount = MoveBudget(number, static_cast<int>(puzzle.level->BoxItems.size()));
-    StartBuiltLevel(puzzle);
+    if (!puzzle.game || !puzzle.game->gameObject().activeInHierarchy()) return Fail("play: the puzzle has not started");
+    puzzle.game->OnPlayLevelClicked(number);
     return Ok();
 }
 
+// buildline LINE: starts a level line of one's own as the current level, as a level start does.
 Json BuildLine(Game& game, const std::vector<std::string_view>& args) {
     if (args.empty()) return Fail("usage: buildline LINE (depth|width|height|cells)");
     std::string line;
     for (const std::string_view word : args) line += word;  // spaces are not part of a level line
     const Puzzle puzzle = FindPuzzle(game.scene());
-    if (!puzzle.level || !puzzle.generator || !puzzle.levels) return Fail("buildline: the scene has no puzzle");
+    if (!puzzle.game || !puzzle.levels || !puzzle.game->gameObject().activeInHierarchy()) {
+        return Fail("buildline: the puzzle has not started");
+    }
     LevelData data;
     if (!puzzle.levels->Parser.ParseLine(line, data)) return Fail("buildline: the line does not parse");
-    puzzle.generator->GenerateLevel(data, puzzle.container);
-    StartBuiltLevel(puzzle);
+    puzzle.game->StartLevelData(data);
     return Ok();
 }
 
@@ -199,7 +191,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
     if (command == "tapcell") return TapCell(game, args);
-    if (command == "build") return Build(game, args);
+    if (command == "play") return Play(game, args);
     if (command == "buildline") return BuildLine(game, args);
     return std::nullopt;
 }

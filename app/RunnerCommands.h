@@ -9,7 +9,7 @@
 
 class Game;
 
-// Answers a game command (touch, tapcell, build, buildline; later play, press), or nullopt when
+// Answers a game command (touch, tapcell, play, buildline; later press), or nullopt when
 // the name is not one.
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args);

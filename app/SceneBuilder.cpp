@@ -5,6 +5,7 @@
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
 #include "app/LevelEndScreens.h"
+#include "app/PlayDisplay.h"
 #include "app/SceneTemplates.h"
 #include "app/Screens.h"
 #include "box/PillarSpecialBox.h"
@@ -24,8 +25,10 @@
 #include "play/PillarGame.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
+#include "play/PillarSaver.h"
 #include "progression/GameManager.h"
 #include "ui/SplashScreen.h"
+#include "ui/UIGameController.h"
 
 namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
@@ -106,42 +109,48 @@ BoxConfigs BoxAnimations() {
     return animations;
 }
 
-// The level text: loaded into the collection when the scene is built. A new game starts with
-// no lines, as a new process does.
+// The level loader, parser and collection; the game controller loads the text when the puzzle
+// starts. A new game starts with no lines, as a new process does.
 LevelsContext& BuildLevelsContext(Scene& scene, Transform& puzzle, const GameOptions& options) {
     GameObject& object = scene.CreateObject("LevelsContext", &puzzle);
     LevelsContext& context = *object.AddComponent<LevelsContext>();
     LevelsCollection::Reset();
     if (!options.levelsFile.empty()) context.Loader.SetLevelsFile(options.levelsFile.string());
-    context.Loader.LoadLevels();
     return context;
 }
 
-// The puzzle context: the level state, its tuning, the builder, the special-box picker and the
-// game controller, wired together. It waits inactive until the start-up activates it.
-GameConfigs& BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Transform& container) {
+// The puzzle context: the level state, its tuning, the builder, the special-box picker, the
+// saver, the game controller with its buttons, and the in-level display. It waits inactive
+// until the start-up activates it; the game controller wires the rest together then (the camera
+// input on the container included).
+void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Transform& container) {
     GameObject& puzzle = scene.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
     puzzle.SetActive(false);
-    PillarLevel& level = *puzzle.AddComponent<PillarLevel>();
+    puzzle.AddComponent<PillarLevel>();
     GameConfigs& configs = *puzzle.AddComponent<GameConfigs>();
     configs.boxConfigs = BoxAnimations();
-    level.configs = &configs;
-    PillarGenerator& generator = *puzzle.AddComponent<PillarGenerator>();
+    puzzle.AddComponent<PillarGenerator>();
     puzzle.AddComponent<PillarSpecialBox>();
+    puzzle.AddComponent<PillarSaver>();
     PillarGame& game = *puzzle.AddComponent<PillarGame>();
+    UIGameController& controls = *puzzle.AddComponent<UIGameController>();
 
-    const LevelsContext& levels = BuildLevelsContext(scene, puzzle.transform(), options);
-    game.SetRotationCamera(&camera);
-    game.SetBoxesContainer(&container);
     const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate()});
-    generator.Init(&templates.box, &container, &levels.Collection, &levels.Parser);
-    return configs;
-}
-
-// The camera input reads the level tuning (its lock flags are set at each level start).
-void ConnectCameraInput(Transform& container, GameConfigs& configs) {
-    if (auto* rotation = container.gameObject().GetComponent<PillarRotation>()) rotation->Configs = &configs;
-    if (auto* zoom = container.gameObject().GetComponent<PillarZoomMove>()) zoom->configs = &configs;
+    game.SetRotationCamera(&camera);
+    game.SetPlayOnStart(true);
+    game.SetLevelsContext(&BuildLevelsContext(scene, puzzle.transform(), options));
+    game.SetGameConfigs(&configs);
+    game.SetBoxesContainer(&container);
+    game.SetBoxItemTemplate(&templates.box);
+    game.SetGameOverPopup(&BuildGameOverPopup(scene));
+    game.SetUIGamePlayController(&BuildInLevelDisplay(scene, controls));
+    game.SetConfettiEffect(&BuildConfetti(scene));
+    game.levelEndHooks.trackingLevelWin = [](const std::string& level) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->TrackingLevelWin(level);
+    };
+    game.levelEndHooks.trackingLevelLose = [](const std::string& level) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->TrackingLevelLose(level);
+    };
 }
 }  // namespace
 
@@ -176,7 +185,7 @@ void BuildScene(Scene& scene, const GameOptions& options) {
     BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
     Transform& container = BuildPillar(scene, camera);
-    ConnectCameraInput(container, BuildPuzzle(scene, options, camera, container));
+    BuildPuzzle(scene, options, camera, container);
     BuildScreens(scene);
     BuildNavigation(scene);
 }

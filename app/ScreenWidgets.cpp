@@ -16,8 +16,8 @@ const glm::vec2 REFERENCE_ASPECT{9.0f, 16.0f};
 }  // namespace
 
 ScreenWidgets::Screen ScreenWidgets::MakeScreen(Scene& scene, const std::string& name, int sortingOrder,
-                                                const glm::vec4& background) {
-    GameObject& root = scene.CreateObject(name);
+                                                const glm::vec4& background, Transform* parent) {
+    GameObject& root = scene.CreateObject(name, parent);
     root.AddComponent<Canvas>()->sortingOrder = sortingOrder;
     CanvasScaler* scaler = root.AddComponent<CanvasScaler>();
     scaler->referenceResolution = REFERENCE_RESOLUTION;

@@ -44,13 +44,15 @@ public:
     // A screen: a canvas over the whole screen, scaled from the reference resolution, with the
     // rectangle that slides (the screen's BaseUI moves it) and, inside it, a panel kept in the
     // safe area for the content. A background colour with alpha above 0 fills the whole screen
-    // behind the content and keeps touches from the pillar.
+    // behind the content and keeps touches from the pillar. With a parent the canvas object sits
+    // under it (and is active with it).
     struct Screen {
         GameObject* root = nullptr;
         RectTransform* slide = nullptr;
         Transform* content = nullptr;
     };
-    static Screen MakeScreen(Scene& scene, const std::string& name, int sortingOrder, const glm::vec4& background);
+    static Screen MakeScreen(Scene& scene, const std::string& name, int sortingOrder, const glm::vec4& background,
+                             Transform* parent = nullptr);
 
     static GameObject& Widget(Scene& scene, Transform& parent, const std::string& name, const Place& place);
     // A widget covering its parent.

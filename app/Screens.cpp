@@ -2,18 +2,15 @@
 
 #include "app/ScreenWidgets.h"
 #include "engine/Button.h"
-#include "engine/RectTransform.h"
 #include "engine/Scene.h"
-#include "engine/Slider.h"
-#include "ui/BaseUI.h"
 #include "ui/MainMenuController.h"
 #include "ui/UIController.h"
+#include "ui/UIGameController.h"
 
 #include <functional>
 
 namespace {
-constexpr int IN_GAME_ORDER = 0;
-constexpr int MENU_ORDER = 10;
+constexpr int MENU_ORDER = 20;   // over the in-level display, under the level-end screens
 
 using Action = void (UIController::*)();
 
@@ -88,72 +85,33 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     return *screen.root;
 }
 
-// A caption over a value, as the top bar shows the level and the moves.
-Text& Counter(Scene& scene, Transform& parent, const std::string& name, const std::string& caption, const Place& place,
-              const glm::vec4& color, TextAlignment alignment) {
-    GameObject& block = ScreenWidgets::Widget(scene, parent, name + "Block", place);
-    ScreenWidgets::Label(scene, block.transform(), name + "Caption", caption, 34.0f, UiColors::TEXT_MUTED,
-                         {{0.5f, 1.0f}, {0.0f, 0.0f}, {place.size.x, 44.0f}, {0.5f, 1.0f}}, alignment);
-    return ScreenWidgets::Label(scene, block.transform(), name, "", 92.0f, color,
-                                {{0.5f, 1.0f}, {0.0f, -44.0f}, {place.size.x, 100.0f}, {0.5f, 1.0f}}, alignment);
-}
-
-// A rank in a disc at one end of the rank bar.
-Text& RankDisc(Scene& scene, Transform& parent, const std::string& name, float x, const glm::vec4& color) {
-    GameObject& disc = ScreenWidgets::Widget(scene, parent, name + "Disc", {{0.5f, 0.5f}, {x, 0.0f}, {96.0f, 96.0f}});
-    ScreenWidgets::Fill(disc, color, ImageShape::Circle);
-    Text* label = ScreenWidgets::Stretched(scene, disc.transform(), name).AddComponent<Text>();
-    label->fontSize = 40.0f;
-    label->color = UiColors::TEXT;
-    return *label;
-}
-
-GameObject& BuildInGame(Scene& scene, UIController& navigation, InGameWidgets& widgets) {
-    const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "InGame", IN_GAME_ORDER, glm::vec4(0.0f));
-    screen.root->AddComponent<BaseUI>()->screenRect = screen.slide;
-    Transform& content = *screen.content;
-
-    widgets.txtLevel = &Counter(scene, content, "txtLevel", "LEVEL", {{0.0f, 1.0f}, {56.0f, -56.0f}, {280.0f, 150.0f}, {0.0f, 1.0f}},
-                                UiColors::TEXT, TextAlignment::MiddleLeft);
-    widgets.txtNumberMoves = &Counter(scene, content, "txtNumberMoves", "MOVES",
-                                      {{0.5f, 1.0f}, {0.0f, -56.0f}, {300.0f, 150.0f}, {0.5f, 1.0f}}, UiColors::ACCENT,
-                                      TextAlignment::MiddleCenter);
-
-    Button& pause = ScreenWidgets::MakeButton(scene, content, "Pause", {{1.0f, 1.0f}, {-56.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
-                                              UiColors::OVER_PILLAR, ImageShape::Circle, 0.0f, "", 0.0f,
-                                              Call(navigation, &UIController::OnClickPause));
-    for (const float x : {-16.0f, 16.0f}) {
-        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, pause.transform(), "Bar", {{0.5f, 0.5f}, {x, 0.0f}, {18.0f, 54.0f}}),
-                            UiColors::TEXT, ImageShape::RoundedRect, 5.0f);
-    }
-
-    // The rank bar sits above the bottom 150 units, which the banner takes.
-    GameObject& rank = ScreenWidgets::Widget(scene, content, "RankBar", {{0.5f, 0.0f}, {0.0f, 250.0f}, {760.0f, 96.0f}});
-    widgets.currentRank = &RankDisc(scene, rank.transform(), "currentRank", -332.0f, UiColors::ACCENT);
-    widgets.nextRank = &RankDisc(scene, rank.transform(), "nextRank", 332.0f, UiColors::OVER_PILLAR);
-    GameObject& bar = ScreenWidgets::Widget(scene, rank.transform(), "sliderRank", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 30.0f}});
-    ScreenWidgets::Fill(bar, UiColors::TRACK, ImageShape::RoundedRect, 15.0f);
-    Slider* slider = bar.AddComponent<Slider>();
-    slider->interactable = false;
-    GameObject& fill = ScreenWidgets::Stretched(scene, bar.transform(), "Fill");
-    ScreenWidgets::Fill(fill, UiColors::ACCENT, ImageShape::RoundedRect, 15.0f);
-    slider->fillRect = fill.GetComponent<RectTransform>();
-    slider->SetValueWithoutNotify(0.0f);
-    widgets.sliderRank = slider;
-    return *screen.root;
+// A way from the pause panel of the in-level display to the main menu.
+void AddMenuButton(Scene& scene, UIController& navigation) {
+    GameObject* panel = scene.Find("PausePanel", true);
+    if (!panel) return;
+    ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton", {{0.5f, 0.5f}, {0.0f, -200.0f}, {480.0f, 140.0f}},
+                              UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
+                              Call(navigation, &UIController::OnClickPause));
 }
 }  // namespace
 
-Screens BuildNavigation(Scene& scene) {
-    Screens screens;
+UIController& BuildNavigation(Scene& scene) {
     UIController& navigation = *scene.CreateObject("UIController").AddComponent<UIController>();
-    screens.navigation = &navigation;
-
-    GameObject& inGame = BuildInGame(scene, navigation, screens.inGame);
-    navigation.ingame = &inGame;
-    navigation.listUIShowing.emplace_back(&inGame);
+    // The stack's first entry: the in-level display, which stays while levels are played.
+    if (GameObject* display = scene.Find("InLevelDisplay", true)) {
+        navigation.ingame = display;
+        navigation.listUIShowing.emplace_back(display);
+    }
     navigation.mainMenu = &BuildMainMenu(scene, navigation);
     navigation.win = scene.Find("UIWin", true);
     navigation.lose = scene.Find("UILose", true);
-    return screens;
+    AddMenuButton(scene, navigation);
+    // A level chosen from the level selection closes every screen first.
+    if (UIGameController* controls = scene.FindObjectOfType<UIGameController>(true)) {
+        const Ref<UIController> target = &navigation;
+        controls->closeAllScreens = [target] {
+            if (target) target->CloseAll();
+        };
+    }
+    return navigation;
 }

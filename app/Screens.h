@@ -1,25 +1,10 @@
 #pragma once
-// The screens over the pillar and the navigation between them: the in-level screen (the
-// stack's first entry), the main menu, and the level-end screens built with the screens' canvas
-// (UIWin, UILose), found by name. Screens that are not built yet (level selection, shop,
-// settings, the reward and rating popups) are left empty in the navigation.
+// The menus over the pillar and the navigation between the screens: the main menu, with the
+// in-level display (built with the puzzle) as the stack's first entry and the level-end screens
+// (built with the screens' canvas: UIWin, UILose) found by name. Screens that are not built yet
+// (level selection, shop, settings, the reward and rating popups) are left empty in the
+// navigation. The in-level display's pause panel gets a way to the main menu.
 class Scene;
-class Slider;
-class Text;
 class UIController;
 
-// The in-level display's widgets, for the component that writes them.
-struct InGameWidgets {
-    Text* txtLevel = nullptr;
-    Text* txtNumberMoves = nullptr;
-    Text* currentRank = nullptr;
-    Text* nextRank = nullptr;
-    Slider* sliderRank = nullptr;
-};
-
-struct Screens {
-    UIController* navigation = nullptr;
-    InGameWidgets inGame;
-};
-
-Screens BuildNavigation(Scene& scene);
+UIController& BuildNavigation(Scene& scene);

@@ -4,24 +4,330 @@
 #include "box/BoxNeighbors.h"
 #include "box/BoxRecycle.h"
 #include "box/BoxSpecial.h"
+#include "camera/PillarRotation.h"
+#include "camera/PillarZoomMove.h"
 #include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "play/GameConfigs.h"
+#include "play/LevelsContext.h"
+#include "play/MoveBudget.h"
+#include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
+#include "play/PillarSaver.h"
+#include "progression/GameEvents.h"
+#include "progression/GameManager.h"
+#include "ui/UIGameOverPopup.h"
+#include "ui/UIGamePlayController.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <limits>
 
+namespace {
+// The pillar's tilt at every level start, relative to its own axes.
+constexpr glm::vec3 LEVEL_TILT{-24.0f, -48.0f, 24.0f};
+// Camera distance: NEAR for a largest side up to 4 cells, FAR from 18 cells on, linear between.
+constexpr float CAMERA_NEAR = 30.0f;
+constexpr float CAMERA_SPAN = 30.0f;
+constexpr float CAMERA_SIDE_MIN = 4.0f;
+constexpr float CAMERA_SIDE_RANGE = 14.0f;
+}  // namespace
+
 void PillarGame::Awake() {
-    _pillarLevel = gameObject().GetComponent<PillarLevel>();
+    GameObject& object = gameObject();
+    _pillarSaver = object.GetComponent<PillarSaver>();
+    if (_levelsContext) {
+        _levelsLoader = &_levelsContext->Loader;
+        _levelParser = &_levelsContext->Parser;
+        _levelsCollection = &_levelsContext->Collection;
+    }
+    _pillarLevel = object.GetComponent<PillarLevel>();
+    if (_pillarLevel) {
+        if (_gameConfigs) _pillarLevel->configs = _gameConfigs;
+        _pillarLevel->OnBoxTouched = [this](BoxItem& box) { OnBoxTouched(box); };
+    }
+    _pillarGenerator = object.GetComponent<PillarGenerator>();
+    if (_pillarGenerator && _boxItemTemplate) {
+        _pillarGenerator->Init(_boxItemTemplate, _boxesContainer.get(), _levelsCollection, _levelParser);
+    }
+    // The camera input on the container reads this tuning and measures along this camera.
+    if (Transform* container = _boxesContainer.get()) {
+        _pillarRotation = container->gameObject().GetComponent<PillarRotation>();
+        if (_pillarRotation) {
+            _pillarRotation->Configs = _gameConfigs;
+            if (Camera* camera = _rotationCamera.get()) _pillarRotation->cameraTransform = &camera->transform();
+        }
+        _pillarZoom = container->gameObject().GetComponent<PillarZoomMove>();
+        if (_pillarZoom) {
+            _pillarZoom->configs = _gameConfigs;
+            _pillarZoom->boxContainer = container;
+        }
+    }
+    HideBoxContainer();
     _pillarGameInstance = this;
 }
+
+void PillarGame::Start() { StartCoroutine(StartUp()); }
 
 void PillarGame::OnDestroy() {
     if (_pillarGameInstance.address() == this) _pillarGameInstance = nullptr;
 }
 
+Routine PillarGame::StartUp() {
+    if (_levelsLoader) _levelsLoader->LoadLevels();
+    co_await NextFrame();
+    if (_playOnStart) LoadSaveGame();
+}
+
 void PillarGame::SetRotationCamera(Camera* camera) { _rotationCamera = camera; }
 void PillarGame::SetBoxesContainer(Transform* container) { _boxesContainer = container; }
+void PillarGame::SetGameOverPopup(UIGameOverPopup* popup) { _gameOverPopup = popup; }
+void PillarGame::SetUIGamePlayController(UIGamePlayController* display) { _uiGamePlayController = display; }
+void PillarGame::SetConfettiEffect(GameObject* confetti) { _confettiEffect = confetti; }
+
+GameConfigs* PillarGame::Configs() const {
+    if (_gameConfigs) return _gameConfigs;
+    return _pillarLevel ? _pillarLevel->configs : nullptr;
+}
+
+int PillarGame::GetCurrentLevel() const { return _pillarLevel ? _pillarLevel->CurrentLevel : 0; }
+
+void PillarGame::LoadSaveGame() {
+    int level = 1;
+    if (!_pillarSaver || !_pillarSaver->LoadGame(level)) {
+        OnPlayLevelClicked(level);
+        return;
+    }
+    // The saver has put the level number, the moves left and the board into the level state.
+    if (_pillarGenerator && _pillarLevel) _pillarGenerator->GenerateLevel(_pillarLevel->Data, _boxesContainer.get());
+    InitGame();
+}
+
+void PillarGame::OnPlayLevelClicked(int level) {
+    if (!_pillarLevel) return;
+    if (level == _pillarLevel->CurrentLevel && _pillarLevel->State == LevelStates::Paused) {
+        ResumeGame();
+        return;
+    }
+    _pillarLevel->CurrentLevel = level;
+    StartGame();
+}
+
+void PillarGame::StartGame() {
+    if (!_pillarLevel) return;
+    PillarLevel& level = *_pillarLevel;
+    Logs::Info("Start Game Level:", level.CurrentLevel);
+    if (_pillarGenerator) _pillarGenerator->GenerateLevel(level.CurrentLevel - 1);
+    level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
+    InitGame();
+    if (_pillarSaver) _pillarSaver->SaveGame();
+}
+
+void PillarGame::StartLevelData(const LevelData& data) {
+    if (!_pillarLevel) return;
+    PillarLevel& level = *_pillarLevel;
+    if (_pillarGenerator) _pillarGenerator->GenerateLevel(data, _boxesContainer.get());
+    level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
+    InitGame();
+    if (_pillarSaver) _pillarSaver->SaveGame();
+}
+
+void PillarGame::InitGame() {
+    PillarLevel& level = *_pillarLevel;
+    // A level-end still pending belongs to the level being replaced.
+    scene().delayedCalls().CancelTarget(this);
+    level.State = LevelStates::Transition;
+    if (UIGamePlayController* display = _uiGamePlayController.get()) {
+        display->UpdateLevel(level.CurrentLevel);
+        display->UpdateMoves(level.RemainMoveCount);
+    }
+    UpdatePos();
+    if (Transform* container = _boxesContainer.get()) container->Rotate(LEVEL_TILT, Space::Self);
+    ShowBoxContainer();
+    if (GameConfigs* configs = Configs()) {
+        configs->lockedPillarRotation = level.CurrentLevel < configs->minRotationLevel;
+        configs->lockedMovePillar = level.CurrentLevel < configs->minMoveLevel;
+        configs->lockedZoom = level.CurrentLevel < configs->minZoomLevel;
+    }
+    GameEvents::LevelBeginLoading.Raise(level.CurrentLevel);
+    StartCoroutine(LoadLevelFadeIn(++_intro));
+}
+
+void PillarGame::UpdatePos() {
+    Camera* camera = _rotationCamera.get();
+    const Transform* container = _boxesContainer.get();
+    if (!camera || !container) return;
+    const glm::vec3 p = container->position();
+    const LevelData& data = _pillarLevel->Data;
+    const float m = static_cast<float>(std::max({data.Width, data.Height, data.Depth}));
+    const float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
+    camera->transform().SetPosition({p.x, p.y, -distance});
+    if (camera->orthographic) {
+        camera->orthographicSize = glm::clamp(2.0f * p.y, 3.0f, 100.0f);
+    } else if (const GameConfigs* configs = _pillarLevel->configs) {
+        camera->fieldOfView = configs->zoomDefaultFOV;
+    }
+}
+
+float PillarGame::easeOutQuad(float x) {
+    const float rest = 1.0f - glm::clamp(x, 0.0f, 1.0f);
+    return 1.0f - rest * rest * rest * rest * rest;
+}
+
+Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
+    struct Target {
+        glm::vec3 position;
+        glm::vec3 euler;
+    };
+    const double startTime = time().time;
+    bool continueFade = true;
+    std::vector<Ref<BoxItem>>& boxes = _pillarLevel->BoxItems;
+    std::vector<Target> targets;
+    targets.reserve(boxes.size());
+    float minDistance = boxes.empty() ? 0.0f : std::numeric_limits<float>::infinity();
+    for (const Ref<BoxItem>& entry : boxes) {
+        BoxItem* box = entry.get();
+        if (!box) {
+            targets.push_back({});
+            continue;
+        }
+        Transform& t = box->transform();
+        targets.push_back({t.localPosition(), t.localEulerAngles()});
+        minDistance = std::min(minDistance, glm::length(t.localPosition()));
+        t.SetLocalScale(glm::vec3(0.0f));
+    }
+    if (!std::isfinite(minDistance)) minDistance = 0.0f;
+    const glm::vec3 tumbleFrom(180.0f);
+    while (continueFade) {
+        continueFade = false;
+        const float elapsed = static_cast<float>(time().time - startTime);
+        for (std::size_t i = 0; i < boxes.size() && i < targets.size(); ++i) {
+            BoxItem* box = boxes[i].get();
+            if (!box) continue;
+            const glm::vec3 p = targets[i].position;
+            const float d = glm::length(p);
+            const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
+            const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
+            const float delay = DELAY_TIME_STEP * (d - minDistance);
+            if (elapsed < delay) {
+                continueFade = true;
+                continue;
+            }
+            const float e = easeOutQuad((elapsed - delay) / (BOX_FADE_TIME + FADE_TIME_PER_UNIT * d));
+            const float eased = glm::clamp(e, 0.0f, 1.0f);
+            Transform& t = box->transform();
+            t.SetLocalPosition(s + (p - s) * eased);
+            t.SetLocalScale(glm::vec3(eased));
+            t.SetLocalEulerAngles(tumbleFrom + (targets[i].euler - tumbleFrom) * eased);
+            if (e < 1.0f) continueFade = true;
+        }
+        co_await EndOfFrame();
+        if (intro != _intro) co_return;  // a newer level start owns the boxes now
+    }
+    _pillarLevel->State = LevelStates::OnPlay;
+    GameEvents::LoadedLevel.Raise(_pillarLevel->CurrentLevel);
+}
+
+void PillarGame::NextGame() {
+    if (!_pillarLevel) return;
+    PillarLevel& level = *_pillarLevel;
+    level.CurrentLevel += 1;
+    const std::uint32_t count = _levelsCollection ? _levelsCollection->Count() : 0;
+    if (level.CurrentLevel < static_cast<long long>(count)) {
+        Logs::Info("Next Level:", level.CurrentLevel);
+        StartGame();
+        GameEvents::OnNewLevel.Raise(level.CurrentLevel);
+        return;
+    }
+    Logs::Info("MAX LEVEL!!", count);
+    // The win screen that asked has closed: never leave the player without a level. Past the
+    // end, the builder replays the levels after the first sixty in a cycle; the entry after the
+    // last line break is empty, so the cycle may begin one number later. Without such levels the
+    // last one is played again.
+    for (int next = level.CurrentLevel; next <= level.CurrentLevel + 1; ++next) {
+        if (!HasLevelLine(next)) continue;
+        level.CurrentLevel = next;
+        StartGame();
+        GameEvents::OnNewLevel.Raise(level.CurrentLevel);
+        return;
+    }
+    level.CurrentLevel -= 1;
+    RestartGame();
+}
+
+bool PillarGame::HasLevelLine(int level) const {
+    if (!_levelsCollection || level < 1) return false;
+    const std::uint32_t count = _levelsCollection->Count();
+    const long long entry = PillarGenerator::WrapLevelIndex(level - 1LL, count);
+    return entry < static_cast<long long>(count) && !_levelsCollection->GetLevel(static_cast<std::uint32_t>(entry)).empty();
+}
+
+void PillarGame::RestartGame() {
+    if (!_pillarLevel) return;
+    Logs::Info("Restart current Level:", _pillarLevel->CurrentLevel);
+    StartGame();
+}
+
+void PillarGame::PauseGame() {
+    if (!_pillarLevel || _pillarLevel->State != LevelStates::OnPlay) return;
+    _pillarLevel->State = LevelStates::Paused;
+    HideBoxContainer();
+}
+
+void PillarGame::ResumeGame() {
+    if (!_pillarLevel || _pillarLevel->State != LevelStates::Paused) return;
+    _pillarLevel->State = LevelStates::OnPlay;
+    ShowBoxContainer();
+}
+
+void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
+    PillarLevel& level = *_pillarLevel;
+    if (level.State != LevelStates::OnPlay) return;
+    level.RemainMoveCount -= 1;  // freed or blocked, every tap costs a move
+    if (_pillarSaver) _pillarSaver->SaveGame();
+    Logs::Info("Remaining Move Count:", level.RemainMoveCount, "/ Box Remain:", level.BoxRemainCount);
+    if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(level.RemainMoveCount);
+    if (level.RemainMoveCount > 0 && level.BoxRemainCount > 0) return;
+    if (level.BoxRemainCount == 0) {
+        // The last box wins even on the last move.
+        level.State = LevelStates::Win;
+        if (GameManager* manager = GameManager::Instance()) manager->PassLevel(level.CurrentLevel);
+        if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
+        if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(true);
+    } else {
+        level.State = LevelStates::Lose;
+        if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel));
+    }
+    scene().delayedCalls().After(GAME_OVER_DELAY, [this] { OnGameOver(); },
+                                 {true, this, gameObject().weak_from_this()});
+}
+
+void PillarGame::OnGameOver() {
+    const PillarLevel& level = *_pillarLevel;
+    HideBoxContainer();
+    if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(false);
+    Logs::Info("Game Over With State:", NameOf(level.State));
+    const std::string number = std::to_string(level.CurrentLevel);
+    if (level.State == LevelStates::Win) {
+        Logs::Info("Pass Level:", level.CurrentLevel);
+        GameEvents::Win.Raise();
+        if (levelEndHooks.trackingLevelWin) levelEndHooks.trackingLevelWin(number);
+    } else {
+        GameEvents::Lose.Raise();
+        if (levelEndHooks.trackingLevelLose) levelEndHooks.trackingLevelLose(number);
+    }
+}
+
+void PillarGame::Revive(int moves) {
+    if (!_pillarLevel) return;
+    ShowBoxContainer();
+    _pillarLevel->RemainMoveCount = moves;
+    _pillarLevel->State = LevelStates::OnPlay;
+    if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(moves);
+}
 
 void PillarGame::HideBoxContainer() {
     if (Transform* container = _boxesContainer.get()) container->gameObject().SetActive(false);
@@ -38,8 +344,6 @@ bool PillarGame::MakeTappableBoxGold() {
     special->EnableSpecial(TypeBox::Gold);
     return true;
 }
-
-int PillarGame::GetCurrentLevel() const { return _pillarLevel ? _pillarLevel->CurrentLevel : 0; }
 
 Transform* PillarGame::GetBoxCanTap() {
     const PillarGame* game = PillarInstance();

@@ -1,27 +1,112 @@
 #pragma once
-// The game controller of the puzzle. For now it holds what the tappable-box search needs (the
-// level it plays, the camera that shows the pillar, the class-level reference to the controller
-// most recently created) and what the profile manager asks of it.
+// The game controller of the puzzle. It wires the level-play components together when it is
+// created, loads the level text when the scene starts and one frame later restores the level in
+// progress or starts the saved level; it starts levels (fresh, again, next, chosen, restored),
+// sets the move budget, places the camera and tilts the pillar for each level, plays the intro,
+// charges a move for every admitted tap, saves the level in progress after every move, and
+// decides win and loss. It owns the LevelStates machine of the level state:
+//
+//   any        level start            Transition   (built, budget, camera, tilt, shown, locks,
+//                                                   LevelBeginLoading, intro, saved)
+//   Transition intro finished         OnPlay       LoadedLevel
+//   OnPlay     PauseGame              Paused       pillar hidden
+//   Paused     ResumeGame             OnPlay       pillar shown
+//   OnPlay     tap leaving no box     Win          band passed, next level saved, confetti;
+//                                                   1 s later: pillar hidden, Win
+//   OnPlay     tap leaving no move    Lose         level saved; 1 s later: pillar hidden, Lose
+//   any        Revive(moves)          OnPlay       pillar shown, moves set
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "progression/IPillarGame.h"
+#include "ui/IPillarGameFlow.h"
 
+#include <functional>
+#include <string>
+
+class BoxItem;
 class Camera;
+class GameConfigs;
+class ILevelParser;
+class ILevelsCollection;
+class ILevelsLoader;
+class LevelsContext;
+class PillarGenerator;
 class PillarLevel;
+class PillarRotation;
+class PillarSaver;
+class PillarZoomMove;
 class Transform;
+class UIGameOverPopup;
+class UIGamePlayController;
+struct LevelData;
+struct Template;
 
-class PillarGame final : public Component, public IPillarGame {
+class PillarGame final : public Component, public IPillarGame, public IPillarGameFlow {
 public:
+    // The intro: a box's flight lasts BOX_FADE_TIME plus 0.05 s per unit of its distance from
+    // the grid's centre and starts DELAY_TIME_STEP per unit later than the nearest box's; boxes
+    // within half of TRAN_DISTANCE_MIN of the centre come from TRAN_DISTANCE_MIN out, the others
+    // from twice their distance.
+    static constexpr float BOX_FADE_TIME = 1.5f;
+    static constexpr float TRAN_DISTANCE_MIN = 20.0f;
+    static constexpr float DELAY_TIME_STEP = 0.14f;
+    static constexpr float FADE_TIME_PER_UNIT = 0.05f;
+    // Real seconds from the deciding tap to the Win or Lose event.
+    static constexpr float GAME_OVER_DELAY = 1.0f;
+
+    // Level-end reports to analytics; an empty one is skipped. The argument is the level number.
+    struct LevelEndHooks {
+        std::function<void(const std::string&)> trackingLevelWin;
+        std::function<void(const std::string&)> trackingLevelLose;
+    };
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    // Scene settings.
+    // Scene settings, made before the puzzle object becomes active.
     void SetRotationCamera(Camera* camera);
+    void SetPlayOnStart(bool playOnStart) { _playOnStart = playOnStart; }
+    void SetLevelsContext(LevelsContext* levelsContext) { _levelsContext = levelsContext; }
+    void SetGameConfigs(GameConfigs* gameConfigs) { _gameConfigs = gameConfigs; }
     void SetBoxesContainer(Transform* container);
-    Camera* RotationCamera() const { return _rotationCamera.get(); }
+    void SetBoxItemTemplate(const Template* boxItemTemplate) { _boxItemTemplate = boxItemTemplate; }
+    void SetGameOverPopup(UIGameOverPopup* popup);
+    void SetUIGamePlayController(UIGamePlayController* display);
+    void SetConfettiEffect(GameObject* confetti);
+    LevelEndHooks levelEndHooks;
 
+    Camera* RotationCamera() const { return _rotationCamera.get(); }
     PillarLevel* Level() const { return _pillarLevel; }
-    int GetCurrentLevel() const;
+    int GetCurrentLevel() const override;
+
+    // Restores the saved level in progress, or starts the saved level number (1 when none).
+    void LoadSaveGame();
+    // Resumes the paused current level, or starts `level`.
+    void OnPlayLevelClicked(int level);
+    // Builds and starts level CurrentLevel with a fresh budget, and saves it.
+    void StartGame();
+    // Starts `data` in place of a line of the collection, as level CurrentLevel: for tools and
+    // tests that play a level of their own.
+    void StartLevelData(const LevelData& data);
+    // The next level. Past the last line, the levels that replay after the end (the builder's
+    // wrap-around) follow, from the first number it has a line for; a collection without them
+    // replays its last level.
+    void NextGame() override;
+    void RestartGame() override;
+    // OnPlay -> Paused, pillar hidden; nothing in any other state.
+    void PauseGame();
+    // Paused -> OnPlay, pillar shown; nothing in any other state.
+    void ResumeGame();
+    // Charges the admitted tap, saves, and decides win or loss.
+    void OnBoxTouched(BoxItem& boxItem);
+    // Continues the lost level with exactly `moves` moves.
+    void Revive(int moves) override;
+
+    void HideBoxContainer() override;
+    void ShowBoxContainer() override;
+    // Turns the box GetBoxCanTap finds gold; false when there is none.
+    bool MakeTappableBoxGold() override;
 
     // The controller most recently created, or null once it is gone.
     static PillarGame* PillarInstance() { return _pillarGameInstance.get(); }
@@ -31,18 +116,38 @@ public:
     // Null when there is none, or no controller. Special boxes get no exemption here.
     static Transform* GetBoxCanTap();
 
-    // Hides the pillar on screen.
-    void HideBoxContainer() override;
-    void ShowBoxContainer() override;
-    // Turns the box GetBoxCanTap finds gold; false when there is none.
-    bool MakeTappableBoxGold() override;
+    // 1 - (1 - x)^5 for x clamped to [0, 1].
+    static float easeOutQuad(float x);
 
 private:
+    Routine StartUp();
+    void InitGame();
+    void UpdatePos();
+    void OnGameOver();
+    Routine LoadLevelFadeIn(unsigned intro);
+    GameConfigs* Configs() const;
+    // Whether the builder finds a line for level `level` (after its wrap-around).
+    bool HasLevelLine(int level) const;
     Transform* FindBoxCanTap() const;
 
     inline static Ref<PillarGame> _pillarGameInstance;
 
     Ref<Camera> _rotationCamera;
+    bool _playOnStart = true;
+    LevelsContext* _levelsContext = nullptr;
+    GameConfigs* _gameConfigs = nullptr;
     Ref<Transform> _boxesContainer;
+    const Template* _boxItemTemplate = nullptr;
+    Ref<UIGameOverPopup> _gameOverPopup;
+    Ref<UIGamePlayController> _uiGamePlayController;
+    Ref<GameObject> _confettiEffect;
     PillarLevel* _pillarLevel = nullptr;
+    PillarGenerator* _pillarGenerator = nullptr;
+    PillarRotation* _pillarRotation = nullptr;
+    PillarZoomMove* _pillarZoom = nullptr;
+    PillarSaver* _pillarSaver = nullptr;
+    ILevelsLoader* _levelsLoader = nullptr;
+    const ILevelParser* _levelParser = nullptr;
+    const ILevelsCollection* _levelsCollection = nullptr;
+    unsigned _intro = 0;  // the intro that may still finish; a level start ends the earlier ones
 };

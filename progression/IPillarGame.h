@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/Log.h"
-
 // What the rest of the game asks of the game controller: the profile manager at start-up and for
 // the gold box, the screen navigation for showing the pillar and restarting. The controller
 // implements it; others find it on the puzzle context, or among the scene's active objects.
@@ -12,8 +10,8 @@ public:
     virtual void HideBoxContainer() = 0;
     virtual void ShowBoxContainer() = 0;
 
-    // Starts the current level again. A controller that cannot start levels keeps this one.
-    virtual void RestartGame() { Logs::Warn("game: this controller cannot restart the level"); }
+    // Starts the current level again.
+    virtual void RestartGame() = 0;
 
     // Turns the tappable box nearest the camera into a gold box. False when no box can be
     // tapped now; nothing changes then.

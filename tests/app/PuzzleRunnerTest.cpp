@@ -1,5 +1,5 @@
-// A scripted game through the headless runner: build a level, free and bump boxes with tapcell,
-// read the board back with state.
+// A scripted game through the headless runner: start levels of one's own, free and bump boxes
+// with tapcell, read the board back with state.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
@@ -25,10 +25,14 @@ TEST(PuzzleRunner, TapcellFreesAndBumpsBoxesAndStateShowsTheBoard) {
     HeadlessRunner runner(options);
     LogCapture log;
     const Step steps[] = {
-        {"wait 1", true, nullptr},  // the start-up: the splash goes, the pillar is hidden
-        {"state", true, "", 0, {}},
+        {"wait 1", true, nullptr},  // the start-up: the splash goes, level 1 is built, the pillar hidden
+        {"state", true, "113532", 6, {"LevelBeginLoading:1"}},
         {"buildline 2|3|1|300040", true, nullptr},
-        {"state", true, "300040", 2, {}},
+        {"wait 2", true, nullptr},  // the intro
+        // The start-up's intro ends unfinished; the old boxes are recycled.
+        {"state", true, "300040", 2,
+         {"BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove",
+          "LevelBeginLoading:1", "LoadedLevel:1"}},
         {"tapcell 0 0 0", true, nullptr},  // the Forward box at the front: free
         {"state", true, "000040", 1, {"OnTakedBox", "BoxStartMove"}},
         {"tapcell 0 0 0", false, nullptr},  // sliding out: no box in that cell any more
@@ -40,15 +44,17 @@ TEST(PuzzleRunner, TapcellFreesAndBumpsBoxesAndStateShowsTheBoard) {
         {"state", true, "000040", 1, {"BoxStopMove"}},
         // Right, Back, Back in a row: the Right box is blocked right in front and jolts the line.
         {"buildline 1|3|1|644", true, nullptr},
+        {"wait 2", true, nullptr},
         {"tapcell 0 0 0", true, nullptr},
         {"tapcell 1 0 0", true, nullptr},  // being pushed: ignored
-        {"state", true, "644", 3, {"BoxStopMove", "BoxCollide"}},
+        {"state", true, "644", 3, {"BoxStopMove", "LevelBeginLoading:1", "LoadedLevel:1", "BoxCollide"}},
         {"wait 1", true, nullptr},
         {"tapcell 1 0 0", true, nullptr},
         {"state", true, "604", 2, {"BoxCollide", "BoxCollide", "OnTakedBox", "BoxStartMove"}},
-        {"build 0", false, nullptr},
-        {"build two", false, nullptr},
-        {"build 1", true, nullptr},
+        {"buildline 1|3", false, nullptr},
+        {"play 0", false, nullptr},
+        {"play two", false, nullptr},
+        {"play 1", true, nullptr},
     };
     for (const Step& step : steps) {
         bool quit = false;
@@ -60,13 +66,13 @@ TEST(PuzzleRunner, TapcellFreesAndBumpsBoxesAndStateShowsTheBoard) {
         if (!step.cells) continue;
         EXPECT_EQ(answer["cells"], step.cells) << step.command;
         EXPECT_EQ(answer["remain"], step.remain) << step.command;
-        EXPECT_EQ(answer["state"], *step.cells ? "OnPlay" : "None");
         EXPECT_EQ(answer["gold"], nlohmann::json::array());
         EXPECT_EQ(answer["events"], step.events) << step.command;
     }
     bool quit = false;
     const nlohmann::ordered_json state = runner.Execute("state", quit);
     EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["state"], "Transition") << "the intro has begun";
     EXPECT_EQ(state["size"], nlohmann::json::array({3, 2, 1})) << "the first shipped level";
     EXPECT_EQ(state["moves"], 106) << "its boxes and the 100 extra moves of the first levels";
 }

@@ -74,7 +74,7 @@ TEST(RunnerAds, StartUpStartsAdsAndAnalyticsAndStateReportsTheirEventsOnce) {
     const auto answers = RunLines(runner, "state\nwait 3\nstate\nstate\n");
     ASSERT_EQ(answers.size(), 4u);
     EXPECT_TRUE(answers[0]["analytics"].empty());
-    EXPECT_EQ(answers[0]["screens"], nlohmann::json({"SplashScreen", "InGame", "MainMenu"}));
+    EXPECT_EQ(answers[0]["screens"], nlohmann::json({"SplashScreen", "MainMenu"}));
     const auto names = Names(answers[2]["analytics"]);
     EXPECT_TRUE(Has(names, "af_inters_successfullyloaded"));  // the ads started
     EXPECT_TRUE(Has(names, "ad_impression"));                  // analytics started: it collects
@@ -107,12 +107,12 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
     EXPECT_EQ(answers[1]["error"], "press LoseRetry: the object is not active");
     EXPECT_EQ(answers[2]["error"], "press ScreensCanvas: the object has no button or toggle");
     EXPECT_FALSE(answers[3]["ok"]);
-    EXPECT_EQ(answers[4]["screens"], nlohmann::json({"InGame", "MainMenu", "UIWin"}));
+    EXPECT_EQ(answers[4]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu", "UIWin"}));
     EXPECT_TRUE(answers[5]["ok"]);
-    EXPECT_EQ(answers[6]["screens"], nlohmann::json({"InGame", "MainMenu", "UIWin", "AdFullScreen"}));
+    EXPECT_EQ(answers[6]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu", "UIWin", "AdFullScreen"}));
     EXPECT_TRUE(Has(Names(answers[6]["analytics"]), "SHOW_IR_REWARD_ADS"));
     EXPECT_TRUE(answers[8]["ok"]);
-    EXPECT_EQ(answers[9]["screens"], nlohmann::json({"InGame", "MainMenu"}));
+    EXPECT_EQ(answers[9]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu"}));
     EXPECT_EQ(answers[9]["profile"]["Coins"], 400);
 }
 

@@ -1,10 +1,11 @@
 // The runner's view of the screens and of the pillar: the screens on show from the splash to a
-// level, buttons pressed by name, and a scripted drag that turns the pillar.
+// level, buttons pressed by name, and a scripted drag that turns the pillar where it may.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
 #include "engine/ScratchDirectory.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,21 +32,30 @@ protected:
 };
 
 TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
-    EXPECT_EQ(Screens(), (std::vector<std::string>{"SplashScreen", "InGame", "MainMenu"}));
+    // The in-level display comes with the puzzle, once the profile is loaded.
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"SplashScreen", "MainMenu"}));
     Do("wait 1");
-    EXPECT_EQ(Screens(), (std::vector<std::string>{"InGame", "MainMenu"}));
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay", "MainMenu"}));
 
     const Json pressed = Do("press Play");
     EXPECT_TRUE(pressed["ok"]) << pressed;
     Do("wait 0.5");
     const Json state = Do("state");
-    EXPECT_EQ(state["screens"], Json::array({"InGame"}));
+    EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
     EXPECT_EQ(state["events"], Json::array({"UIButtonPressed"}));
     EXPECT_EQ(state["rotation"].size(), 3u);
 
-    Do("press Pause");
+    // From the pause panel to the main menu and back to the level.
+    EXPECT_TRUE(Do("press PauseButton")["ok"]);
+    EXPECT_TRUE(Do("press MenuButton")["ok"]);
     Do("wait 0.5");
-    EXPECT_EQ(Screens(), (std::vector<std::string>{"InGame", "MainMenu"}));
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay", "MainMenu"}));
+    EXPECT_TRUE(Do("press Play")["ok"]);
+    EXPECT_TRUE(Do("press ResumeButton")["ok"]);
+    Do("wait 0.5");
+    const Json resumed = Do("state");
+    EXPECT_EQ(resumed["screens"], Json::array({"InLevelDisplay"}));
+    EXPECT_EQ(resumed["state"], "OnPlay");
 }
 
 TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {
@@ -60,29 +70,29 @@ TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {
     EXPECT_FALSE(Do("press Play")["ok"]) << "the main menu has slid away";
 }
 
-// One finger dragged right over the pillar on level 5 turns it.
-TEST_F(RunnerScreens, ADragOnLevelFiveTurnsThePillar) {
+// One finger dragged right over the pillar turns it from level 5 on, not before.
+TEST_F(RunnerScreens, ADragTurnsThePillarFromLevelFive) {
     Do("wait 1");
     Do("press Play");
     Do("wait 0.5");
-    Json started = Do("play 5");
-    if (!started["ok"] && started["error"].get<std::string>().find("unknown command") != std::string::npos) {
-        started = Do("build 5");   // until levels start as the level selection starts them
-    }
-    ASSERT_TRUE(started["ok"]) << started;
-    Do("wait 3");
-    const Json before = Do("state")["rotation"];
-    Do("touch 0 down 540 1000");
-    Do("frames 1");
-    for (int x = 560; x <= 700; x += 20) {
-        Do("touch 0 move " + std::to_string(x) + " 1000");
+    for (const auto& [level, turns] : {std::pair{4, false}, std::pair{5, true}}) {
+        const Json started = Do("play " + std::to_string(level));
+        ASSERT_TRUE(started["ok"]) << started;
+        Do("wait 3");
+        const Json before = Do("state");
+        ASSERT_EQ(before["state"], "OnPlay") << level;
+        Do("touch 0 down 540 1000");
         Do("frames 1");
+        for (int x = 560; x <= 700; x += 20) {
+            Do("touch 0 move " + std::to_string(x) + " 1000");
+            Do("frames 1");
+        }
+        Do("touch 0 up 700 1000");
+        Do("frames 2");
+        const Json after = Do("state");
+        EXPECT_EQ(after["rotation"] != before["rotation"], turns) << "level " << level;
+        const auto& events = after["events"];
+        EXPECT_EQ(std::find(events.begin(), events.end(), "OnRotate") != events.end(), turns) << events;
     }
-    Do("touch 0 up 700 1000");
-    Do("frames 2");
-    const Json after = Do("state");
-    EXPECT_NE(after["rotation"], before);
-    const auto& events = after["events"];
-    EXPECT_NE(std::find(events.begin(), events.end(), "OnRotate"), events.end()) << events;
 }
 }  // namespace

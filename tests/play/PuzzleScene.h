@@ -83,6 +83,8 @@ private:
 
 class PuzzleScene {
 public:
+    static constexpr int MOVES = 1000;  // moves enough that no box test ever runs out
+
     Scene scene;
     Template boxTemplate = MakeBoxTemplate();
     KubroLevelsParser parser;
@@ -108,6 +110,7 @@ public:
         generator = puzzle.AddComponent<PillarGenerator>();
         game = puzzle.AddComponent<PillarGame>();
         game->SetRotationCamera(camera);
+        game->SetPlayOnStart(false);  // the tests build their own levels
         generator->Init(&boxTemplate, container, nullptr, &parser);
         scene.Start();
     }
@@ -118,6 +121,7 @@ public:
         ASSERT_TRUE(parser.ParseLine(line, data)) << line;
         generator->GenerateLevel(data, container);
         container->gameObject().SetActive(true);
+        level->RemainMoveCount = MOVES;
         level->State = LevelStates::OnPlay;
     }
 

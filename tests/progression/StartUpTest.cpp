@@ -76,12 +76,14 @@ TEST(StartUp, TheRunnerStateShowsTheProfileOnceLoaded) {
     ScratchDirectory dir;
     RunnerOptions options;
     options.game.dataDir = dir.Path();
-    LogCapture log;  // no puzzle in this scene yet
     HeadlessRunner runner(options);
     bool quit = false;
     EXPECT_TRUE(runner.Execute("state", quit)["profile"].is_null());
     runner.Execute("wait 1", quit);
-    EXPECT_EQ(runner.Execute("state", quit)["profile"], PlayerData().ToJson());
+    // A new profile, with the first level started by the puzzle saved in it.
+    PlayerData fresh;
+    fresh.currentLevelData = "1,106,3,2,1|113532";
+    EXPECT_EQ(runner.Execute("state", quit)["profile"], fresh.ToJson());
 
     PlayerData played;
     played.Coins = 77;

@@ -1,0 +1,257 @@
+// The play loop on the whole game: level starts, budgets, moves, wins and losses, what is saved
+// when, the pause, the revive, the camera and the end of the levels.
+#include "play/PlayGame.h"
+
+#include "levels/KubroLevelsParser.h"
+
+#include <glm/gtc/epsilon.hpp>
+
+namespace {
+int Count(const std::vector<std::string>& events, const std::string& name) {
+    int count = 0;
+    for (const std::string& event : events) count += event == name ? 1 : 0;
+    return count;
+}
+
+LevelData Parse(const std::string& line) {
+    LevelData data;
+    EXPECT_TRUE(KubroLevelsParser().ParseLine(line, data)) << line;
+    return data;
+}
+}  // namespace
+
+TEST(PlayLoop, AFreshLevelGetsItsBoxesPlusTheExtraMovesOfItsLevel) {
+    struct Case {
+        int level;
+        int boxes;
+        int moves;
+    };
+    const Case cases[] = {{3, 9, 109}, {8, 45, 53}, {11, 9, 13}, {12, 60, 130}, {31, 80, 105}};
+    std::vector<std::string> lines(31, Row(1));
+    for (const Case& c : cases) lines[static_cast<std::size_t>(c.level - 1)] = Row(c.boxes);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    PlayGame play(text);
+    for (const Case& c : cases) {
+        play.game().OnPlayLevelClicked(c.level);
+        EXPECT_EQ(play.level().BoxItems.size(), static_cast<std::size_t>(c.boxes)) << c.level;
+        EXPECT_EQ(play.level().RemainMoveCount, c.moves) << c.level;
+        EXPECT_EQ(play.level().State, LevelStates::Transition) << c.level;
+    }
+}
+
+TEST(PlayLoop, TheDecidingTapEndsTheLevelAndSavesWhatToStartNext) {
+    struct Case {
+        const char* name;
+        const char* line;   // level 7
+        int tapX;
+        LevelStates state;
+        const char* saved;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"the last box on the last move wins", "1|1|1|3", 0, LevelStates::Win, "8", "Win"},
+        // A Right box against a Back box: blocked, and the move is gone.
+        {"a blocked tap on the last move loses", "1|2|1|64", 0, LevelStates::Lose, "7", "Lose"},
+    };
+    for (const Case& c : cases) {
+        std::string text = Rows(6) + c.line + "\n" + Rows(3);
+        PlayGame play(text);
+        play.game().OnPlayLevelClicked(7);
+        play.UntilPlayable();
+        play.level().RemainMoveCount = 1;
+        const int easyBefore = play.manager().playerData->LevelEasy;
+        ASSERT_TRUE(play.Tap(c.tapX, 0, 0)) << c.name;
+        EXPECT_EQ(play.level().RemainMoveCount, 0) << c.name;
+        EXPECT_EQ(play.level().State, c.state) << c.name;
+        EXPECT_EQ(play.Saved(), c.saved) << c.name << ": saved at once, before the level-end screen";
+        EXPECT_EQ(play.manager().playerData->LevelEasy, easyBefore + (c.state == LevelStates::Win ? 1 : 0)) << c.name;
+        EXPECT_TRUE(play.Shown()) << c.name << ": the pillar stays for a second";
+        EXPECT_EQ(Count(play.events, c.event), 0) << c.name;
+        play.Seconds(1.0f);
+        EXPECT_EQ(Count(play.events, c.event), 1) << c.name;
+        EXPECT_FALSE(play.Shown()) << c.name;
+        // Reopened, the app starts the saved level afresh.
+        play.Relaunch();
+        EXPECT_EQ(play.level().CurrentLevel, std::stoi(c.saved)) << c.name;
+        EXPECT_EQ(play.level().RemainMoveCount, 2 + 2 / 10 + 4) << c.name << ": a fresh budget";
+    }
+}
+
+TEST(PlayLoop, TheBoardIsSavedAtTheStartAndAfterEveryMove) {
+    PlayGame play("2|3|1|300040\n" + Rows(2));
+    EXPECT_EQ(play.Saved(), "1,102,3,1,2|300040") << "the start-up started level 1";
+    play.UntilPlayable();
+    ASSERT_TRUE(play.Tap(0, 0, 0));
+    EXPECT_EQ(play.Saved(), "1,101,3,1,2|000040");
+    ASSERT_TRUE(play.Tap(2, 0, 0));  // the Back box
+    EXPECT_EQ(play.Saved(), "2") << "the winning tap: the full state, then the next level's number";
+    // Quitting within the second before the win screen keeps that.
+    play.Relaunch();
+    EXPECT_EQ(play.level().CurrentLevel, 2);
+}
+
+TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOne) {
+    struct Case {
+        const char* saved;
+        int level;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"12", 12},
+        {"0", 1},
+        {"-3", 1},
+        {"twelve", 1},
+        {"1,101,3,1,2|00004", 1},      // one cell short
+        {"1,101,3,1|000040", 1},       // four numbers
+        {"1,101,3,1,2|0000a0", 1},     // a letter among the cells
+        {"1,101,3,1,2|0000|40", 1},    // two '|'
+        {"0,101,3,1,2|000040", 1},     // a level below 1
+        {"1,101,65536,65536,2|0", 1},  // sizes whose product overflows
+        {"1,101,-3,-1,2|000040", 1},
+    };
+    PlayGame play(Rows(12));
+    for (const Case& c : cases) {
+        play.RelaunchWithSaved(c.saved);
+        EXPECT_EQ(play.level().CurrentLevel, c.level) << c.saved;
+        EXPECT_EQ(play.level().BoxItems.size(), 2u) << c.saved << ": that level's line, built afresh";
+        EXPECT_EQ(play.level().RemainMoveCount, c.level == 12 ? 72 : 102) << c.saved << ": with a fresh budget";
+        EXPECT_EQ(play.Saved().substr(0, play.Saved().find(',')), std::to_string(c.level)) << c.saved;
+    }
+}
+
+TEST(PlayLoop, AFullSavedStateIsRestoredWithItsMovesAndOnlyItsBoxes) {
+    PlayGame play("2|3|1|300040\n" + Rows(4));
+    play.RelaunchWithSaved("3,50,3,1,2|000040");
+    EXPECT_EQ(play.level().CurrentLevel, 3);
+    EXPECT_EQ(play.level().RemainMoveCount, 50) << "no new budget";
+    EXPECT_EQ(play.level().BoxRemainCount, 1);
+    ASSERT_NE(play.BoxAt(2, 0, 0), nullptr);
+    EXPECT_EQ(play.BoxAt(0, 0, 0), nullptr);
+    EXPECT_EQ(play.Saved(), "3,50,3,1,2|000040") << "nothing saved until a move";
+    EXPECT_EQ(play.level().State, LevelStates::Transition);
+    play.UntilPlayable();
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay);
+    ASSERT_TRUE(play.Tap(2, 0, 0));
+    EXPECT_EQ(play.level().State, LevelStates::Win);
+    EXPECT_EQ(play.Saved(), "4");
+}
+
+TEST(PlayLoop, ChoosingTheLevelResumesItOnlyWhenItIsPaused) {
+    struct Case {
+        const char* name;
+        bool pause;
+        int chosen;
+        bool rebuilt;
+        LevelStates state;
+    };
+    const Case cases[] = {
+        {"the paused current level resumes", true, 1, false, LevelStates::OnPlay},
+        {"another level while paused", true, 2, true, LevelStates::Transition},
+        {"the current level while playing", false, 1, true, LevelStates::Transition},
+    };
+    PlayGame play(Rows(3));
+    for (const Case& c : cases) {
+        play.game().OnPlayLevelClicked(1);
+        play.UntilPlayable();
+        if (c.pause) play.game().PauseGame();
+        EXPECT_EQ(play.Shown(), !c.pause) << c.name;
+        const BoxItem* before = play.level().BoxItems[0].get();
+        play.game().OnPlayLevelClicked(c.chosen);
+        EXPECT_EQ(play.level().BoxItems[0].get() != before, c.rebuilt) << c.name;
+        EXPECT_EQ(play.level().State, c.state) << c.name;
+        EXPECT_EQ(play.level().CurrentLevel, c.chosen) << c.name;
+        EXPECT_TRUE(play.Shown()) << c.name;
+    }
+}
+
+TEST(PlayLoop, PauseAndResumeWorkOnlyFromTheirOwnStates) {
+    PlayGame play(Rows(2));
+    play.game().RestartGame();
+    play.game().PauseGame();
+    EXPECT_EQ(play.level().State, LevelStates::Transition) << "no pause during the intro";
+    EXPECT_TRUE(play.Shown());
+    play.UntilPlayable();
+    play.game().ResumeGame();
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay) << "nothing to resume";
+    play.game().PauseGame();
+    EXPECT_EQ(play.level().State, LevelStates::Paused);
+    const int moves = play.level().RemainMoveCount;
+    play.Tap(0, 0, 0);
+    EXPECT_EQ(play.level().RemainMoveCount, moves) << "no move while paused";
+    play.game().ResumeGame();
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay);
+    EXPECT_TRUE(play.Shown());
+}
+
+TEST(PlayLoop, ReviveGivesExactlyTheMovesAndLeavesTheBoard) {
+    PlayGame play("1|3|1|644\n" + Rows(2));
+    play.UntilPlayable();
+    play.level().RemainMoveCount = 1;
+    ASSERT_TRUE(play.Tap(0, 0, 0));
+    ASSERT_EQ(play.level().State, LevelStates::Lose);
+    play.Seconds(1.0f);
+    ASSERT_FALSE(play.Shown());
+    play.game().Revive(10);
+    EXPECT_EQ(play.level().RemainMoveCount, 10);
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay);
+    EXPECT_TRUE(play.Shown());
+    EXPECT_EQ(play.level().BoxRemainCount, 3);
+    EXPECT_EQ(play.Saved(), "1") << "the bare number stays until the next tap";
+    play.Seconds(0.6f);  // the bump is over
+    ASSERT_TRUE(play.Tap(2, 0, 0));
+    EXPECT_EQ(play.Saved(), "1,9,3,1,1|640");
+}
+
+TEST(PlayLoop, TheCameraStandsFartherForLargerLevelsAndThePillarIsTilted) {
+    struct Case {
+        int depth, width, height;  // the largest side sets the distance
+        float distance;
+    };
+    const Case cases[] = {{4, 4, 4, 30.0f}, {1, 11, 2, 45.0f}, {3, 2, 20, 60.0f}};
+    PlayGame play(Rows(2));
+    const Camera* camera = play.game().RotationCamera();
+    for (const Case& c : cases) {
+        // One Forward box in the first cell, the others empty.
+        const std::string line = std::to_string(c.depth) + "|" + std::to_string(c.width) + "|" + std::to_string(c.height) +
+                                 "|3" + std::string(static_cast<std::size_t>(c.depth * c.width * c.height - 1), '0');
+        play.game().StartLevelData(Parse(line));
+        const glm::vec3 centre = play.container().position();
+        const glm::vec3 eye = camera->transform().position();
+        EXPECT_NEAR(eye.x, centre.x, 1e-4f) << line;
+        EXPECT_NEAR(eye.y, centre.y, 1e-4f) << line;
+        EXPECT_NEAR(eye.z, -c.distance, 1e-4f) << line;
+        EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f) << line;
+        const glm::vec3 tilt = play.container().localEulerAngles();
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(tilt, glm::vec3(336.0f, 312.0f, 24.0f), 1e-3f)))
+            << line << ": " << tilt.x << " " << tilt.y << " " << tilt.z;
+    }
+}
+
+TEST(PlayLoop, PastTheLastLevelTheReplayedLevelsFollow) {
+    // Sixty levels and the empty entry after the last line break: Count 61. Level 60 is a row
+    // of three, so its replay shows.
+    std::string text = Rows(59) + Row(3) + "\n";
+    PlayGame play(text);
+    play.game().OnPlayLevelClicked(59);
+    play.events.clear();
+    play.game().NextGame();
+    EXPECT_EQ(play.level().CurrentLevel, 60);
+    EXPECT_EQ(play.level().BoxItems.size(), 3u);
+    play.game().NextGame();
+    // Level 61 would be the empty entry; from 62 on the builder replays level 60's line.
+    EXPECT_EQ(play.level().CurrentLevel, 62) << "the numbers go on";
+    EXPECT_EQ(play.level().BoxItems.size(), 3u) << "level 60 again, as the builder replays it";
+    EXPECT_EQ(play.level().State, LevelStates::Transition) << "the player is never left without a level";
+    EXPECT_EQ(play.events, (std::vector<std::string>{"LevelBeginLoading:60", "OnNewLevel:60", "LevelBeginLoading:62",
+                                                     "OnNewLevel:62"}));
+}
+
+TEST(PlayLoop, ACollectionWithoutReplayedLevelsPlaysItsLastLevelAgain) {
+    PlayGame play(Rows(2) + Row(3) + "\n");
+    play.game().OnPlayLevelClicked(3);
+    play.game().NextGame();
+    EXPECT_EQ(play.level().CurrentLevel, 3);
+    EXPECT_EQ(play.level().BoxItems.size(), 3u);
+    EXPECT_EQ(play.level().State, LevelStates::Transition);
+}
