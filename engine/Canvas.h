@@ -4,9 +4,9 @@
 // Canvases draw in increasing sortingOrder (equal orders: in the order they were created), so
 // the highest order is on top and gets touches first. A canvas below another canvas is part of
 // that canvas's tree: only the topmost canvas of a hierarchy is a root.
-#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 
-class Canvas : public Component {
+class Canvas : public RegisteredComponent<Canvas> {
 public:
     int sortingOrder = 0;
 };

@@ -5,12 +5,12 @@
 // Box is the game's box: a softly bevelled cube whose arrow points along the object's local +z,
 // with arrows on the four faces around that axis, a head mark on the +z face and a tail mark on
 // the -z face. Cube is the same bevelled cube without marks.
-#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Material.h"
 
 enum class MeshKind { Box, Cube, Sphere, Quad };
 
-class MeshRenderer final : public Component {
+class MeshRenderer final : public RegisteredComponent<MeshRenderer> {
 public:
     MeshKind mesh = MeshKind::Box;
     Material material;   // this renderer's own material instance

@@ -28,7 +28,13 @@ float ParticleEmitter::NextUnit() {
 }
 
 void ParticleEmitter::OnEnable() {
+    RegisteredComponent::OnEnable();
     if (playOnEnable) Play();
+}
+
+void ParticleEmitter::OnDisable() {
+    RegisteredComponent::OnDisable();
+    Clear();
 }
 
 void ParticleEmitter::Play() {

@@ -3,7 +3,7 @@
 // cone around its up axis; they tumble, slow down in the air, fall and fade out at the end of
 // their life. The simulation runs in Update on the real clock (a win pauses nothing), in world
 // space, with its own seeded generator so a run is repeatable. The renderer draws the pieces.
-#include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-class ParticleEmitter final : public Component {
+class ParticleEmitter final : public RegisteredComponent<ParticleEmitter> {
 public:
     struct Particle {
         glm::vec3 position{0.0f};
@@ -46,7 +46,7 @@ public:
     const std::vector<Particle>& particles() const { return _particles; }
 
     void OnEnable() override;
-    void OnDisable() override { Clear(); }
+    void OnDisable() override;
     void Update() override;
 
     // Advances the pieces by dt seconds; Update calls it with the real frame time.

@@ -7,7 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace {
 // A piece this faint is not drawn at all.
@@ -36,20 +35,12 @@ std::vector<MeshInstance>& DrawList::Bucket(GeometryKind geometry, bool transpar
 
 void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
     Clear();
-    for (const auto& object : scene.objects()) {
-        if (!object->activeInHierarchy() || object->isDestroying()) continue;
-        for (const auto& component : object->components()) {
-            if (!component->enabled()) continue;
-            // Exact type tests: both classes are final, and this is much cheaper than a cast
-            // on every component of every object.
-            const Component& candidate = *component;
-            const std::type_info& type = typeid(candidate);
-            if (type == typeid(MeshRenderer)) {
-                Add(static_cast<const MeshRenderer&>(*component));
-            } else if (type == typeid(ParticleEmitter)) {
-                Add(static_cast<const ParticleEmitter&>(*component));
-            }
-        }
+    // The registries list exactly the active, enabled renderers and emitters.
+    for (const MeshRenderer* renderer : ComponentRegistry<MeshRenderer>::Items(scene)) {
+        if (!renderer->gameObject().isDestroying()) Add(*renderer);
+    }
+    for (const ParticleEmitter* emitter : ComponentRegistry<ParticleEmitter>::Items(scene)) {
+        if (!emitter->gameObject().isDestroying()) Add(*emitter);
     }
 
     for (std::size_t pass = 0; pass < 2; ++pass) {
