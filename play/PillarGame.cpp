@@ -98,7 +98,7 @@ int PillarGame::GetCurrentLevel() const { return _pillarLevel ? _pillarLevel->Cu
 void PillarGame::LoadSaveGame() {
     int level = 1;
     if (!_pillarSaver || !_pillarSaver->LoadGame(level)) {
-        OnPlayLevelClicked(level);
+        OnPlayLevelClicked(PlayableLevel(level));
         return;
     }
     // The saver has put the level number, the moves left and the board into the level state.
@@ -247,15 +247,18 @@ void PillarGame::NextGame() {
     // end, the builder replays the levels after the first sixty in a cycle; the entry after the
     // last line break is empty, so the cycle may begin one number later. Without such levels the
     // last one is played again.
-    for (int next = level.CurrentLevel; next <= level.CurrentLevel + 1; ++next) {
-        if (!HasLevelLine(next)) continue;
-        level.CurrentLevel = next;
-        StartGame();
-        GameEvents::OnNewLevel.Raise(level.CurrentLevel);
-        return;
-    }
-    level.CurrentLevel -= 1;
-    RestartGame();
+    level.CurrentLevel = PlayableLevel(level.CurrentLevel);
+    StartGame();
+    GameEvents::OnNewLevel.Raise(level.CurrentLevel);
+}
+
+int PillarGame::PlayableLevel(int level) const {
+    if (HasLevelLine(level)) return level;
+    // The entry after the last line break is empty: the replay cycle begins one number later.
+    if (HasLevelLine(level + 1)) return level + 1;
+    // A collection without replayed levels: its last level again.
+    if (HasLevelLine(level - 1)) return level - 1;
+    return level;
 }
 
 bool PillarGame::HasLevelLine(int level) const {

@@ -128,6 +128,8 @@ private:
     GameConfigs* Configs() const;
     // Whether the builder finds a line for level `level` (after its wrap-around).
     bool HasLevelLine(int level) const;
+    // The level to start for `level`: itself when it has a line, else the next or last that has.
+    int PlayableLevel(int level) const;
     Transform* FindBoxCanTap() const;
 
     inline static Ref<PillarGame> _pillarGameInstance;

@@ -247,6 +247,25 @@ TEST(PlayLoop, PastTheLastLevelTheReplayedLevelsFollow) {
                                                      "OnNewLevel:62"}));
 }
 
+TEST(PlayLoop, ARelaunchAfterWinningTheLastLevelStartsAPlayableLevel) {
+    // Winning level 60 of sixty saves "61", the empty entry after the last line break.
+    struct Case {
+        std::string text;
+        int expected;
+    };
+    const Case cases[] = {
+        {Rows(59) + Row(3) + "\n", 62},  // the replay cycle follows
+        {Rows(2) + Row(3) + "\n", 3},    // no replay cycle: the last level again
+    };
+    for (const Case& c : cases) {
+        PlayGame play(c.text);
+        const int afterLast = c.expected == 62 ? 61 : 4;
+        play.RelaunchWithSaved(std::to_string(afterLast));
+        EXPECT_EQ(play.level().CurrentLevel, c.expected);
+        EXPECT_EQ(play.level().BoxItems.size(), 3u) << "a board to play, not an empty one";
+    }
+}
+
 TEST(PlayLoop, ACollectionWithoutReplayedLevelsPlaysItsLastLevelAgain) {
     PlayGame play(Rows(2) + Row(3) + "\n");
     play.game().OnPlayLevelClicked(3);
