@@ -42,6 +42,10 @@ bool PillarSaver::LoadGame(int& genLevel) {
         case SavedLevelKind::Nothing:
             return false;
         case SavedLevelKind::LevelNumber:
+            if (!read.Problem.empty()) {
+                Logs::Warn("PillarSaver: the saved level cannot go on (" + read.Problem + "); starting level",
+                           read.LevelNumber, "afresh");
+            }
             genLevel = read.LevelNumber;
             return false;
         case SavedLevelKind::Malformed:

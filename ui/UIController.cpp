@@ -34,8 +34,12 @@ IPillarGame* UIController::PillarGame() {
     return _pillarGameObject ? pillarGame : nullptr;
 }
 
+// The play area is uncovered: the level comes back, and goes on if it was paused behind the menus.
 void UIController::ShowBoxContainer() {
-    if (IPillarGame* game = PillarGame()) game->ShowBoxContainer();
+    IPillarGame* game = PillarGame();
+    if (!game) return;
+    game->ResumeGame();
+    game->ShowBoxContainer();
 }
 
 void UIController::HideBoxContainer() {
