@@ -26,17 +26,17 @@ const glm::vec4 LOCK_COLOR{0.12f, 0.15f, 0.22f, 1.0f};
 
 // A padlock: a ring for the shackle with the body over its lower half.
 void Padlock(Scene& scene, Transform& parent) {
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, "Shackle", {{0.5f, 0.5f}, {0.0f, -10.0f}, {40.0f, 44.0f}}),
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, "Shackle", {{0.5f, 0.5f}, {0.0f, -36.0f}, {30.0f, 34.0f}}),
                         UiColors::TEXT_MUTED, ImageShape::Circle);
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, "ShackleHole", {{0.5f, 0.5f}, {0.0f, -10.0f}, {22.0f, 26.0f}}),
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, "ShackleHole", {{0.5f, 0.5f}, {0.0f, -36.0f}, {16.0f, 20.0f}}),
                         LOCK_COLOR, ImageShape::Circle);
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, "Body", {{0.5f, 0.5f}, {0.0f, -40.0f}, {56.0f, 40.0f}}),
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, "Body", {{0.5f, 0.5f}, {0.0f, -54.0f}, {44.0f, 30.0f}}),
                         UiColors::TEXT_MUTED, ImageShape::RoundedRect, 8.0f);
 }
 
-// A level item: a button whose three faces lie under its number. Done is green with a small
-// tick-like dot, play is the boxes' orange with a light ring round it, lock is dark with a
-// padlock under a muted number.
+// A level item: a button whose three faces lie under its number. Done is green with a gold
+// star under the number, play is the boxes' orange with a light ring round it, lock is dark
+// with a padlock under the number.
 void BuildLevelItem(GameObject& root) {
     Scene& scene = root.scene();
     Transform& item = root.transform();
@@ -49,8 +49,8 @@ void BuildLevelItem(GameObject& root) {
 
     GameObject& done = ScreenWidgets::Stretched(scene, item, "Done");
     ScreenWidgets::Fill(done, DONE_COLOR, ImageShape::RoundedRect, 36.0f);
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, done.transform(), "Tick", {{1.0f, 1.0f}, {-24.0f, -24.0f}, {26.0f, 26.0f}}),
-                        UiColors::TEXT, ImageShape::Circle);
+    ScreenWidgets::Label(scene, done.transform(), "Star", "\u2605", 40.0f, UiColors::GOLD,
+                         {{0.5f, 0.0f}, {0.0f, 30.0f}, {60.0f, 44.0f}});
 
     GameObject& play = ScreenWidgets::Stretched(scene, item, "Play");
     ScreenWidgets::Fill(play, UiColors::ACCENT_LIGHT, ImageShape::RoundedRect, 40.0f);
@@ -65,7 +65,7 @@ void BuildLevelItem(GameObject& root) {
     level->groupPlay = &play;
     level->groupLock = &lock;
     level->lblLevel = &ScreenWidgets::Label(scene, item, "Number", "", 60.0f, UiColors::TEXT,
-                                            {{0.5f, 0.5f}, {0.0f, 18.0f}, {ITEM_SIZE, 80.0f}});
+                                            {{0.5f, 0.5f}, {0.0f, 14.0f}, {ITEM_SIZE, 80.0f}});
 }
 
 struct TabSetup {
@@ -112,15 +112,10 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
     Transform& content = *screen.content;
 
     const Ref<UIController> nav = &navigation;
-    Button& back = ScreenWidgets::MakeButton(scene, content, "LevelSelectionBack", {{0.0f, 1.0f}, {56.0f, -64.0f}, {132.0f, 132.0f}, {0.0f, 1.0f}},
-                                             UiColors::PANEL, ImageShape::Circle, 0.0f, "", 0.0f, [nav] {
-                                                 if (nav) nav->OnClickBack();
-                                             });
-    // A left-pointing arrow: a head of two bars would need rotation; a disc and a bar read as one.
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, back.transform(), "Shaft", {{0.5f, 0.5f}, {6.0f, 0.0f}, {52.0f, 16.0f}}),
-                        UiColors::TEXT, ImageShape::RoundedRect, 8.0f);
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, back.transform(), "Head", {{0.5f, 0.5f}, {-22.0f, 0.0f}, {34.0f, 34.0f}}),
-                        UiColors::TEXT, ImageShape::Circle);
+    ScreenWidgets::MakeButton(scene, content, "LevelSelectionBack", {{0.0f, 1.0f}, {56.0f, -64.0f}, {132.0f, 132.0f}, {0.0f, 1.0f}},
+                              UiColors::PANEL, ImageShape::Circle, 0.0f, "\u2190", 80.0f, [nav] {
+                                  if (nav) nav->OnClickBack();
+                              });
     ScreenWidgets::Label(scene, content, "LevelSelectionTitle", "LEVELS", 96.0f, UiColors::TEXT,
                          {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
 
