@@ -169,8 +169,7 @@ UIGameOverPopup& BuildGameOverPopup(Scene& scene) {
 
 GameObject& BuildConfetti(Scene& scene) {
     GameObject& confetti = scene.CreateObject("Confetti");
-    // Below the pillar and in front of it, thrown up past the camera's view of it.
-    confetti.transform().SetPosition({0.0f, -8.0f, -6.0f});
+    // The game controller places it in front of the pillar at each win.
     confetti.AddComponent<ParticleEmitter>()->playOnEnable = true;
     confetti.SetActive(false);
     return confetti;

@@ -39,6 +39,10 @@ constexpr float CAMERA_NEAR = 30.0f;
 constexpr float CAMERA_SPAN = 30.0f;
 constexpr float CAMERA_SIDE_MIN = 4.0f;
 constexpr float CAMERA_SIDE_RANGE = 14.0f;
+// Where a win's confetti starts: this share of the way from the pillar's centre to the camera,
+// and this far below the centre.
+constexpr float CONFETTI_TOWARD_CAMERA = 0.4f;
+constexpr float CONFETTI_BELOW_CENTRE = 2.0f;
 // The part of the screen the pillar must fit in at its start: the top bar takes about the top
 // sixth, the rank bar and the banner the bottom sixth, and the sides keep a little air.
 constexpr glm::vec2 PLAY_AREA_MARGIN{0.04f, 0.17f};
@@ -368,7 +372,10 @@ void PillarGame::DecideLevel() {
             manager->UpdateCoin(GameManager::COIN_WIN);
         }
         if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
-        if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(true);
+        if (GameObject* confetti = _confettiEffect.get()) {
+            PlaceConfetti(confetti->transform());
+            confetti->SetActive(true);
+        }
     } else {
         SetState(LevelStates::Lose);
         if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel));
@@ -401,6 +408,19 @@ void PillarGame::Revive(int moves) {
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(moves);
     // The bought moves are saved at once: a relaunch goes on with them, not from the start.
     if (_pillarSaver) _pillarSaver->SaveGame();
+}
+
+void PillarGame::PlaceConfetti(Transform& confetti) const {
+    const Transform* container = _boxesContainer.get();
+    const Camera* camera = _rotationCamera.get();
+    if (!container || !camera) return;
+    // Between the pillar and the camera and a little below the pillar's centre: the burst rises
+    // over the pillar and falls through the middle of the view, whatever the level's size and
+    // wherever the camera stands for it.
+    const glm::vec3 centre = container->position();
+    glm::vec3 at = centre + (camera->transform().position() - centre) * CONFETTI_TOWARD_CAMERA;
+    at.y -= CONFETTI_BELOW_CENTRE;
+    confetti.SetPosition(at);
 }
 
 void PillarGame::SetState(LevelStates state) {

@@ -136,6 +136,8 @@ private:
     // The level to start for `level` (bounded to 1 .. MAX_LEVEL_NUMBER): itself when it builds,
     // else the nearest that does, the later of two equally near.
     int PlayableLevel(int level) const;
+    // Puts the win's confetti where it is seen: in front of the pillar, under its centre.
+    void PlaceConfetti(Transform& confetti) const;
     // Sets the level's state, telling pauseChanged when it enters or leaves Paused.
     void SetState(LevelStates state);
     // After a move (or a restore): no box left wins, no move left loses; else nothing.

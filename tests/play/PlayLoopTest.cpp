@@ -356,7 +356,8 @@ TEST(PlayLoop, ARestoredLevelWithNoBoxLeftIsWonAtOnce) {
 }
 
 TEST(PlayLoop, EveryWinThrowsConfettiThatIsDrawn) {
-    PlayGame play(Rows(3, 1));
+    // Wins on a small level and on a tall one, where the camera stands higher and farther.
+    PlayGame play(Row(1) + "\n" + Row(1) + "\n1|1|12|3" + std::string(11, '0') + "\n");
     GameObject& confetti = *play.scene().Find("Confetti", true);
     const ParticleEmitter* emitter = confetti.GetComponent<ParticleEmitter>();
     for (int level = 1; level <= 3; ++level) {
@@ -370,6 +371,15 @@ TEST(PlayLoop, EveryWinThrowsConfettiThatIsDrawn) {
             ASSERT_NE(std::find(drawn.begin(), drawn.end(), emitter), drawn.end())
                 << "level " << level << ", frame " << frame << ": listed for drawing";
         }
+        // Half a second on, most pieces are in the open middle of the view, over the pillar:
+        // not under the bars at the top and bottom of the screen, not behind the camera.
+        const Camera& camera = *play.game().RotationCamera();
+        std::size_t seen = 0;
+        for (const ParticleEmitter::Particle& piece : emitter->particles()) {
+            const glm::vec3 view = camera.WorldToViewportPoint(piece.position);
+            seen += view.z > 0.0f && view.x > 0.0f && view.x < 1.0f && view.y > 0.2f && view.y < 0.8f ? 1 : 0;
+        }
+        EXPECT_GT(seen, emitter->particles().size() / 2) << "level " << level;
         play.Seconds(1.0f);
         EXPECT_FALSE(confetti.activeInHierarchy()) << "gone with the win screen";
         play.game().NextGame();
