@@ -1,6 +1,7 @@
 #include "ui/PopupGoldBoxController.h"
 
 #include "ads/AdManager.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
@@ -23,6 +24,7 @@ void PopupGoldBoxController::OnShow() {
 void PopupGoldBoxController::OnClose() {
     if (isClickedButton) return;
     isClickedButton = true;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();   // the payment is one write
     ShowBoxContainer();
     GameEvents::UIButtonPressed.Raise();
     gameObject().SetActive(false);
@@ -54,6 +56,7 @@ void PopupGoldBoxController::OnWacthRewardDone() {
         Logs::Warn("gold-box popup: a video reward came after the popup closed; ignored");
         return;
     }
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();   // the payment is one write
     PayCoins(2 * GameManager::COIN_GOLD_BOX);
     gameObject().SetActive(false);
     isClickedButton = true;
