@@ -21,6 +21,7 @@
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIController.h"
+#include "ui/UILevelSelectionController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +241,23 @@ Json ActiveScreens(const Scene& scene) {
     return names;
 }
 
+// The level selection's faces, one letter per item in level order (d done, p play, l locked),
+// once its items are built; null before.
+Json LevelFaces(const Scene& scene) {
+    const auto* selection = scene.FindObjectOfType<UILevelSelectionController>(true);
+    if (!selection || !selection->built()) return nullptr;
+    std::string letters;
+    for (const Ref<TabLevelController>* tab : {&selection->tabLevelEasy, &selection->tabLevelMedium, &selection->tabLevelHard}) {
+        if (!*tab) continue;
+        for (const Ref<LevelItem>& item : (*tab)->listLevel) {
+            if (!item) continue;
+            const LevelItem::Face face = item->face();
+            letters.push_back(face == LevelItem::Face::Done ? 'd' : face == LevelItem::Face::Play ? 'p' : 'l');
+        }
+    }
+    return letters;
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -283,6 +301,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         state["screen"] = Json::array({screen->width(), screen->height()});
     }
     state["rotation"] = PillarTurn(game.scene());
+    state["levelFaces"] = LevelFaces(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();

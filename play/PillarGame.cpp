@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "play/CameraFit.h"
 #include "play/GameConfigs.h"
 #include "play/LevelsContext.h"
 #include "play/MoveBudget.h"
@@ -34,6 +35,9 @@ constexpr float CAMERA_NEAR = 30.0f;
 constexpr float CAMERA_SPAN = 30.0f;
 constexpr float CAMERA_SIDE_MIN = 4.0f;
 constexpr float CAMERA_SIDE_RANGE = 14.0f;
+// The part of the screen the pillar must fit in at its start: the top bar takes about the top
+// sixth, the rank bar and the banner the bottom sixth, and the sides keep a little air.
+constexpr glm::vec2 PLAY_AREA_MARGIN{0.04f, 0.17f};
 }  // namespace
 
 void PillarGame::Awake() {
@@ -144,8 +148,8 @@ void PillarGame::InitGame() {
         display->UpdateLevel(level.CurrentLevel);
         display->UpdateMoves(level.RemainMoveCount);
     }
-    UpdatePos();
     if (Transform* container = _boxesContainer.get()) container->Rotate(LEVEL_TILT, Space::Self);
+    UpdatePos();
     ShowBoxContainer();
     if (GameConfigs* configs = Configs()) {
         configs->lockedPillarRotation = level.CurrentLevel < configs->minRotationLevel;
@@ -163,13 +167,18 @@ void PillarGame::UpdatePos() {
     const glm::vec3 p = container->position();
     const LevelData& data = _pillarLevel->Data;
     const float m = static_cast<float>(std::max({data.Width, data.Height, data.Depth}));
-    const float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
-    camera->transform().SetPosition({p.x, p.y, -distance});
+    float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
     if (camera->orthographic) {
         camera->orthographicSize = glm::clamp(2.0f * p.y, 3.0f, 100.0f);
     } else if (const GameConfigs* configs = _pillarLevel->configs) {
         camera->fieldOfView = configs->zoomDefaultFOV;
+        // The design's distance where the pillar fits; just far enough back where it would not.
+        const CameraFit fit{camera->fieldOfView, camera->aspect(), PLAY_AREA_MARGIN};
+        const std::vector<glm::vec3> corners =
+            CameraFit::BoxCorners(data.Width, data.Height, data.Depth, _pillarLevel->BoxesData, container->rotation());
+        distance = std::max(distance, fit.Distance(corners) - p.z);
     }
+    camera->transform().SetPosition({p.x, p.y, -distance});
 }
 
 float PillarGame::easeOutQuad(float x) {
