@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "progression/GameManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -49,6 +49,8 @@ TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
     EXPECT_TRUE(Do("press PauseButton")["ok"]);
     EXPECT_EQ(Do("state")["state"], "Transition");
     EXPECT_FALSE(Do("press MenuButton")["ok"]) << "no pause panel to press on";
+    const Json refused = Do("state")["buttons"];
+    EXPECT_EQ(std::find(refused.begin(), refused.end(), "ResumeButton"), refused.end()) << refused;
 
     // From the pause panel to the main menu and back to the level, which goes on.
     Do("wait 2");
@@ -63,6 +65,9 @@ TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
     EXPECT_FALSE(Do("press ResumeButton")["ok"]) << "the pause panel has gone with the pause";
     Do("wait 0.5");
     EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"}));
+    const Json buttons = Do("state")["buttons"];
+    EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "ResumeButton"), buttons.end()) << buttons;
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "PauseButton"), buttons.end()) << buttons;
 }
 
 TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {
