@@ -42,10 +42,13 @@ private:
         const std::size_t slot = item._registrySlot;
         item._registrySlot = NO_SLOT;
         if (!registry || slot >= registry->_items.size() || registry->_items[slot] != &item) return;
+        // The last entry fills the gap, unless it is the one leaving: its slot must stay empty,
+        // or it could never be listed again.
         T* last = registry->_items.back();
+        registry->_items.pop_back();
+        if (last == &item) return;
         registry->_items[slot] = last;
         last->_registrySlot = slot;
-        registry->_items.pop_back();
     }
 
     std::vector<T*> _items;
