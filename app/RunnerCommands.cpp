@@ -211,9 +211,11 @@ Json TutorialState(const Scene& scene) {
         }
     }
     Json highlight = nullptr;
-    if (const GameObject* glow = scene.FindWithTag(Tutorial::HIGHLIGHT_TAG)) {
-        const Transform* box = glow->transform().parent();
+    for (const auto& object : scene.objects()) {
+        if (object->tag != Tutorial::HIGHLIGHT_TAG || !object->activeInHierarchy() || object->isDestroying()) continue;
+        const Transform* box = object->transform().parent();
         if (const BoxItem* item = box ? box->gameObject().GetComponent<BoxItem>() : nullptr) highlight = item->DataIndex;
+        break;
     }
     const bool rotateHint = tutorial->RotateCurve && tutorial->RotateCurve->gameObject().activeInHierarchy();
     const bool zoomHint = tutorial->zoom && tutorial->zoom->activeInHierarchy();
