@@ -122,6 +122,7 @@ void PillarGame::OnPlayLevelClicked(int level) {
 
 void PillarGame::StartGame() {
     if (!_pillarLevel) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     Logs::Info("Start Game Level:", level.CurrentLevel);
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(level.CurrentLevel - 1);
@@ -132,6 +133,7 @@ void PillarGame::StartGame() {
 
 void PillarGame::StartLevelData(const LevelData& data) {
     if (!_pillarLevel) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(data, _boxesContainer.get());
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
@@ -242,6 +244,7 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
 
 void PillarGame::NextGame() {
     if (!_pillarLevel) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     level.CurrentLevel += 1;
     const std::uint32_t count = _levelsCollection ? _levelsCollection->Count() : 0;
@@ -298,6 +301,7 @@ void PillarGame::ResumeGame() {
 void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
     PillarLevel& level = *_pillarLevel;
     if (level.State != LevelStates::OnPlay) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     level.RemainMoveCount -= 1;  // freed or blocked, every tap costs a move
     if (_pillarSaver) _pillarSaver->SaveGame();
     Logs::Info("Remaining Move Count:", level.RemainMoveCount, "/ Box Remain:", level.BoxRemainCount);
@@ -306,7 +310,12 @@ void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
     if (level.BoxRemainCount == 0) {
         // The last box wins even on the last move.
         level.State = LevelStates::Win;
-        if (GameManager* manager = GameManager::Instance()) manager->PassLevel(level.CurrentLevel);
+        // The win's coins are banked with the tap that earned them, so leaving from the win
+        // screen keeps them; its video only adds the difference to the larger reward.
+        if (GameManager* manager = GameManager::Instance()) {
+            manager->PassLevel(level.CurrentLevel);
+            manager->UpdateCoin(GameManager::COIN_WIN);
+        }
         if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
         if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(true);
     } else {
@@ -339,6 +348,8 @@ void PillarGame::Revive(int moves) {
     _pillarLevel->RemainMoveCount = moves;
     _pillarLevel->State = LevelStates::OnPlay;
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(moves);
+    // The bought moves are saved at once: a relaunch goes on with them, not from the start.
+    if (_pillarSaver) _pillarSaver->SaveGame();
 }
 
 void PillarGame::HideBoxContainer() {
