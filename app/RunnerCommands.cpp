@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/TapRecognizer.h"
@@ -267,4 +268,9 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (nlohmann::ordered_json& line : log->TakeRecent()) analytics.push_back(std::move(line));
     }
     state["analytics"] = std::move(analytics);
+    Json opened = Json::array();
+    if (Application* application = game.scene().GetService<Application>()) {
+        for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
+    }
+    state["opened"] = std::move(opened);
 }
