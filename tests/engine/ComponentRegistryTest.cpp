@@ -1,56 +1,82 @@
-// The registry of enabled components that the renderer draws from: whatever order components
-// leave it in, each one shown again is listed again (a hidden and re-shown pillar draws every box).
+#include <gtest/gtest.h>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Scene.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <ostream>
 #include <vector>
 
 namespace {
-struct HideCase {
-    const char* name;
-    std::vector<int> order;   // which of four objects go inactive, in turn
-};
-
-void PrintTo(const HideCase& c, std::ostream* out) { *out << c.name; }
-
-class RegistryListing : public ::testing::TestWithParam<HideCase> {};
-
-TEST_P(RegistryListing, EveryComponentShownAgainIsListedAgain) {
+// A parent with a few children, each drawing one mesh, as the boxes container holds its boxes.
+struct Pile {
     Scene scene;
-    GameObject& parent = scene.CreateObject("Parent");
-    std::vector<GameObject*> objects;
-    for (int i = 0; i < 4; ++i) {
-        objects.push_back(&scene.CreateObject("Mesh", &parent.transform()));
-        objects.back()->AddComponent<MeshRenderer>();
-    }
-    scene.Start();
-    ASSERT_EQ(ComponentRegistry<MeshRenderer>::Items(scene).size(), 4u);
+    GameObject* parent = nullptr;
+    std::vector<GameObject*> children;
+    std::vector<MeshRenderer*> meshes;
 
-    for (const int index : GetParam().order) objects[static_cast<std::size_t>(index)]->SetActive(false);
-    const std::size_t left = 4 - GetParam().order.size();
-    EXPECT_EQ(ComponentRegistry<MeshRenderer>::Items(scene).size(), left);
-    for (GameObject* object : objects) object->SetActive(true);
-
-    const auto items = ComponentRegistry<MeshRenderer>::Items(scene);
-    ASSERT_EQ(items.size(), 4u);
-    for (GameObject* object : objects) {
-        const MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
-        EXPECT_EQ(std::count(items.begin(), items.end(), renderer), 1);
+    explicit Pile(int count) {
+        scene.Start();
+        parent = &scene.CreateObject("parent");
+        for (int i = 0; i < count; ++i) {
+            GameObject& child = scene.CreateObject("child", &parent->transform());
+            children.push_back(&child);
+            meshes.push_back(child.AddComponent<MeshRenderer>());
+        }
     }
-    // The parent hidden and shown: the whole subtree goes and comes back.
-    parent.SetActive(false);
-    EXPECT_TRUE(ComponentRegistry<MeshRenderer>::Items(scene).empty());
-    parent.SetActive(true);
-    EXPECT_EQ(ComponentRegistry<MeshRenderer>::Items(scene).size(), 4u);
+
+    // True when the registry lists exactly the meshes given, each once.
+    bool Lists(std::vector<MeshRenderer*> expected) const {
+        const auto items = ComponentRegistry<MeshRenderer>::Items(scene);
+        std::vector<MeshRenderer*> listed(items.begin(), items.end());
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        return listed == expected;
+    }
+};
+}  // namespace
+
+TEST(ComponentRegistry, HidingAndShowingTheParentListsEveryChildAgain) {
+    Pile pile(6);
+    ASSERT_TRUE(pile.Lists(pile.meshes));
+    for (int round = 0; round < 3; ++round) {
+        pile.parent->SetActive(false);
+        EXPECT_TRUE(pile.Lists({})) << "round " << round;
+        pile.parent->SetActive(true);
+        EXPECT_TRUE(pile.Lists(pile.meshes)) << "round " << round;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, RegistryListing,
-                         ::testing::Values(HideCase{"LastFirst", {3, 2, 1, 0}}, HideCase{"FirstFirst", {0, 1, 2, 3}},
-                                           HideCase{"OnlyTheLast", {3}}, HideCase{"Middle", {1, 2}}),
-                         [](const auto& param) { return std::string(param.param.name); });
-}  // namespace
+TEST(ComponentRegistry, AnEntryLeavingAndComingBackIsListedOnceWhereverItStood) {
+    // The last entry is the case that swaps an entry onto itself.
+    for (const std::size_t which : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) {
+        Pile pile(5);
+        for (const bool byObject : {false, true}) {
+            if (byObject) {
+                pile.children[which]->SetActive(false);
+            } else {
+                pile.meshes[which]->SetEnabled(false);
+            }
+            std::vector<MeshRenderer*> others = pile.meshes;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(which));
+            EXPECT_TRUE(pile.Lists(others)) << "entry " << which << (byObject ? " hidden" : " disabled");
+            if (byObject) {
+                pile.children[which]->SetActive(true);
+            } else {
+                pile.meshes[which]->SetEnabled(true);
+            }
+            EXPECT_TRUE(pile.Lists(pile.meshes)) << "entry " << which << (byObject ? " shown" : " enabled");
+        }
+    }
+}
+
+TEST(ComponentRegistry, DestroyedEntriesLeaveTheList) {
+    Pile pile(4);
+    pile.scene.Destroy(*pile.children[3]);
+    pile.scene.Destroy(*pile.children[0]);
+    pile.scene.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(pile.Lists({pile.meshes[1], pile.meshes[2]}));
+    pile.parent->SetActive(false);
+    pile.parent->SetActive(true);
+    EXPECT_TRUE(pile.Lists({pile.meshes[1], pile.meshes[2]}));
+}
