@@ -47,7 +47,7 @@ KeyValueMap FileKeyValueBackend::Parse(const std::string& bytes) {
         if (std::optional<KeyValue> read = KeyValueFromJson(value)) {
             values.emplace(key, std::move(*read));
         } else {
-            Logs::Warn("key-value store:", _file.string(), "skips", key, "holding", DumpJson(value));
+            Logs::Warn("key-value store:", _file.string(), "skips", key, "holding", JsonPreview(value));
             skipped = true;
         }
     }

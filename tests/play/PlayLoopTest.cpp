@@ -27,8 +27,14 @@ TEST(PlayLoop, AFreshLevelGetsItsBoxesPlusTheExtraMovesOfItsLevel) {
         int moves;
     };
     const Case cases[] = {{3, 9, 109}, {8, 45, 53}, {11, 9, 13}, {12, 60, 130}, {31, 80, 105}};
+    // Up to 20 boxes a row, in as many rows as it takes; every box is free.
+    const auto slab = [](int boxes) {
+        const int rows = (boxes + 19) / 20;
+        return "1|20|" + std::to_string(rows) + "|" + std::string(static_cast<std::size_t>(boxes), '3') +
+               std::string(static_cast<std::size_t>(rows * 20 - boxes), '0');
+    };
     std::vector<std::string> lines(31, Row(1));
-    for (const Case& c : cases) lines[static_cast<std::size_t>(c.level - 1)] = Row(c.boxes);
+    for (const Case& c : cases) lines[static_cast<std::size_t>(c.level - 1)] = slab(c.boxes);
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     PlayGame play(text);
