@@ -2,10 +2,12 @@
 // One run of the game: the scene with every engine service, built as the app builds it.
 // Platforms own a Game and call Frame(); the headless runner ends it and makes a new one to
 // relaunch from what is stored.
+#include "engine/ISoundPlayer.h"
 #include "engine/Scene.h"
 #include "sdk/SdkSettings.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@ struct GameOptions {
     int screenHeight = 1920;
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
+    // Makes the sound player of each run; empty: cues are recorded, not played (headless).
+    std::function<std::unique_ptr<ISoundPlayer>()> soundPlayer;
 };
 
 class Game {

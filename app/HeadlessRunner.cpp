@@ -2,6 +2,7 @@
 
 #include "app/RunnerCommands.h"
 #include "engine/KeyValueStore.h"
+#include "engine/SoundService.h"
 #include "engine/TextParsing.h"
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
@@ -185,6 +186,8 @@ void HeadlessRunner::Launch() {
     _events.clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
+    // `state` lists the sound cues asked for, whichever player plays them.
+    if (SoundService* sound = _game->scene().GetService<SoundService>()) sound->KeepRequests(true);
     if (_options.onLaunch) _options.onLaunch(*_game);
 }
 

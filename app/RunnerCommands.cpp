@@ -5,6 +5,7 @@
 #include "box/BoxRecycle.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/SoundService.h"
 #include "engine/TapRecognizer.h"
 #include "engine/TextParsing.h"
 #include "engine/UIEventSystem.h"
@@ -20,6 +21,7 @@
 #include "ui/UIController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -177,6 +179,22 @@ Json ActiveScreens(const Scene& scene) {
     return names;
 }
 
+// The sound cues asked for since the last `state`: group, volume fraction and the pitch override
+// (null: the group's own pitch).
+// Sound levels are floats; shown to four places, 0.3 reads 0.3.
+double Level(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
+
+Json SoundRequests(Scene& scene) {
+    Json sounds = Json::array();
+    SoundService* sound = scene.GetService<SoundService>();
+    if (!sound) return sounds;
+    for (const SoundCue& cue : sound->TakeRequests()) {
+        Json pitch = cue.pitch ? Json(Level(*cue.pitch)) : Json();
+        sounds.push_back(Json{{"group", cue.group}, {"volume", Level(cue.volume)}, {"pitch", std::move(pitch)}});
+    }
+    return sounds;
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -220,4 +238,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (nlohmann::ordered_json& line : log->TakeRecent()) analytics.push_back(std::move(line));
     }
     state["analytics"] = std::move(analytics);
+    state["sounds"] = SoundRequests(game.scene());
+    const SoundService* sound = game.scene().GetService<SoundService>();
+    state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);
 }

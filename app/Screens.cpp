@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 
 #include "app/ScreenWidgets.h"
+#include "app/SettingsScreen.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
@@ -105,6 +106,7 @@ UIController& BuildNavigation(Scene& scene) {
     navigation.mainMenu = &BuildMainMenu(scene, navigation);
     navigation.win = scene.Find("UIWin", true);
     navigation.lose = scene.Find("UILose", true);
+    navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
     // A level chosen from the level selection closes every screen first.
     if (UIGameController* controls = scene.FindObjectOfType<UIGameController>(true)) {

@@ -16,6 +16,10 @@ void Application::OpenURL(std::string_view url) {
     }
 }
 
+void Application::Vibrate(int milliseconds) {
+    if (_vibrator && milliseconds > 0) _vibrator(milliseconds);
+}
+
 void Application::SetFocus(bool hasFocus) {
     if (hasFocus == _focused) return;
     _focused = hasFocus;
