@@ -7,13 +7,7 @@
 #include "engine/SoundService.h"
 #include "progression/GameEvents.h"
 
-void SettingUIController::OnEnable() {
-    // The launch activation only starts the component; the screen is not opened by it.
-    if (hideWhenStarted && !_restored) return;
-    BaseUI::OnEnable();
-}
-
-void SettingUIController::Start() {
+void SettingUIController::Awake() {
     const KeyValueStore* store = scene().GetService<KeyValueStore>();
     const int sound = store ? store->GetInt(SOUND_KEY, 1) : 1;
     const int vibration = store ? store->GetInt(VIBRATION_KEY, 1) : 1;
@@ -21,7 +15,7 @@ void SettingUIController::Start() {
     if (toggleVibration) toggleVibration->SetIsOnWithoutNotify(vibration == 0);
     SetMasterVolume(sound == 0 ? 0.0f : 1.0f);
     CanVibrate = vibration != 0;
-    _restored = true;
+    // Before its activation goes on to OnEnable, which would show it.
     if (hideWhenStarted) gameObject().SetActive(false);
 }
 

@@ -6,10 +6,10 @@
 // shows the negative state: on means sound muted, or vibration off. Sound is muted through the
 // sound player's master volume; vibration is published as CanVibrate.
 //
-// When it starts (the first time its object is active) it restores both toggles from the store,
-// without running their handlers, sets the master volume and CanVibrate. The scene lays the
-// screen out active with hideWhenStarted, so it starts with the scene (a stored mute holds from
-// launch) and then hides at once, with no slide and no banner. Opening it later (the
+// When it starts (Awake: the first time its object is active) it restores both toggles from the
+// store, without running their handlers, and sets the master volume and CanVibrate. The scene
+// lays the screen out active with hideWhenStarted, so it starts with the scene (a stored mute
+// holds from launch) and hides again at once, before it is ever shown. Opening it (the
 // navigation's OnClickSetting activates it) slides it in and shows the banner.
 #include "engine/GameObject.h"
 #include "engine/Toggle.h"
@@ -35,12 +35,10 @@ public:
     // The default slide-in, then the banner.
     void OnShow() override;
 
-    void OnEnable() override;
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
 
 private:
     void Store(const char* key, int value);
     void SetMasterVolume(float volume);
-    bool _restored = false;
 };

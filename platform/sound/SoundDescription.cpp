@@ -63,7 +63,10 @@ public:
     }
 
 private:
-    void Problem(const std::string& what) { _problems.push_back("line " + std::to_string(_number) + ": " + what); }
+    void Problem(const std::string& what) { Problem(_number, what); }
+    void Problem(std::size_t line, const std::string& what) {
+        _problems.push_back("line " + std::to_string(line) + ": " + what);
+    }
 
     void Group(const std::vector<std::string_view>& fields) {
         EndGroup();
@@ -100,6 +103,7 @@ private:
             }
         }
         _group = std::move(group);
+        _groupLine = _number;
         _inGroup = true;
         _skipping = false;
     }
@@ -113,6 +117,7 @@ private:
         }
         if (!fields.empty()) Problem("a clip line takes nothing more");
         _inClip = true;
+        _clipLine = _number;
     }
 
     void AddTone(const std::vector<std::string_view>& fields) {
@@ -179,7 +184,7 @@ private:
     void EndClip() {
         if (!_inClip) return;
         if (_tones.empty()) {
-            Problem("a clip of " + _group.name + " without tones is left out");
+            Problem(_clipLine, "a clip of " + _group.name + " without tones is left out");
         } else {
             _group.clips.push_back(ClipSynth::Render(_tones));
         }
@@ -191,7 +196,7 @@ private:
         EndClip();
         if (!_inGroup) return;
         if (_group.clips.empty()) {
-            Problem("group " + _group.name + " has no clips and is left out");
+            Problem(_groupLine, "group " + _group.name + " has no clips and is left out");
         } else {
             _bank.push_back(std::move(_group));
         }
@@ -201,6 +206,8 @@ private:
 
     std::vector<std::string>& _problems;
     std::size_t _number = 0;
+    std::size_t _groupLine = 0;
+    std::size_t _clipLine = 0;
     SoundBank _bank;
     SoundGroup _group;
     std::vector<Tone> _tones;
