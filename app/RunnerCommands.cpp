@@ -19,6 +19,7 @@
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIController.h"
+#include "ui/UILevelSelectionController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,11 +180,11 @@ Json ActiveScreens(const Scene& scene) {
     return names;
 }
 
-// The sound cues asked for since the last `state`: group, volume fraction and the pitch override
-// (null: the group's own pitch).
 // Sound levels are floats; shown to four places, 0.3 reads 0.3.
 double Level(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
 
+// The sound cues asked for since the last `state`: group, volume fraction and the pitch override
+// (null: the group's own pitch).
 Json SoundRequests(Scene& scene) {
     Json sounds = Json::array();
     SoundService* sound = scene.GetService<SoundService>();
@@ -193,6 +194,23 @@ Json SoundRequests(Scene& scene) {
         sounds.push_back(Json{{"group", cue.group}, {"volume", Level(cue.volume)}, {"pitch", std::move(pitch)}});
     }
     return sounds;
+}
+
+// The level selection's faces, one letter per item in level order (d done, p play, l locked),
+// once its items are built; null before.
+Json LevelFaces(const Scene& scene) {
+    const auto* selection = scene.FindObjectOfType<UILevelSelectionController>(true);
+    if (!selection || !selection->built()) return nullptr;
+    std::string letters;
+    for (const Ref<TabLevelController>* tab : {&selection->tabLevelEasy, &selection->tabLevelMedium, &selection->tabLevelHard}) {
+        if (!*tab) continue;
+        for (const Ref<LevelItem>& item : (*tab)->listLevel) {
+            if (!item) continue;
+            const LevelItem::Face face = item->face();
+            letters.push_back(face == LevelItem::Face::Done ? 'd' : face == LevelItem::Face::Play ? 'p' : 'l');
+        }
+    }
+    return letters;
 }
 
 // The boxes container's turn, as Euler angles in degrees.
@@ -231,6 +249,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     state["screens"] = ActiveScreens(game.scene());
     state["rotation"] = PillarTurn(game.scene());
+    state["levelFaces"] = LevelFaces(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "app/LevelSelectionScreen.h"
 #include "app/ScreenWidgets.h"
 #include "app/SettingsScreen.h"
 #include "engine/Button.h"
@@ -7,6 +8,7 @@
 #include "ui/MainMenuController.h"
 #include "ui/UIController.h"
 #include "ui/UIGameController.h"
+#include "ui/UILevelSelectionController.h"
 
 #include <functional>
 
@@ -104,15 +106,22 @@ UIController& BuildNavigation(Scene& scene) {
         navigation.listUIShowing.emplace_back(display);
     }
     navigation.mainMenu = &BuildMainMenu(scene, navigation);
+    navigation.leveSelection = &BuildLevelSelection(scene, navigation);
     navigation.win = scene.Find("UIWin", true);
     navigation.lose = scene.Find("UILose", true);
     navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
-    // A level chosen from the level selection closes every screen first.
+    // The level selection is built when the puzzle starts; a level chosen there closes every
+    // screen first.
     if (UIGameController* controls = scene.FindObjectOfType<UIGameController>(true)) {
         const Ref<UIController> target = &navigation;
         controls->closeAllScreens = [target] {
-            if (target) target->CloseAll();
+            if (target) target->CloseAllScreens();
+        };
+        const Ref<GameObject> selection = navigation.leveSelection;
+        controls->initLevelSelection = [selection](std::function<void(int)> onClicked) {
+            if (!selection) return;
+            if (auto* screen = selection->GetComponent<UILevelSelectionController>()) screen->InitLevel(onClicked);
         };
     }
     return navigation;

@@ -9,3 +9,5 @@ for preset in default debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+# A short round of kill -9 at random moments of real play (scripts/kill-test.sh runs long ones).
+scripts/kill-test.sh 10

@@ -70,6 +70,15 @@ void UIController::CloseAll() {
     while (listUIShowing.size() > 1) CloseTop();
 }
 
+void UIController::CloseAllScreens() {
+    CloseAll();
+    GameObject* menu = mainMenu.get();
+    if (!menu || !menu->activeSelf()) return;
+    if (std::find(listUIShowing.begin(), listUIShowing.end(), mainMenu) != listUIShowing.end()) return;
+    BaseUI* screen = menu->GetComponent<BaseUI>();
+    if (screen && !screen->isHiding()) screen->OnHide();
+}
+
 void UIController::OnClickPlay() {
     if (listUIShowing.size() > 1) {
         CloseTop();

@@ -38,6 +38,10 @@ public:
     void CloseTop();
     // Closes screens until one entry is left.
     void CloseAll();
+    // Before a chosen level starts: CloseAll, and the main menu too when it is up without being
+    // on the stack (as from the start of the game until the first Play), so the level is not
+    // left behind it.
+    void CloseAllScreens();
 
     // Button handlers; each sounds the button cue after its own work.
     void OnClickPlay();

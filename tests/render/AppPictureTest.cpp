@@ -84,4 +84,18 @@ TEST_F(AppPicture, Level) {
 TEST_F(AppPicture, LevelNumber) {
     EXPECT_GT(Count(image, 0.04f, 0.06f, 0.3f, 0.11f, White), 200) << "no level number in the top bar";
 }
+// The level selection on the medium tab of a player at level 20: the chosen tab in orange, the
+// nine passed levels green, level 20 orange at the end of the second row, the locked rows dark,
+// the current-level button green above the banner.
+TEST_F(AppPicture, LevelSelection) {
+    const auto half = [this](float x0, float y0, float x1, float y1) { return Area(image, x0, y0, x1, y1) / 2; };
+    EXPECT_GT(Count(image, 0.38f, 0.125f, 0.62f, 0.175f, Orange), half(0.38f, 0.125f, 0.62f, 0.175f)) << "the medium tab";
+    EXPECT_EQ(Count(image, 0.08f, 0.125f, 0.32f, 0.175f, Orange), 0) << "the easy tab is not chosen";
+    EXPECT_GT(Count(image, 0.09f, 0.23f, 0.91f, 0.30f, [](glm::u8vec3 c) { return c.g > c.r + 40 && c.g > c.b + 20; }),
+              Area(image, 0.09f, 0.23f, 0.91f, 0.30f) / 3)
+        << "the first row passed";
+    EXPECT_GT(Count(image, 0.78f, 0.33f, 0.90f, 0.39f, Orange), half(0.78f, 0.33f, 0.90f, 0.39f)) << "level 20 current";
+    EXPECT_EQ(Count(image, 0.09f, 0.42f, 0.91f, 0.59f, Orange), 0) << "the locked rows";
+    EXPECT_GT(Count(image, 0.25f, 0.80f, 0.75f, 0.86f, Green), half(0.25f, 0.80f, 0.75f, 0.86f)) << "the current-level button";
+}
 }  // namespace

@@ -84,9 +84,11 @@ public:
         while (_scene->time().time + 1e-9 < end) _scene->Frame(1.0f / 60.0f);
     }
 
-    // The level ends on `level` and the navigation opens this screen ("UIWin" or "UILose").
+    // The level ends on `level` and the navigation opens this screen ("UIWin" or "UILose"). A
+    // win banks its COIN_WIN with the winning tap, as the game controller does.
     void Open(const char* screen, int level) {
         game->level = level;
+        if (std::string(screen) == "UIWin") GameManager::Instance()->UpdateCoin(GameManager::COIN_WIN);
         _scene->Find(screen, true)->SetActive(true);
         RunFor(0.5);
     }
