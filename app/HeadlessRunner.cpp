@@ -52,18 +52,6 @@ void RecordGameEvents(std::vector<std::string>& sink) {
     Record(GameEvents::OnRotate, "OnRotate", sink);
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 // The text after the first `count` words, with the spaces before it removed.
 std::string_view Rest(std::string_view line, std::size_t count) {
     std::size_t i = 0;
@@ -231,7 +219,7 @@ int HeadlessRunner::Run(std::istream& input, std::ostream& output) {
 }
 
 Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) return Fail("empty command");
     const std::string_view command = words[0];
     const std::size_t argc = words.size() - 1;

@@ -4,25 +4,12 @@
 #include "platform/sound/ClipSynth.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
 constexpr float MAX_TONE_START = 10.0f;    // seconds
 constexpr float MAX_TONE_LENGTH = 5.0f;    // seconds
 constexpr int MAX_GROUP_VOICES = 16;
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
 
 // One "key=value" field; false when the word has no '=' or an empty side.
 bool SplitField(std::string_view word, std::string_view& key, std::string_view& value) {
@@ -43,7 +30,7 @@ public:
 
     void Line(std::size_t number, std::string_view line) {
         _number = number;
-        const std::vector<std::string_view> words = Words(line);
+        const std::vector<std::string_view> words = SplitWords(line);
         if (words.empty() || words[0].front() == '#') return;
         const std::vector<std::string_view> fields(words.begin() + 1, words.end());
         if (words[0] == "group") {
