@@ -2,10 +2,12 @@
 
 #include "app/RunnerCommands.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Screen.h"
 #include "engine/SoundService.h"
 #include "engine/TextParsing.h"
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
+#include "render/FrameDrawList.h"
 
 #include <filesystem>
 #include <cmath>
@@ -193,8 +195,14 @@ void HeadlessRunner::Launch() {
     _events.clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
+    // What each frame draws, gathered as the renderer gathers it, for `state` and `point`.
+    Scene& scene = _game->scene();
+    const Screen* screen = scene.GetService<Screen>();
+    scene.AddService<FrameDrawList>().Install(scene, [screen] {
+        return screen ? glm::ivec2(screen->width(), screen->height()) : glm::ivec2(0);
+    });
     // `state` lists the sound cues asked for, whichever player plays them.
-    if (SoundService* sound = _game->scene().GetService<SoundService>()) sound->KeepRequests(true);
+    if (SoundService* sound = scene.GetService<SoundService>()) sound->KeepRequests(true);
     if (_options.onLaunch) _options.onLaunch(*_game);
 }
 

@@ -2,10 +2,12 @@
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
+#include "BuildSettings.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
 #include "app/LevelEndScreens.h"
 #include "app/PlayDisplay.h"
+#include "app/Popups.h"
 #include "app/SceneTemplates.h"
 #include "audio/AudioController.h"
 #include "audio/BumpVibration.h"
@@ -180,13 +182,17 @@ void BuildManagers(Scene& scene) {
     scene.CreateObject("BumpVibration").AddComponent<BumpVibration>();
 }
 
-// The canvas of the screens and popups over the play area, and what lies on it.
+// The canvas of the screens and popups over the play area, and what lies on it (the ad-error
+// popup last, over the popups whose videos it stands in for).
 void BuildScreens(Scene& scene) {
     GameObject& canvas = scene.CreateObject("ScreensCanvas");
     canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
     canvas.AddComponent<CanvasScaler>();
     BuildWinScreen(scene, canvas);
     BuildLoseScreen(scene, canvas);
+    BuildPopupRankUp(scene, canvas);
+    BuildPopupGoldBox(scene, canvas);
+    BuildPopupRating(scene, canvas, BuildSettings::STORE_URL);
     BuildPopupAdsError(scene, canvas);
 }
 

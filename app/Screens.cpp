@@ -7,6 +7,8 @@
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
 #include "ui/UIController.h"
+#include "ui/RatingPopup.h"
+#include "ui/RatingPrompt.h"
 #include "ui/UIGameController.h"
 #include "ui/UILevelSelectionController.h"
 
@@ -96,6 +98,20 @@ void AddMenuButton(Scene& scene, UIController& navigation) {
                               UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
                               Call(navigation, &UIController::OnClickPause));
 }
+// The rating popup tells the navigation when it closes; the prompt decides when it opens.
+void AddRatingPrompt(UIController& navigation) {
+    const Ref<UIController> target = &navigation;
+    if (GameObject* rate = navigation.rate.get()) {
+        if (RatingPopup* popup = rate->GetComponent<RatingPopup>()) {
+            popup->onHidden = [target] {
+                if (target) target->OnRateClosed();
+            };
+        }
+        navigation.gameObject().AddComponent<RatingPrompt>()->showRate = [target] {
+            if (target) target->ShowRate();
+        };
+    }
+}
 }  // namespace
 
 UIController& BuildNavigation(Scene& scene) {
@@ -109,6 +125,10 @@ UIController& BuildNavigation(Scene& scene) {
     navigation.leveSelection = &BuildLevelSelection(scene, navigation);
     navigation.win = scene.Find("UIWin", true);
     navigation.lose = scene.Find("UILose", true);
+    navigation.popupRankUp = scene.Find("PopupRankUp", true);
+    navigation.popupGoldBox = scene.Find("PopupGoldBox", true);
+    navigation.rate = scene.Find("PopupRating", true);
+    AddRatingPrompt(navigation);
     navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
     // The level selection is built when the puzzle starts; a level chosen there closes every

@@ -1,46 +1,80 @@
 #pragma once
-// A game run through the headless runner in this process, for tests that speak its commands and
-// also look at the scene behind it.
+// A headless run for scenario tests: commands in, parsed answers out, and the few steps a
+// player's session is made of (touching a box where it is drawn, pressing what is on view).
 #include "app/HeadlessRunner.h"
 #include "engine/ScratchDirectory.h"
 
-#include <memory>
-#include <string>
+#include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 class RunnerSession {
 public:
     using Json = nlohmann::json;
 
-    RunnerSession() { Relaunch(); }
+    explicit RunnerSession(const std::string& levelsFile = {}) : _runner(Options(levelsFile)) {}
 
-    // Answers one command; a failed command fails the test.
     Json Do(const std::string& line) {
         bool quit = false;
-        Json answer = Json::parse(_runner->Execute(line, quit).dump());
-        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer;
+        return Json::parse(_runner.Execute(line, quit).dump());
+    }
+    // Runs a command that must answer ok.
+    Json Must(const std::string& line) {
+        Json answer = Do(line);
+        EXPECT_TRUE(answer["ok"]) << line << " -> " << answer;
         return answer;
     }
-    // The sound cues asked for since the last look, as `state` lists them.
-    Json Sounds() { return Do("state")["sounds"]; }
+    Json State() { return Must("state"); }
+    // The sound cues asked for since the last `state`.
+    Json Sounds() { return State()["sounds"]; }
 
-    // A new process on the same data directory.
-    void Relaunch() {
-        _runner.reset();
-        RunnerOptions options;
-        options.game.dataDir = _dir.Path();
-        _runner = std::make_unique<HeadlessRunner>(options);
+    // Taps the box in a cell as a finger does: down and up again at the point where it is drawn,
+    // so the touch goes through the camera's ray and the boxes' colliders.
+    Json TouchCell(int x, int y, int z) {
+        const std::string cell = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z);
+        const Json point = Do("point " + cell);
+        if (!point["ok"]) return point;
+        const std::string at = " " + point["x"].dump() + " " + point["y"].dump();
+        Must("touch 0 down" + at);
+        Must("frames 1");
+        Must("touch 0 up" + at);
+        Must("frames 1");
+        return point;
     }
 
-    Scene& scene() { return _runner->game().scene(); }
+    // Presses the button when a finger can reach it now; false when it is not on view.
+    bool PressIfShown(const std::string& name) {
+        const Json buttons = State()["buttons"];
+        if (std::find(buttons.begin(), buttons.end(), name) == buttons.end()) return false;
+        Must("press " + name);
+        return true;
+    }
+
+    HeadlessRunner& runner() { return _runner; }
+    Scene& scene() { return _runner.game().scene(); }
+    const ScratchDirectory& dir() const { return _dir; }
 
 private:
-    ScratchDirectory _dir;
-    std::unique_ptr<HeadlessRunner> _runner;
+    RunnerOptions Options(const std::string& levelsFile) {
+        RunnerOptions options;
+        options.game.dataDir = _dir.Path();
+        if (!levelsFile.empty()) options.game.levelsFile = levelsFile;
+        return options;
+    }
+
+    ScratchDirectory _dir;   // before the runner: the game saves into it until it ends
+    HeadlessRunner _runner;
 };
 
-// One cue as `state` lists it; no pitch: the group's own.
+// One sound cue as `state` lists it; no pitch: the group's own.
 inline nlohmann::json Cue(const char* group, nlohmann::json pitch = nullptr) {
-    return nlohmann::json{{"group", group}, {"volume", 1.0}, {"pitch", pitch}};
+    return nlohmann::json{{"group", group}, {"volume", 1.0}, {"pitch", std::move(pitch)}};
+}
+
+// The boxes a level still holds: its non-empty cells.
+inline int BoxesInCells(const nlohmann::json& state) {
+    const std::string cells = state["cells"].get<std::string>();
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](char c) { return c != '0'; }));
 }

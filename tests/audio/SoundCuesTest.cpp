@@ -34,13 +34,13 @@ TEST(SoundCues, TapsBumpsWinsAndLossesPlayTheirGroups) {
     };
     for (const Case& c : cases) {
         RunnerSession run;
-        run.Do("wait 1");
-        run.Do(std::string("buildline ") + c.level);
-        run.Do("wait 3");
+        run.Must("wait 1");
+        run.Must(std::string("buildline ") + c.level);
+        run.Must("wait 3");
         EXPECT_EQ(run.Sounds(), Json::array()) << c.what << ": a level starts without a sound";
         if (c.moves) run.scene().FindObjectOfType<PillarLevel>(true)->RemainMoveCount = *c.moves;
-        run.Do(std::string("tapcell ") + c.cell);
-        run.Do("wait 1.5");   // the bump's later impacts, and the level's end a second after the tap
+        run.Must(std::string("tapcell ") + c.cell);
+        run.Must("wait 1.5");   // the bump's later impacts, and the level's end a second after the tap
         EXPECT_EQ(run.Sounds(), Json(c.sounds)) << c.what;
     }
 }

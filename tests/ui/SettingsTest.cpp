@@ -21,23 +21,23 @@ bool IsOn(RunnerSession& run, const char* toggle) {
 }
 
 bool Showing(RunnerSession& run, const char* screen) {
-    const Json screens = run.Do("state")["screens"];
+    const Json screens = run.Must("state")["screens"];
     return std::find(screens.begin(), screens.end(), screen) != screens.end();
 }
 
 void OpenSettings(RunnerSession& run) {
-    run.Do("press Settings");
-    run.Do("wait 0.5");
+    run.Must("press Settings");
+    run.Must("wait 0.5");
     EXPECT_EQ(run.Sounds(), Json::array({Cue("ButtonSound")}));
 }
 
 TEST(Settings, FirstRunSoundOnVibrationAllowedAndTheScreenHiddenUntilOpened) {
     RunnerSession run;
-    run.Do("wait 1");
+    run.Must("wait 1");
     EXPECT_FALSE(Showing(run, "SettingsScreen"));
-    EXPECT_EQ(run.Do("state")["volume"], 1.0);
+    EXPECT_EQ(run.Must("state")["volume"], 1.0);
     EXPECT_TRUE(SettingUIController::CanVibrate);
-    EXPECT_TRUE(run.Do("get Sound")["value"].is_null()) << "nothing is stored before a choice";
+    EXPECT_TRUE(run.Must("get Sound")["value"].is_null()) << "nothing is stored before a choice";
 
     OpenSettings(run);
     EXPECT_TRUE(Showing(run, "SettingsScreen"));
@@ -47,7 +47,7 @@ TEST(Settings, FirstRunSoundOnVibrationAllowedAndTheScreenHiddenUntilOpened) {
 
 TEST(Settings, EverySwitchAndTheCloseButtonSoundTheButtonCue) {
     RunnerSession run;
-    run.Do("wait 1");
+    run.Must("wait 1");
     OpenSettings(run);
     struct Press {
         const char* name;
@@ -64,43 +64,43 @@ TEST(Settings, EverySwitchAndTheCloseButtonSoundTheButtonCue) {
         {"SettingsClose", 1.0, true, 1, 1},
     };
     for (const Press& press : presses) {
-        run.Do(std::string("press ") + press.name);
-        const Json state = run.Do("state");
+        run.Must(std::string("press ") + press.name);
+        const Json state = run.Must("state");
         EXPECT_EQ(state["sounds"], Json::array({Cue("ButtonSound")})) << press.name;
         EXPECT_EQ(state["volume"], press.volume) << press.name;
         EXPECT_EQ(SettingUIController::CanVibrate, press.canVibrate) << press.name;
-        EXPECT_EQ(run.Do("get Sound")["value"], press.sound) << press.name;
-        EXPECT_EQ(run.Do("get Vibration")["value"], press.vibration) << press.name;
+        EXPECT_EQ(run.Must("get Sound")["value"], press.sound) << press.name;
+        EXPECT_EQ(run.Must("get Vibration")["value"], press.vibration) << press.name;
     }
-    run.Do("wait 0.5");
+    run.Must("wait 0.5");
     EXPECT_FALSE(Showing(run, "SettingsScreen"));
     EXPECT_TRUE(Showing(run, "MainMenu"));
 }
 
 TEST(Settings, AMuteHoldsFromTheNextLaunchAndMutedCuesAreStillAskedFor) {
     RunnerSession run;
-    run.Do("wait 1");
+    run.Must("wait 1");
     OpenSettings(run);
-    run.Do("press SoundToggle");
+    run.Must("press SoundToggle");
     run.Sounds();
 
     // Muted, a tap still asks for its cue; the player plays it at master volume 0.
-    run.Do("buildline 1|2|1|55");
-    run.Do("wait 3");
-    run.Do("tapcell 0 0 0");
-    const Json muted = run.Do("state");
+    run.Must("buildline 1|2|1|55");
+    run.Must("wait 3");
+    run.Must("tapcell 0 0 0");
+    const Json muted = run.Must("state");
     EXPECT_EQ(muted["sounds"], Json::array({Cue("TapSound")}));
     EXPECT_EQ(muted["volume"], 0.0);
 
-    run.Relaunch();
-    EXPECT_EQ(run.Do("state")["volume"], 0.0) << "muted from launch, before the first frame";
+    run.Must("restart");
+    EXPECT_EQ(run.Must("state")["volume"], 0.0) << "muted from launch, before the first frame";
     EXPECT_FALSE(Showing(run, "SettingsScreen"));
     EXPECT_TRUE(IsOn(run, "SoundToggle"));
-    run.Do("wait 1");
+    run.Must("wait 1");
     OpenSettings(run);
-    run.Do("press SoundToggle");
-    EXPECT_EQ(run.Do("state")["volume"], 1.0);
-    EXPECT_EQ(run.Do("get Sound")["value"], 1);
+    run.Must("press SoundToggle");
+    EXPECT_EQ(run.Must("state")["volume"], 1.0);
+    EXPECT_EQ(run.Must("get Sound")["value"], 1);
 }
 
 TEST(Settings, StoredValuesAreReadAsTheirToggles) {
@@ -122,9 +122,9 @@ TEST(Settings, StoredValuesAreReadAsTheirToggles) {
     };
     for (const Case& c : cases) {
         RunnerSession run;
-        run.Do(c.command);
-        run.Relaunch();
-        EXPECT_EQ(run.Do("state")["volume"], c.volume) << c.what;
+        run.Must(c.command);
+        run.Must("restart");
+        EXPECT_EQ(run.Must("state")["volume"], c.volume) << c.what;
         EXPECT_EQ(IsOn(run, "SoundToggle"), c.soundOn) << c.what;
         EXPECT_EQ(SettingUIController::CanVibrate, c.canVibrate) << c.what;
         EXPECT_EQ(IsOn(run, "VibrationToggle"), c.vibrationOn) << c.what;
@@ -138,24 +138,25 @@ TEST(Settings, ABumpVibratesOnlyWhileVibrationIsAllowed) {
         EXPECT_GT(milliseconds, 0);
         ++vibrations;
     });
-    run.Do("wait 1");
-    run.Do("buildline 1|4|1|5555");
-    run.Do("wait 3");
-    run.Do("tapcell 0 0 0");   // a box that leaves: no vibration
-    run.Do("wait 1");
+    run.Must("wait 1");
+    run.Must("buildline 1|4|1|5555");
+    run.Must("wait 3");
+    run.Must("tapcell 0 0 0");   // a box that leaves: no vibration
+    run.Must("wait 1");
     EXPECT_EQ(vibrations, 0);
-    run.Do("tapcell 2 0 0");   // a bump
-    run.Do("wait 1");
+    run.Must("tapcell 2 0 0");   // a bump
+    run.Must("wait 1");
     EXPECT_GT(vibrations, 0);
 
     run.Sounds();
     OpenSettings(run);
-    run.Do("press VibrationToggle");
-    run.Do("press SettingsClose");
-    run.Do("press Play");
+    run.Must("press VibrationToggle");
+    run.Must("press SettingsClose");
+    run.Must("wait 0.5");   // the screen slides away
+    run.Must("press Play");
     const int before = vibrations;
-    run.Do("tapcell 3 0 0");
-    run.Do("wait 1");
+    run.Must("tapcell 3 0 0");
+    run.Must("wait 1");
     EXPECT_EQ(vibrations, before);
 }
 }  // namespace
