@@ -12,6 +12,7 @@
 #include "audio/AudioController.h"
 #include "audio/BumpVibration.h"
 #include "app/Screens.h"
+#include "app/TutorialLayout.h"
 #include "box/PillarSpecialBox.h"
 #include "camera/PillarActionData.h"
 #include "camera/PillarRotation.h"
@@ -139,7 +140,7 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     PillarGame& game = *puzzle.AddComponent<PillarGame>();
     UIGameController& controls = *puzzle.AddComponent<UIGameController>();
 
-    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}});
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}, {}, {}});
     game.SetRotationCamera(&camera);
     game.SetPlayOnStart(true);
     game.SetLevelsContext(&BuildLevelsContext(scene, puzzle.transform(), options));
@@ -202,5 +203,6 @@ void BuildScene(Scene& scene, const GameOptions& options) {
     Transform& container = BuildPillar(scene, camera);
     BuildPuzzle(scene, options, camera, container);
     BuildScreens(scene);
+    BuildTutorial(scene);
     BuildNavigation(scene);
 }
