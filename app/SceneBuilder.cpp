@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "BuildSettings.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
@@ -158,8 +159,8 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
 }  // namespace
 
 // The profile manager, which runs the start-up (starting ads and analytics on its way), the
-// splash it fills and hides, the ad and analytics managers, and the touch manager with the pinch
-// and pan recognizers.
+// splash it fills and hides, the ad, analytics and app-open ad managers, and the touch manager
+// with the pinch and pan recognizers.
 void BuildManagers(Scene& scene) {
     GameManager* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
     manager->startupHooks.requestAdsAtStartGame = [] {
@@ -171,6 +172,7 @@ void BuildManagers(Scene& scene) {
     BuildSplash(scene);
     scene.CreateObject("AdManager").AddComponent<AdManager>();
     scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    scene.CreateObject("AppOpenAdManager").AddComponent<AppOpenAdManager>();
     scene.CreateObject("TouchManager").AddComponent<TouchManager>();
 }
 
