@@ -190,7 +190,7 @@ void BuildManagers(Scene& scene) {
 void BuildScreens(Scene& scene) {
     GameObject& canvas = scene.CreateObject("ScreensCanvas");
     canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
-    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;   // the same units as the ad views
     BuildWinScreen(scene, canvas);
     BuildLoseScreen(scene, canvas);
     BuildPopupRankUp(scene, canvas);
