@@ -137,7 +137,7 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     PillarGame& game = *puzzle.AddComponent<PillarGame>();
     UIGameController& controls = *puzzle.AddComponent<UIGameController>();
 
-    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}});
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}, {}, {}});
     game.SetRotationCamera(&camera);
     game.SetPlayOnStart(true);
     game.SetLevelsContext(&BuildLevelsContext(scene, puzzle.transform(), options));

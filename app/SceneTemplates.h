@@ -5,4 +5,6 @@
 struct SceneTemplates {
     Template box;
     Template levelItem;   // one level on a level-selection tab
+    Template skinItem;    // one box skin in the shop
+    Template trailItem;   // one trail in the shop
 };
