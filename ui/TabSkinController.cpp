@@ -71,7 +71,7 @@ void TabSkinController::OnSelected(SkinItem& item) {
     }
     manager->UnlockSkin(item.id);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
-        analytics->TrackingCurrentSkin("Skin_" + std::to_string(item.id));
+        analytics->TrackingCurrentSkin(std::to_string(item.id));   // it adds the "Skin_"
     }
 }
 
