@@ -11,8 +11,8 @@
 #include "box/BoxRecycle.h"
 #include "box/BoxSkin.h"
 #include "box/BoxSkinInfo.h"
-#include "box/BoxTrail.h"
 #include "box/BoxSpecial.h"
+#include "box/BoxTrail.h"
 #include "engine/BoxCollider.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleEmitter.h"
@@ -22,59 +22,60 @@ namespace {
 // Pieces of a trail fly out backwards: the trail object's up axis is the box's -z.
 constexpr float TRAIL_TILT_DEGREES = -90.0f;
 
-GameObject& AddLook(GameObject& box, const char* name, const Material& material, bool shown) {
+GameObject& AddLook(GameObject& box, const char* name, const Material& material) {
     GameObject& look = box.scene().CreateObject(name, &box.transform());
+    look.ReserveComponents(1);
     look.AddComponent<MeshRenderer>(MeshKind::Box, material);
-    look.SetActive(shown);
     return look;
 }
 
+// Made when the box turns special, shown from then on.
+GameObject& AddSpecialLook(GameObject& box, TypeBox type) {
+    if (type == TypeBox::Bomb) return AddLook(box, "Bomb", Material::Bomb());
+    return AddLook(box, "Gold", Material::Gold());
+}
+
+// Skin `index` under the usual look, made the first time the box wears it, with its
+// BoxSkinInfo (the variants are the skin list's own).
+GameObject& AddSkin(GameObject& normal, int index) {
+    const SkinLook& look = SkinLooks()[static_cast<std::size_t>(index)];
+    GameObject& skin = normal.scene().CreateObject(look.name, &normal.transform());
+    skin.ReserveComponents(2);
+    skin.AddComponent<MeshRenderer>(MeshKind::Box, look.material);
+    BoxSkinInfo* info = skin.AddComponent<BoxSkinInfo>();
+    info->name = look.name;
+    info->variants = look.variants;
+    return skin;
+}
+
+// Trail `index`, made the first time the box slides with it: an emitter throwing pieces in
+// the trail's colours out behind the box.
+GameObject& AddTrail(GameObject& box, int index) {
+    const TrailLook& look = TrailLooks()[static_cast<std::size_t>(index)];
+    GameObject& trail = box.scene().CreateObject(look.name, &box.transform());
+    trail.transform().SetLocalEulerAngles({TRAIL_TILT_DEGREES, 0.0f, 0.0f});
+    ParticleEmitter* pieces = trail.AddComponent<ParticleEmitter>();
+    pieces->burstCount = 0;
+    pieces->emitPerSecond = look.perSecond;
+    pieces->lifetime = look.lifetime;
+    pieces->speed = look.speed;
+    pieces->coneDegrees = 35.0f;
+    pieces->drag = 2.0f;
+    pieces->gravity = look.gravity;
+    pieces->size = look.size;
+    pieces->colors = look.colors;
+    pieces->fadeFraction = 0.6f;
+    pieces->shrink = true;
+    return trail;
+}
+
 constexpr std::size_t ROOT_COMPONENTS = 13;
-constexpr std::size_t LOOKS = 3;
-
-// The usual look: one child per skin, all hidden until BoxSkin shows the chosen one.
-void AddSkins(GameObject& normal, BoxSkin& skins) {
-    const std::vector<SkinLook>& looks = SkinLooks();
-    normal.transform().ReserveChildren(looks.size());
-    skins.listSkin.reserve(looks.size());
-    for (const SkinLook& look : looks) {
-        GameObject& skin = normal.scene().CreateObject(look.name, &normal.transform());
-        skin.AddComponent<MeshRenderer>(MeshKind::Box, look.material);
-        BoxSkinInfo* info = skin.AddComponent<BoxSkinInfo>();
-        info->name = look.name;
-        info->variants = look.variants;
-        skin.SetActive(false);
-        skins.listSkin.emplace_back(&skin);
-    }
-}
-
-void AddTrails(GameObject& root, BoxTrail& trails) {
-    const std::vector<TrailLook>& looks = TrailLooks();
-    trails.listTrail.reserve(looks.size());
-    for (const TrailLook& look : looks) {
-        GameObject& trail = root.scene().CreateObject(look.name, &root.transform());
-        trail.transform().SetLocalEulerAngles({TRAIL_TILT_DEGREES, 0.0f, 0.0f});
-        ParticleEmitter* pieces = trail.AddComponent<ParticleEmitter>();
-        pieces->burstCount = 0;
-        pieces->emitPerSecond = look.perSecond;
-        pieces->lifetime = look.lifetime;
-        pieces->speed = look.speed;
-        pieces->coneDegrees = 35.0f;
-        pieces->drag = 2.0f;
-        pieces->gravity = look.gravity;
-        pieces->size = look.size;
-        pieces->colors = look.colors;
-        pieces->fadeFraction = 0.6f;
-        pieces->shrink = true;
-        trail.SetActive(false);
-        trails.listTrail.emplace_back(&trail);
-    }
-}
+constexpr std::size_t LOOKS = 1;  // a special look or a trail is a rare second one
 
 void BuildBox(GameObject& root) {
     // A level can hold thousands of boxes: each grows its lists once.
     root.ReserveComponents(ROOT_COMPONENTS);
-    root.transform().ReserveChildren(LOOKS + TrailLooks().size());
+    root.transform().ReserveChildren(LOOKS);
     root.AddComponent<BoxItem>();
     BoxMoveInput* input = root.AddComponent<BoxMoveInput>();
     root.AddComponent<BoxMoveValidator>();
@@ -93,11 +94,12 @@ void BuildBox(GameObject& root) {
     tap->OnTapped.Add([input](TapRecognizer& gesture) { input->OnTap(gesture); });
 
     GameObject& normal = root.scene().CreateObject("Normal", &root.transform());
-    AddSkins(normal, *skins);
     special->normalSkin = &normal;
-    special->skinGoldSpecial = &AddLook(root, "Gold", Material::Gold(), false);
-    special->skinBombSpecial = &AddLook(root, "Bomb", Material::Bomb(), false);
-    AddTrails(root, *trails);
+    special->makeLook = AddSpecialLook;
+    skins->skinCount = static_cast<int>(SkinLooks().size());
+    skins->makeSkin = AddSkin;
+    trails->trailCount = static_cast<int>(TrailLooks().size());
+    trails->makeTrail = AddTrail;
 }
 }  // namespace
 

@@ -2,11 +2,14 @@
 
 #include "box/BoxItem.h"
 #include "box/BoxSkinInfo.h"
+#include "box/BoxSpecial.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Random.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
+
+#include <algorithm>
 
 int BoxSkin::VariantFor(int level, int variants) {
     if (variants <= 0) return -1;
@@ -35,21 +38,32 @@ void BoxSkin::LoadSkin() {
     _variant = -1;
     const GameManager* manager = GameManager::Instance();
     int index = manager && manager->playerData ? manager->playerData->SkinIndex : 0;
-    if (index < 0 || static_cast<std::size_t>(index) >= listSkin.size()) {
-        Logs::Warn("box skin: no skin", index, "of", listSkin.size(), "; the first one is worn");
+    const int count = std::max(skinCount, static_cast<int>(listSkin.size()));
+    if (index < 0 || index >= count) {
+        Logs::Warn("box skin: no skin", index, "of", count, "; the first one is worn");
         index = 0;
     }
-    if (listSkin.empty()) return;
-    _skinIndex = index;
-    currentSkin = listSkin[static_cast<std::size_t>(index)];
-    GameObject* skin = currentSkin.get();
+    GameObject* skin = count > 0 ? Skin(index) : nullptr;
     if (!skin) return;
+    _skinIndex = index;
+    currentSkin = skin;
     skin->SetActive(true);
 
     const BoxSkinInfo* info = skin->GetComponent<BoxSkinInfo>();
     if (!info || info->variants.empty()) return;
     _variant = VariantFor(CurrentLevel(), static_cast<int>(info->variants.size()));
     SetEnvironment(info->variants[static_cast<std::size_t>(_variant)]);
+}
+
+GameObject* BoxSkin::Skin(int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    if (listSkin.size() <= slot) listSkin.resize(std::max(slot + 1, static_cast<std::size_t>(skinCount)));
+    if (!listSkin[slot] && makeSkin) {
+        const BoxSpecial* special = gameObject().GetComponent<BoxSpecial>();
+        GameObject* normal = special && special->normalSkin ? special->normalSkin.get() : &gameObject();
+        listSkin[slot] = &makeSkin(*normal, index);
+    }
+    return listSkin[slot].get();
 }
 
 void BoxSkin::SetEnvironment(const BoxSkinConfig& skinConfig) {

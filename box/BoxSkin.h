@@ -16,8 +16,14 @@ class BoxSkin final : public Component {
 public:
     static constexpr int FIRST_DRAWN_LEVEL = 5;
 
-    std::vector<Ref<GameObject>> listSkin;   // the skin objects, by skin number
+    // The skin objects, by skin number, children of the box's usual look (BoxSpecial's
+    // normalSkin). An entry is made by makeSkin the first time the box wears that skin, so a
+    // box carries only the skins it has worn.
+    std::vector<Ref<GameObject>> listSkin;
     Ref<GameObject> currentSkin;
+    using SkinMaker = GameObject& (*)(GameObject& normal, int index);
+    SkinMaker makeSkin = nullptr;   // set by the box template
+    int skinCount = 0;
 
     // What the box wears: the skin number, and the variant (-1: the skin's own material).
     int skinIndex() const { return _skinIndex; }
@@ -37,6 +43,7 @@ private:
     void SetEnvironment(const BoxSkinConfig& skinConfig);
     void SetEnvironment(const glm::vec4& color, float smooth, float metal);
     int CurrentLevel() const;
+    GameObject* Skin(int index);
 
     int _skinIndex = -1;
     int _variant = -1;

@@ -4,6 +4,8 @@
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 
+#include <algorithm>
+
 void BoxTrail::Start() {
     if (GameManager* manager = GameManager::Instance()) manager->OnChangeTrail.Add([this] { OnChangeTrail(); }, this);
     LoadTrail();
@@ -24,23 +26,35 @@ void BoxTrail::LoadTrail() {
     const GameManager* manager = GameManager::Instance();
     const int index = manager && manager->playerData ? manager->playerData->TrailIndex : -1;
     if (index < 0) return;
-    if (static_cast<std::size_t>(index) >= listTrail.size()) {
-        Logs::Warn("box trail: no trail", index, "of", listTrail.size());
+    const int count = std::max(trailCount, static_cast<int>(listTrail.size()));
+    if (index >= count) {
+        Logs::Warn("box trail: no trail", index, "of", count);
         return;
     }
     _trailIndex = index;
-    currentTrail = listTrail[static_cast<std::size_t>(index)];
-    if (_sliding && currentTrail) currentTrail->SetActive(true);
+    const auto slot = static_cast<std::size_t>(index);
+    if (listTrail.size() <= slot) listTrail.resize(static_cast<std::size_t>(count));
+    currentTrail = listTrail[slot];
+    if (_sliding) Show(true);
+}
+
+void BoxTrail::Show(bool show) {
+    if (show && !currentTrail && _trailIndex >= 0 && makeTrail) {
+        GameObject& trail = makeTrail(gameObject(), _trailIndex);
+        listTrail[static_cast<std::size_t>(_trailIndex)] = &trail;
+        currentTrail = &trail;
+    }
+    if (GameObject* trail = currentTrail.get()) trail->SetActive(show);
 }
 
 void BoxTrail::OnBoxStartMove(Transform* t) {
     if (t != &transform()) return;
     _sliding = true;
-    if (GameObject* trail = currentTrail.get()) trail->SetActive(true);
+    Show(true);
 }
 
 void BoxTrail::OnBoxStop(Transform* t) {
     if (t != &transform()) return;
     _sliding = false;
-    if (GameObject* trail = currentTrail.get()) trail->SetActive(false);
+    Show(false);
 }

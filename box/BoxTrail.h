@@ -14,8 +14,13 @@ class Transform;
 
 class BoxTrail final : public Component {
 public:
-    std::vector<Ref<GameObject>> listTrail;   // the trail objects, by trail number
+    // The trail objects, by trail number, children of the box; an entry is made by makeTrail
+    // the first time the box shows that trail (most boxes never slide with most trails).
+    std::vector<Ref<GameObject>> listTrail;
     Ref<GameObject> currentTrail;             // shown only while the box slides
+    using TrailMaker = GameObject& (*)(GameObject& box, int index);
+    TrailMaker makeTrail = nullptr;   // set by the box template
+    int trailCount = 0;
 
     // The trail number of the current choice, -1 for none.
     int trailIndex() const { return _trailIndex; }
@@ -29,6 +34,8 @@ public:
     void OnBoxStop(Transform* t);
 
 private:
+    void Show(bool show);
+
     int _trailIndex = -1;
     bool _sliding = false;
 };

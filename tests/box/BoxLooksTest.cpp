@@ -94,7 +94,7 @@ TEST_F(BoxLooks, AChoiceInTheShopDressesEveryBoxOnTheScreenAtOnce) {
         EXPECT_EQ(skin->skinIndex(), 5);
         EXPECT_EQ(skin->variant(), BoxSkin::VariantFor(12, static_cast<int>(SkinLooks()[5].variants.size())));
         int shown = 0;
-        for (const Ref<GameObject>& look : skin->listSkin) shown += look->activeSelf() ? 1 : 0;
+        for (const Ref<GameObject>& look : skin->listSkin) shown += look && look->activeSelf() ? 1 : 0;
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(box->gameObject().GetComponent<BoxTrail>()->trailIndex(), 3);
     }
