@@ -2,8 +2,7 @@
 // level on the screen at once, and the unlock is in the stored profile after a relaunch.
 #include <gtest/gtest.h>
 
-#include "app/HeadlessRunner.h"
-#include "engine/ScratchDirectory.h"
+#include "tests/app/RunnerSession.h"
 
 #include <string>
 
@@ -12,23 +11,10 @@ using Json = nlohmann::json;
 
 class RunnerShop : public ::testing::Test {
 protected:
-    RunnerShop() : runner(Options()) {}
-    RunnerOptions Options() {
-        RunnerOptions options;
-        options.game.dataDir = dir.Path();
-        return options;
-    }
-    Json Do(const std::string& line) {
-        bool quit = false;
-        return Json::parse(runner.Execute(line, quit).dump());
-    }
-    void Ok(const std::string& line) {
-        const Json answer = Do(line);
-        EXPECT_TRUE(answer["ok"]) << line << ": " << answer;
-    }
+    Json Do(const std::string& line) { return session.Do(line); }
+    bool Ok(const std::string& line) { return session.Must(line)["ok"] == true; }
 
-    ScratchDirectory dir;
-    HeadlessRunner runner;
+    RunnerSession session;
 };
 }  // namespace
 
