@@ -277,15 +277,12 @@ public:
         int descent = 0;
         int gap = 0;
         stbtt_GetFontVMetrics(&_info, &ascent, &descent, &gap);
-        const float baseline = static_cast<float>(ascent) * scale;
+        const int baseline = static_cast<int>(std::lround(static_cast<float>(ascent) * scale));
         TextMask mask;
-        mask.width = static_cast<int>(std::ceil(Width(text, scale))) + 2;
+        mask.width = static_cast<int>(std::ceil(Pens(text, scale, [](unsigned char, float) {}))) + 2;
         mask.height = static_cast<int>(std::ceil(static_cast<float>(ascent - descent) * scale)) + 2;
         mask.coverage.assign(static_cast<std::size_t>(mask.width * mask.height), 0);
-        float pen = 0.0f;
-        int previous = 0;
-        for (const unsigned char c : text) {
-            if (previous) pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&_info, previous, c)) * scale;
+        Pens(text, scale, [&](unsigned char c, float pen) {
             int x0 = 0;
             int y0 = 0;
             int x1 = 0;
@@ -294,44 +291,42 @@ public:
             stbtt_GetCodepointBitmapBoxSubpixel(&_info, c, scale, scale, shift, 0.0f, &x0, &y0, &x1, &y1);
             const int w = x1 - x0;
             const int h = y1 - y0;
-            if (w > 0 && h > 0) {
-                std::vector<std::uint8_t> glyph(static_cast<std::size_t>(w * h));
-                stbtt_MakeCodepointBitmapSubpixel(&_info, glyph.data(), w, h, w, scale, scale, shift, 0.0f, c);
-                const int left = static_cast<int>(std::floor(pen)) + x0;
-                const int top = static_cast<int>(std::lround(baseline)) + y0;
-                mask.glyphs.emplace_back(left, top, left + w, top + h);
-                for (int y = 0; y < h; ++y) {
-                    for (int x = 0; x < w; ++x) {
-                        const int mx = left + x;
-                        const int my = top + y;
-                        if (mx < 0 || my < 0 || mx >= mask.width || my >= mask.height) continue;
-                        std::uint8_t& cell = mask.coverage[static_cast<std::size_t>(my * mask.width + mx)];
-                        cell = std::max(cell, glyph[static_cast<std::size_t>(y * w + x)]);
-                    }
+            if (w <= 0 || h <= 0) return;
+            std::vector<std::uint8_t> glyph(static_cast<std::size_t>(w * h));
+            stbtt_MakeCodepointBitmapSubpixel(&_info, glyph.data(), w, h, w, scale, scale, shift, 0.0f, c);
+            const int left = static_cast<int>(std::floor(pen)) + x0;
+            const int top = baseline + y0;
+            mask.glyphs.emplace_back(left, top, left + w, top + h);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const int mx = left + x;
+                    const int my = top + y;
+                    if (mx < 0 || my < 0 || mx >= mask.width || my >= mask.height) continue;
+                    std::uint8_t& cell = mask.coverage[static_cast<std::size_t>(my * mask.width + mx)];
+                    cell = std::max(cell, glyph[static_cast<std::size_t>(y * w + x)]);
                 }
             }
+        });
+        return mask;
+    }
+
+private:
+    // Calls glyph(c, pen) with each character's pen position, kerning included; returns the
+    // line's width.
+    template <typename Glyph>
+    float Pens(const std::string& text, float scale, Glyph glyph) const {
+        float pen = 0.0f;
+        int previous = 0;
+        for (const unsigned char c : text) {
+            if (previous) pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&_info, previous, c)) * scale;
+            glyph(c, pen);
             int advance = 0;
             int bearing = 0;
             stbtt_GetCodepointHMetrics(&_info, c, &advance, &bearing);
             pen += static_cast<float>(advance) * scale;
             previous = c;
         }
-        return mask;
-    }
-
-private:
-    float Width(const std::string& text, float scale) const {
-        float width = 0.0f;
-        int previous = 0;
-        for (const unsigned char c : text) {
-            if (previous) width += static_cast<float>(stbtt_GetCodepointKernAdvance(&_info, previous, c)) * scale;
-            int advance = 0;
-            int bearing = 0;
-            stbtt_GetCodepointHMetrics(&_info, c, &advance, &bearing);
-            width += static_cast<float>(advance) * scale;
-            previous = c;
-        }
-        return width;
+        return pen;
     }
 
     std::vector<unsigned char> _bytes;
