@@ -200,6 +200,7 @@ ArrowSpread SpreadOfInk(const RgbImage& image, const FaceOnScreen& face) {
 TEST_F(GlGamePicture, ArrowsOnTheScreenPointWhereTheBoxesGo) {
     game->Must("wait 1");
     game->Must("press Play");
+    game->Must("play 6");   // past the first levels' tutorial, whose finger would cover the boxes
     game->Must("buildline 1|4|2|56215612");   // Left, Right, Up, Down in two rows of four
     game->Must("wait 3");
     const RgbImage picture = Shot();
