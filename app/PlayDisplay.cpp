@@ -110,8 +110,8 @@ void BuildCoinBar(Scene& scene, Transform& parent) {
     coins.AddComponent<CoinBar>()->lblCoin = &label;
 }
 
-// The pause panel over the play area with its resume button; the pause buttons' controller shows
-// it while the level is paused.
+// The pause panel over the play area with its resume and restart buttons (the menu button comes
+// with the navigation, under them); the pause buttons' controller shows it while the level is paused.
 Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& controls) {
     GameObject& panel = ScreenWidgets::Stretched(scene, parent, "PausePanel");
     ScreenWidgets::Fill(panel, PAUSE_DIM, ImageShape::Rect, 0.0f, true);
@@ -119,6 +119,9 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& contr
                          {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 160.0f}});
     Button& resume = ScreenWidgets::MakeButton(scene, panel.transform(), "ResumeButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 160.0f}},
                                                UiColors::PLAY, ImageShape::RoundedRect, 80.0f, "RESUME", 64.0f, nullptr);
+    controls._restartGameButton = &ScreenWidgets::MakeButton(scene, panel.transform(), "PauseRestart",
+                                                             {{0.5f, 0.5f}, {0.0f, -190.0f}, {480.0f, 140.0f}}, UiColors::ACCENT,
+                                                             ImageShape::RoundedRect, 70.0f, "RESTART", 56.0f, nullptr);
     panel.SetActive(false);
     controls.pausePanel = &panel;
     return resume;
