@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Screen.h"
+#include "engine/SoundService.h"
 #include "engine/TapRecognizer.h"
 #include "engine/TextParsing.h"
 #include "engine/UIEventSystem.h"
@@ -244,6 +245,22 @@ Json ActiveScreens(const Scene& scene) {
     return names;
 }
 
+// Sound levels are floats; shown to four places, 0.3 reads 0.3.
+double Level(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
+
+// The sound cues asked for since the last `state`: group, volume fraction and the pitch override
+// (null: the group's own pitch).
+Json SoundRequests(Scene& scene) {
+    Json sounds = Json::array();
+    SoundService* sound = scene.GetService<SoundService>();
+    if (!sound) return sounds;
+    for (const SoundCue& cue : sound->TakeRequests()) {
+        Json pitch = cue.pitch ? Json(Level(*cue.pitch)) : Json();
+        sounds.push_back(Json{{"group", cue.group}, {"volume", Level(cue.volume)}, {"pitch", std::move(pitch)}});
+    }
+    return sounds;
+}
+
 // The level selection's faces, one letter per item in level order (d done, p play, l locked),
 // once its items are built; null before.
 Json LevelFaces(const Scene& scene) {
@@ -343,4 +360,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
     }
     state["opened"] = std::move(opened);
+    state["sounds"] = SoundRequests(game.scene());
+    const SoundService* sound = game.scene().GetService<SoundService>();
+    state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);
 }

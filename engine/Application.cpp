@@ -17,6 +17,10 @@ void Application::OpenURL(std::string_view url) {
     }
 }
 
+void Application::Vibrate(int milliseconds) {
+    if (_vibrator && milliseconds > 0) _vibrator(milliseconds);
+}
+
 std::vector<std::string> Application::TakeRecentUrls() {
     std::vector<std::string> recent(_openedUrls.begin() + static_cast<std::ptrdiff_t>(_urlsTaken), _openedUrls.end());
     _urlsTaken = _openedUrls.size();

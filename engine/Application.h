@@ -1,9 +1,10 @@
 #pragma once
 // The running application, as a scene service: scene.AddService<Application>(scene).
 //
-// The game asks for a frame rate, opens addresses and asks to quit; the platform reads those
-// requests, installs the way addresses are opened and reports focus and pause changes, which
-// reach every active component's OnApplicationFocus / OnApplicationPause.
+// The game asks for a frame rate, opens addresses, vibrates and asks to quit; the platform reads
+// those requests, installs the way addresses are opened and the phone is vibrated, and reports
+// focus and pause changes, which reach every active component's OnApplicationFocus /
+// OnApplicationPause.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ class Scene;
 class Application {
 public:
     using UrlOpener = std::function<void(std::string_view url)>;
+    using Vibrator = std::function<void(int milliseconds)>;
 
     explicit Application(Scene& scene) : _scene(&scene) {}
 
@@ -33,6 +35,12 @@ public:
     // The addresses asked for since the last call (the runner's `opened`).
     std::vector<std::string> TakeRecentUrls();
 
+    // Vibrates the device briefly where the platform can (a phone's browser); elsewhere, with
+    // no vibrator installed, nothing happens.
+    void Vibrate(int milliseconds);
+    void SetVibrator(Vibrator vibrator) { _vibrator = std::move(vibrator); }
+    bool canVibrate() const { return static_cast<bool>(_vibrator); }
+
     void Quit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
 
@@ -48,6 +56,7 @@ private:
     int _targetFrameRate = -1;
     UrlOpener _urlOpener;
     std::vector<std::string> _openedUrls;
+    Vibrator _vibrator;
     std::size_t _urlsTaken = 0;
     bool _quitRequested = false;
     bool _focused = true;
