@@ -172,8 +172,14 @@ UIGameOverPopup& BuildGameOverPopup(Scene& scene) {
 
 GameObject& BuildConfetti(Scene& scene) {
     GameObject& confetti = scene.CreateObject("Confetti");
-    // The game controller places it in front of the pillar at each win.
-    confetti.AddComponent<ParticleEmitter>()->playOnEnable = true;
+    // The game controller places it in front of the pillar at each win. A wide, fast cone, so
+    // the winning tap answers with a burst that fills the view at once and then flutters down.
+    ParticleEmitter& emitter = *confetti.AddComponent<ParticleEmitter>();
+    emitter.playOnEnable = true;
+    emitter.burstCount = 160;
+    emitter.coneDegrees = 70.0f;
+    emitter.speed = 14.0f;
+    emitter.drag = 2.0f;
     confetti.SetActive(false);
     return confetti;
 }

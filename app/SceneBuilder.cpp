@@ -42,25 +42,12 @@ namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
 constexpr int SCREENS_SORTING_ORDER = 100;
 
-// The game's mark: a small pillar of boxes, two wide and three high, its top right box sliding
-// out to the right, as a freed box does.
+// The game's mark and name: an orange box with its arrow, as the player meets it in the pillar.
 void BuildSplashMark(Scene& scene, Transform& parent) {
-    GameObject& mark = ScreenWidgets::Widget(scene, parent, "SplashMark", {{0.5f, 0.6f}, {0.0f, 0.0f}, {360.0f, 520.0f}});
-    constexpr float STEP = 170.0f;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            const bool sliding = row == 2 && column == 1;
-            const glm::vec2 at{(static_cast<float>(column) - 0.5f) * STEP + (sliding ? 70.0f : 0.0f),
-                               (static_cast<float>(row) - 1.0f) * STEP};
-            const glm::vec4 color = sliding ? UiColors::ACCENT_LIGHT : ((row + column) % 2 ? UiColors::ACCENT_DARK : UiColors::ACCENT);
-            ScreenWidgets::Fill(ScreenWidgets::Widget(scene, mark.transform(), "MarkBox", {{0.5f, 0.5f}, at, {150.0f, 150.0f}}),
-                                color, ImageShape::RoundedRect, 30.0f);
-        }
-    }
-    // The freed box's way, as its arrow shows it.
-    ScreenWidgets::Label(scene, mark.transform(), "MarkArrow", ">", 120.0f, UiColors::TEXT,
-                         {{0.5f, 0.5f}, {0.5f * STEP + 70.0f, STEP + 8.0f}, {150.0f, 150.0f}});
-    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT, {{0.5f, 0.36f}, {0.0f, 0.0f}, {960.0f, 200.0f}});
+    GameObject& mark = ScreenWidgets::Widget(scene, parent, "SplashMark", {{0.5f, 0.6f}, {0.0f, 0.0f}, {300.0f, 300.0f}});
+    ScreenWidgets::Fill(mark, UiColors::ACCENT, ImageShape::RoundedRect, 60.0f);
+    ScreenWidgets::Label(scene, mark.transform(), "MarkArrow", ">", 220.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 12.0f}, {300.0f, 300.0f}});
+    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT, {{0.5f, 0.4f}, {0.0f, 0.0f}, {960.0f, 200.0f}});
 }
 
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with

@@ -13,7 +13,7 @@
 class BoxFlash final : public Component {
 public:
     static constexpr float FLASH_SECONDS = 0.45f;
-    static constexpr glm::vec3 FLASH_LIGHT{0.75f, 0.70f, 0.55f};   // warm white, added to the lit colour
+    static constexpr glm::vec3 FLASH_LIGHT{0.95f, 0.62f, 0.12f};   // a warm gold glow, added to the lit colour
 
     void Flash();
     bool flashing() const { return _left > 0.0f; }

@@ -49,8 +49,9 @@ void LevelEndLayout::LateUpdate() {
     }
 }
 
-// Labels from the top of the band down (or centred in it), shrunk together until they fit its
-// height and width.
+// Labels stacked at the foot of the band, just over the rectangle (or centred in it), shrunk
+// together until they fit its height and width. On a tall screen that keeps them well clear of
+// the level's display at the top.
 void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float top, bool centred) {
     float natural = 0.0f;
     float widest = 0.0f;
@@ -62,7 +63,7 @@ void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float
     // About 0.7 of the font size a letter (bold) for the longest title ("LEVEL COMPLETE!", 15 letters).
     const float byWidth = widest > 0.0f ? width / (widest * 0.7f * 15.0f) : 1.0f;
     const float shrink = std::clamp(std::min((top - bottom) / natural, byWidth), 0.1f, 1.0f);
-    float y = centred ? (top + bottom + natural * shrink) * 0.5f : top;
+    float y = centred ? (top + bottom + natural * shrink) * 0.5f : bottom + natural * shrink;
     for (const LabelSlot& slot : _labels) {
         Text* text = slot.text.get();
         if (!text) continue;
@@ -75,10 +76,12 @@ void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float
     }
 }
 
-void LevelEndLayout::StackButtons(float centreX, float width, float bottom, float top, float height) {
+// Buttons from the top of the band down, under the rectangle (or centred in the band), so on a
+// tall screen they stay clear of the rank bar at the bottom.
+void LevelEndLayout::StackButtons(float centreX, float width, float bottom, float top, float height, bool centred) {
     const float count = static_cast<float>(_buttons.size());
     const float stack = count * height + (count - 1.0f) * BUTTON_GAP;
-    float y = (top + bottom + stack) * 0.5f;
+    float y = centred ? (top + bottom + stack) * 0.5f : top;
     // Captions shrink with a narrower or lower button, so they stay inside it.
     const float shrink = std::min({1.0f, width / BUTTON_WIDTH, height / BUTTON_HEIGHT});
     for (const ButtonSlot& button : _buttons) {
@@ -107,7 +110,7 @@ bool LevelEndLayout::Apply(glm::vec2 canvasSize) {
         StackLabels(0.0f, width, mrecHalfH + MARGIN, halfH - TOP_MARGIN, false);
         const float height = std::clamp(fitted, 1.0f, BUTTON_HEIGHT);
         StackButtons(0.0f, std::min(BUTTON_WIDTH, canvasSize.x - 2.0f * MARGIN), bannerTop + MARGIN,
-                     -mrecHalfH - MARGIN, height);
+                     -mrecHalfH - MARGIN, height, fitted < BUTTON_HEIGHT + BUTTON_GAP);
         return false;
     }
     const float columnX = mrecHalfW + MARGIN + sideWidth * 0.5f;
@@ -115,6 +118,6 @@ bool LevelEndLayout::Apply(glm::vec2 canvasSize) {
     const float room = halfH - MARGIN - (bannerTop + MARGIN);
     const float height = std::clamp(count > 0.0f ? (room - (count - 1.0f) * BUTTON_GAP) / count : BUTTON_HEIGHT, 1.0f,
                                     BUTTON_HEIGHT);
-    StackButtons(columnX, std::min(BUTTON_WIDTH, sideWidth), bannerTop + MARGIN, halfH - MARGIN, height);
+    StackButtons(columnX, std::min(BUTTON_WIDTH, sideWidth), bannerTop + MARGIN, halfH - MARGIN, height, true);
     return true;
 }

@@ -43,7 +43,7 @@ private:
     };
     glm::vec2 CanvasSize() const;
     void StackLabels(float centreX, float width, float bottom, float top, bool centred);
-    void StackButtons(float centreX, float width, float bottom, float top, float height);
+    void StackButtons(float centreX, float width, float bottom, float top, float height, bool centred);
 
     std::vector<LabelSlot> _labels;
     struct ButtonSlot {
