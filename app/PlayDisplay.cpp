@@ -132,6 +132,9 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
     // Under the puzzle context, so it starts with the puzzle, once the profile is loaded.
     const ScreenWidgets::Screen screen =
         ScreenWidgets::MakeScreen(scene, "InLevelDisplay", DISPLAY_SORTING_ORDER, glm::vec4(0.0f), &controls.transform());
+    // Phone-sized in landscape too: the reference turns with the screen, so the rank bar keeps
+    // its place over the banner and the counters their size.
+    screen.root->GetComponent<CanvasScaler>()->fitTurnedReference = true;
     Transform& root = *screen.content;
     UIGamePlayController& display = *screen.root->AddComponent<UIGamePlayController>();
     display.txtLevel = &Counter(scene, root, "LevelCaption", "LEVEL", "LevelLabel", {{0.0f, 1.0f}, {56.0f, -56.0f}, {280.0f, 150.0f}, {0.0f, 1.0f}},

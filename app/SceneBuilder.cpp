@@ -44,10 +44,10 @@ constexpr int SCREENS_SORTING_ORDER = 100;
 
 // The game's mark and name: an orange box with its arrow, as the player meets it in the pillar.
 void BuildSplashMark(Scene& scene, Transform& parent) {
-    GameObject& mark = ScreenWidgets::Widget(scene, parent, "SplashMark", {{0.5f, 0.6f}, {0.0f, 0.0f}, {300.0f, 300.0f}});
+    GameObject& mark = ScreenWidgets::Widget(scene, parent, "SplashMark", {{0.5f, 0.5f}, {0.0f, 200.0f}, {300.0f, 300.0f}});
     ScreenWidgets::Fill(mark, UiColors::ACCENT, ImageShape::RoundedRect, 60.0f);
     ScreenWidgets::Label(scene, mark.transform(), "MarkArrow", ">", 220.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 12.0f}, {300.0f, 300.0f}});
-    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT, {{0.5f, 0.4f}, {0.0f, 0.0f}, {960.0f, 200.0f}});
+    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, -130.0f}, {960.0f, 200.0f}});
 }
 
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
