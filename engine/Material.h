@@ -10,6 +10,8 @@
 #include <string_view>
 
 enum class MaterialTexture { None, Dots };
+// A pattern drawn over a box's faces in a darker tone of its colour (under the arrow marks).
+enum class SurfacePattern { None = 0, Stripes, Grain, Brushed, Speckle, Facets, Checker, Dots, Bricks };
 
 struct Material {
     glm::vec4 color{1.0f};       // RGBA, sRGB; an alpha below 1 fades the mesh
@@ -20,6 +22,7 @@ struct Material {
     MaterialTexture mainTexture = MaterialTexture::None;
     glm::vec2 mainTextureOffset{0.0f};
     float mainTextureScale = 1.0f;   // dots per unit of the mesh
+    SurfacePattern pattern = SurfacePattern::None;
 
     // Sets a named property; an unknown name leaves the material as it is and returns false.
     bool SetColor(std::string_view property, const glm::vec4& value);

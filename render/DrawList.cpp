@@ -63,13 +63,13 @@ void DrawList::Add(const MeshRenderer& renderer) {
     MeshInstance instance;
     instance.model = renderer.transform().localToWorldMatrix();
     instance.color = material.color;
-    // The surface's third value picks the face marks: 1 the box's arrows, 2 the dots texture,
-    // whose offset rides in the spare fourth values.
+    // The surface's third value picks the face marks: 1 the box's arrows, 2 the unlit dots
+    // texture, whose scale and offset then ride in the values a lit surface would use.
     const bool dotted = material.mainTexture == MaterialTexture::Dots;
     const float marks = renderer.mesh == MeshKind::Box ? 1.0f : dotted ? 2.0f : 0.0f;
-    instance.surface = {material.smoothness, material.metalness, marks, dotted ? material.mainTextureOffset.x : 0.0f};
+    instance.surface = {dotted ? material.mainTextureScale : material.smoothness, material.metalness, marks,
+                        dotted ? material.mainTextureOffset.x : static_cast<float>(material.pattern)};
     instance.emission = glm::vec4(material.emission, dotted ? material.mainTextureOffset.y : 0.0f);
-    if (dotted) instance.surface.x = material.mainTextureScale;
     Bucket(GeometryOf(renderer.mesh), transparent).push_back(instance);
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;
 }
