@@ -4,6 +4,7 @@
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
 #include "engine/Application.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Screen.h"
@@ -224,6 +225,27 @@ Json ReachableButtons(Game& game) {
     return names;
 }
 
+// focus 0|1: the game goes to the background / comes back, as the platform reports it.
+Json FocusCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1 || (args[0] != "0" && args[0] != "1")) return Fail("usage: focus 0|1");
+    Application* application = game.scene().GetService<Application>();
+    if (!application) return Fail("focus: no application in this run");
+    application->SetFocus(args[0] == "1");
+    return Ok();
+}
+
+// advanceclock S: the UTC clock the game reads moves S seconds on (nothing else does).
+Json AdvanceClock(Game& game, const std::vector<std::string_view>& args) {
+    float seconds = 0.0f;
+    if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(seconds >= 0.0f) || seconds > 1e9f) {
+        return Fail("usage: advanceclock S (seconds, 0 or more)");
+    }
+    Application* application = game.scene().GetService<Application>();
+    if (!application) return Fail("advanceclock: no application in this run");
+    application->AdvanceClock(seconds);
+    return Ok();
+}
+
 // The screens on show: the splash while it is up, those of the navigation (the stack first),
 // then the ad-error popup while its panel shows and a full-screen ad while it runs.
 Json ActiveScreens(const Scene& scene) {
@@ -316,6 +338,8 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
+    if (command == "focus") return FocusCommand(game, args);
+    if (command == "advanceclock") return AdvanceClock(game, args);
     if (command == "tapcell") return TapCell(game, args);
     if (command == "point") return PointCommand(game, args);
     if (command == "play") return Play(game, args);

@@ -5,6 +5,8 @@
 // those requests, installs the way addresses are opened and the phone is vibrated, and reports
 // focus and pause changes, which reach every active component's OnApplicationFocus /
 // OnApplicationPause.
+#include "engine/Event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,6 +52,15 @@ public:
     void SetPaused(bool paused);
     bool isFocused() const { return _focused; }
     bool isPaused() const { return _paused; }
+    // Heard by services outside the scene's components (an SDK's app-state notification) on
+    // every change that SetFocus or SetPaused lets through, after the components.
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+
+    // The current UTC time, seconds since 1970, as the system clock tells it, plus any time
+    // AdvanceClock added (tests and the headless runner move it to cover hours at once).
+    double UtcNow() const;
+    void AdvanceClock(double seconds) { _clockOffset += seconds; }
 
 private:
     Scene* _scene;
@@ -61,4 +72,5 @@ private:
     bool _quitRequested = false;
     bool _focused = true;
     bool _paused = false;
+    double _clockOffset = 0.0;
 };
