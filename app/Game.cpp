@@ -17,7 +17,9 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     InstallEngineServices(*_scene, std::move(setup));
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
     if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");
-    _store = &_scene->AddService<KeyValueStore>(std::make_unique<FileKeyValueBackend>(dataDir));
+    std::unique_ptr<IKeyValueBackend> backend =
+        _options.storeBackend ? _options.storeBackend() : std::make_unique<FileKeyValueBackend>(dataDir);
+    _store = &_scene->AddService<KeyValueStore>(std::move(backend));
     InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);
     _scene->Start();

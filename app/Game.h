@@ -6,10 +6,12 @@
 #include "sdk/SdkSettings.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+class IKeyValueBackend;
 class KeyValueStore;
 
 struct GameOptions {
@@ -19,6 +21,9 @@ struct GameOptions {
     int screenHeight = 1920;
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
+    // Where the key-value store lives when the platform has its own storage (the browser's);
+    // unset: a file in dataDir. Called once for every game.
+    std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;
 };
 
 class Game {
