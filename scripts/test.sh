@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, in the optimised build
-# and then under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the web build and
+# plays it in a phone-shaped Chromium (the browser tests, tests/web/).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
@@ -9,3 +10,7 @@ for preset in default debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+cmake --preset web >/dev/null
+cmake --build --preset web
+npm ci --no-audit --no-fund
+npm test

@@ -3,10 +3,12 @@
 //
 //   node platform/web/serve.mjs FOLDER [--port N] [--host ADDRESS]
 //
-// Prints "serving FOLDER at http://ADDRESS:PORT/" once listening; port 0 picks a free one.
+// Prints "serving FOLDER at http://ADDRESS:PORT/" once listening (with --host 0.0.0.0, one line
+// for localhost and for each of this machine's network addresses); port 0 picks a free one.
 // Only files inside FOLDER are served; anything else is 404.
 import { createServer } from 'node:http';
 import { createReadStream, promises as fs } from 'node:fs';
+import { networkInterfaces } from 'node:os';
 import path from 'node:path';
 
 const TYPES = {
@@ -71,5 +73,9 @@ if (import.meta.url === `file://${process.argv[1]}`) {
   }
   const server = await serve(folder, { port, host });
   const { port: bound } = server.address();
-  console.log(`serving ${path.resolve(folder)} at http://${host}:${bound}/`);
+  // On every address: name the ones a phone in the same network can reach.
+  const hosts = host === '0.0.0.0'
+    ? ['localhost', ...Object.values(networkInterfaces()).flat().filter((a) => a.family === 'IPv4' && !a.internal).map((a) => a.address)]
+    : [host];
+  for (const name of hosts) console.log(`serving ${path.resolve(folder)} at http://${name}:${bound}/`);
 }

@@ -222,3 +222,18 @@ export function colourCount({ rgba }) {
   for (let i = 0; i < rgba.length; i += 4) seen.add(((rgba[i] >> 4) << 8) | ((rgba[i + 1] >> 4) << 4) | (rgba[i + 2] >> 4));
   return seen.size;
 }
+
+// Reloads the page through `trigger(page)` (a plain reload unless given) and waits for the new
+// page's first frame.
+export async function reload(page, trigger = (p) => p.reload()) {
+  await page.evaluate(() => { window.__pillarOld = true; });
+  await trigger(page);
+  const end = Date.now() + 60000;
+  while (Date.now() < end) {
+    try {
+      if (await page.evaluate(() => !window.__pillarOld && window.pillar && window.pillar.ready === true)) return;
+    } catch { /* the old page is going */ }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error('the page did not come back after the reload');
+}
