@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/TextParsing.h"
+#include "platform/desktop/BrowserOpener.h"
 #include "platform/desktop/DesktopTouchFeed.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/FrameLoop.h"
@@ -99,6 +100,7 @@ int RunDesktopWindow(std::vector<std::string> args) {
     Scene& scene = game.scene();
     Application& application = *scene.GetService<Application>();
     Input& input = *scene.GetService<Input>();
+    application.SetUrlOpener([](std::string_view url) { OpenInBrowser(url); });
     renderer->Install(scene, [&window] { return window->framebufferSize(); });
 
     DesktopTouchFeed feed;

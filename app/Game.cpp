@@ -8,6 +8,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "sdk/SdkServices.h"
 
 Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make_unique<Scene>()) {
     if (_options.seed) Random::InitState(*_options.seed);
@@ -17,17 +18,37 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     InstallEngineServices(*_scene, std::move(setup));
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
     if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");
-    std::unique_ptr<IKeyValueBackend> backend =
-        _options.storeBackend ? _options.storeBackend() : std::make_unique<FileKeyValueBackend>(dataDir);
+    std::unique_ptr<IKeyValueBackend> backend;
+    if (_options.storeBackend) {
+        backend = _options.storeBackend();
+    } else {
+        auto file = std::make_unique<FileKeyValueBackend>(dataDir);
+        if (_options.crashWrite > 0) file->SetCrashPoint(_options.crashWrite, _options.crashStep);
+        _backend = file.get();
+        backend = std::move(file);
+    }
     _store = &_scene->AddService<KeyValueStore>(std::move(backend));
     InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);
     _scene->Start();
 }
 
-Game::~Game() {
+Game::~Game() { Quit(); }
+
+void Game::Quit() {
+    if (_quit) return;
+    _quit = true;
     // What the player did must survive the end of the run.
     if (_store) _store->Save();
 }
 
 void Game::Frame(float dt, float realDt) { _scene->Frame(dt, realDt); }
+
+int Game::StoreWrites() const { return _backend ? _backend->WriteCount() : 0; }
+
+void Game::StopWriting() {
+    if (_store) _store->StopWriting();
+    if (const SdkServices* sdk = _scene->GetService<SdkServices>()) {
+        if (SdkEventLog* log = sdk->eventLog()) log->StopWriting();
+    }
+}

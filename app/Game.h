@@ -2,6 +2,7 @@
 // One run of the game: the scene with every engine service, built as the app builds it.
 // Platforms own a Game and call Frame(); the headless runner ends it and makes a new one to
 // relaunch from what is stored.
+#include "engine/FileIo.h"
 #include "engine/Scene.h"
 #include "sdk/SdkSettings.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+class FileKeyValueBackend;
 class IKeyValueBackend;
 class KeyValueStore;
 
@@ -24,6 +26,10 @@ struct GameOptions {
     // Where the key-value store lives when the platform has its own storage (the browser's);
     // unset: a file in dataDir. Called once for every game.
     std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;
+    // For crash tests: the store's write that ends the process as a kill would (0: none), and
+    // the step of that write where it does.
+    int crashWrite = 0;
+    WriteStep crashStep = WriteStep::Start;
 };
 
 class Game {
@@ -34,14 +40,23 @@ public:
     ~Game();
 
     void Frame(float dt, float realDt);
+    // From now on the run writes nothing (no store, no event log), as a killed process would;
+    // the game can then be ended without the save a clean quit makes.
+    void StopWriting();
+    // The clean end of a run: saves the store, as the destructor does when this was not called.
+    void Quit();
     void Frame(float dt) { Frame(dt, dt); }
 
     Scene& scene() { return *_scene; }
     KeyValueStore& store() { return *_store; }
+    // Writes of the store that reached the disk in this run.
+    int StoreWrites() const;
     const GameOptions& options() const { return _options; }
 
 private:
     GameOptions _options;
     std::unique_ptr<Scene> _scene;
     KeyValueStore* _store = nullptr;
+    const FileKeyValueBackend* _backend = nullptr;
+    bool _quit = false;
 };

@@ -78,7 +78,7 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 const char* RunnerUsage() {
     return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
-           "       [--fetch success|throttled|failure|pending] [SCRIPT]";
+           "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error) {
@@ -140,6 +140,19 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
                 return false;
             }
             options.game.sdk.adsLatency = seconds;
+        } else if (arg == "--crash-at") {
+            if (!value(text)) return false;
+            const std::size_t colon = text.find(':');
+            const std::string_view number = std::string_view(text).substr(0, colon);
+            int write = 0;
+            WriteStep step = WriteStep::Start;
+            if (!ParseInteger(number, write) || write < 1 ||
+                (colon != std::string::npos && !ParseWriteStep(std::string_view(text).substr(colon + 1), step))) {
+                error = "--crash-at wants N[:start|written|flushed|renamed], got '" + text + "'";
+                return false;
+            }
+            options.game.crashWrite = write;
+            options.game.crashStep = step;
         } else if (arg == "--ads-fail-display") {
             options.game.sdk.adsFailDisplay = true;
         } else if (arg == "--remote") {
@@ -179,6 +192,12 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 void HeadlessRunner::Launch() {
+    // A crash point counts the writes of the whole run, across relaunches.
+    if (_game) _game->Quit();
+    if (_game && _options.game.crashWrite > 0) {
+        _options.game.crashWrite -= _game->StoreWrites();
+        if (_options.game.crashWrite < 1) _options.game.crashWrite = -1;  // passed: never again
+    }
     _game.reset();
     // The old scene is gone: drop its listeners, as a new process would start with none.
     GameEvents::RemoveAllListeners();
@@ -259,7 +278,10 @@ Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
         return Ok();
     }
     if (command == "restart") {
-        if (argc != 0) return wrongArgs("restart");
+        if (argc > 1 || (argc == 1 && words[1] != "kill")) return wrongArgs("restart [kill]");
+        // A kill ends the run with nothing more written: only what already reached the disk
+        // comes back, unlike a clean quit, which saves the store on its way out.
+        if (argc == 1) _game->StopWriting();
         Launch();
         return Ok();
     }

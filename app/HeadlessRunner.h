@@ -3,11 +3,17 @@
 //
 //   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]
 //          [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]
-//          [--fetch success|throttled|failure|pending] [SCRIPT]
+//          [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]
 //
 // The ad and remote-configuration options override the data directory's sdk.json (see
 // sdk/SdkSettings.h): the share of ad loads that fill, their latency, every full-screen ad
 // failing to display, the remote values file, and the outcome of the remote fetch.
+//
+// --crash-at is for crash tests: the store's N-th write of the run (counted from the first
+// launch, restarts included) ends the process as kill -9 would, at STEP of that write: start
+// (before anything is written, the default), written (the temporary file written, not flushed),
+// flushed (the temporary file on disk, not renamed) or renamed (in place, the directory not
+// flushed).
 //
 // Commands come from SCRIPT or standard input, one per line; blank lines and lines starting
 // with '#' are skipped. Answers go to standard output, diagnostics to standard error. The exit

@@ -1,6 +1,7 @@
 #include "app/LevelEndScreens.h"
 
 #include "ads/AdManager.h"
+#include "app/OverlayWidgets.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -12,60 +13,7 @@
 
 #include <functional>
 
-namespace {
-const glm::vec4 DIM(0.0f, 0.0f, 0.0f, 0.72f);
-const glm::vec4 WHITE(1.0f);
-const glm::vec4 GOLD(1.0f, 0.82f, 0.25f, 1.0f);
-const glm::vec4 GREEN(0.25f, 0.72f, 0.35f, 1.0f);
-const glm::vec4 BLUE(0.22f, 0.5f, 0.9f, 1.0f);
-const glm::vec4 GREY(0.4f, 0.42f, 0.48f, 1.0f);
-
-// A widget at a height of the screen (0 bottom, 1 top), centred across it. On the 1920-unit
-// reference screen the banner takes the bottom 150 units and the medium rectangle 585 to 1335.
-RectTransform& PlaceAt(GameObject& object, float height, glm::vec2 size) {
-    RectTransform* rect = object.AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = glm::vec2(0.5f, height);
-    rect->sizeDelta = size;
-    return *rect;
-}
-
-Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text, float height, float fontSize,
-            glm::vec4 color) {
-    GameObject& object = scene.CreateObject(name, &parent.transform());
-    PlaceAt(object, height, {960.0f, fontSize * 1.6f});
-    Text* label = object.AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    return *label;
-}
-
-GameObject& ButtonAt(Scene& scene, GameObject& parent, const char* name, const char* text, float height,
-                     glm::vec4 color, std::function<void()> onClick) {
-    GameObject& object = scene.CreateObject(name, &parent.transform());
-    PlaceAt(object, height, {640.0f, 120.0f});
-    Image* image = object.AddComponent<Image>();
-    image->color = color;
-    image->shape = ImageShape::RoundedRect;
-    image->cornerRadius = 36.0f;
-    object.AddComponent<Button>()->onClick.Add(std::move(onClick));
-    GameObject& caption = scene.CreateObject(std::string(name) + "Label", &object.transform());
-    caption.AddComponent<RectTransform>()->Stretch();
-    Text* label = caption.AddComponent<Text>();
-    label->text = text;
-    label->fontSize = 52.0f;
-    return object;
-}
-
-// A full-screen panel that dims the play area and takes every touch on it.
-GameObject& ScreenRoot(Scene& scene, GameObject& canvas, const char* name) {
-    GameObject& root = scene.CreateObject(name, &canvas.transform());
-    root.SetActive(false);
-    root.AddComponent<RectTransform>()->Stretch();
-    root.AddComponent<Image>()->color = DIM;
-    return root;
-}
-}  // namespace
+using namespace Overlay;
 
 GameObject& BuildWinScreen(Scene& scene, GameObject& canvas) {
     GameObject& root = ScreenRoot(scene, canvas, "UIWin");

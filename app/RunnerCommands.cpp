@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/TapRecognizer.h"
@@ -18,6 +19,7 @@
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIController.h"
+#include "ui/UILevelSelectionController.h"
 
 #include <algorithm>
 #include <string>
@@ -177,6 +179,23 @@ Json ActiveScreens(const Scene& scene) {
     return names;
 }
 
+// The level selection's faces, one letter per item in level order (d done, p play, l locked),
+// once its items are built; null before.
+Json LevelFaces(const Scene& scene) {
+    const auto* selection = scene.FindObjectOfType<UILevelSelectionController>(true);
+    if (!selection || !selection->built()) return nullptr;
+    std::string letters;
+    for (const Ref<TabLevelController>* tab : {&selection->tabLevelEasy, &selection->tabLevelMedium, &selection->tabLevelHard}) {
+        if (!*tab) continue;
+        for (const Ref<LevelItem>& item : (*tab)->listLevel) {
+            if (!item) continue;
+            const LevelItem::Face face = item->face();
+            letters.push_back(face == LevelItem::Face::Done ? 'd' : face == LevelItem::Face::Play ? 'p' : 'l');
+        }
+    }
+    return letters;
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -213,6 +232,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     state["screens"] = ActiveScreens(game.scene());
     state["rotation"] = PillarTurn(game.scene());
+    state["levelFaces"] = LevelFaces(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();
@@ -220,4 +240,9 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (nlohmann::ordered_json& line : log->TakeRecent()) analytics.push_back(std::move(line));
     }
     state["analytics"] = std::move(analytics);
+    Json opened = Json::array();
+    if (Application* application = game.scene().GetService<Application>()) {
+        for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
+    }
+    state["opened"] = std::move(opened);
 }

@@ -2,10 +2,12 @@
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
+#include "BuildSettings.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
 #include "app/LevelEndScreens.h"
 #include "app/PlayDisplay.h"
+#include "app/Popups.h"
 #include "app/SceneTemplates.h"
 #include "app/Screens.h"
 #include "box/PillarSpecialBox.h"
@@ -135,7 +137,7 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     PillarGame& game = *puzzle.AddComponent<PillarGame>();
     UIGameController& controls = *puzzle.AddComponent<UIGameController>();
 
-    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate()});
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}});
     game.SetRotationCamera(&camera);
     game.SetPlayOnStart(true);
     game.SetLevelsContext(&BuildLevelsContext(scene, puzzle.transform(), options));
@@ -171,13 +173,17 @@ void BuildManagers(Scene& scene) {
     scene.CreateObject("TouchManager").AddComponent<TouchManager>();
 }
 
-// The canvas of the screens and popups over the play area, and what lies on it.
+// The canvas of the screens and popups over the play area, and what lies on it (the ad-error
+// popup last, over the popups whose videos it stands in for).
 void BuildScreens(Scene& scene) {
     GameObject& canvas = scene.CreateObject("ScreensCanvas");
     canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
     canvas.AddComponent<CanvasScaler>();
     BuildWinScreen(scene, canvas);
     BuildLoseScreen(scene, canvas);
+    BuildPopupRankUp(scene, canvas);
+    BuildPopupGoldBox(scene, canvas);
+    BuildPopupRating(scene, canvas, BuildSettings::STORE_URL);
     BuildPopupAdsError(scene, canvas);
 }
 

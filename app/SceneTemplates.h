@@ -4,4 +4,5 @@
 
 struct SceneTemplates {
     Template box;
+    Template levelItem;   // one level on a level-selection tab
 };

@@ -1,11 +1,15 @@
 #include "app/Screens.h"
 
+#include "app/LevelSelectionScreen.h"
 #include "app/ScreenWidgets.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
 #include "ui/UIController.h"
+#include "ui/RatingPopup.h"
+#include "ui/RatingPrompt.h"
 #include "ui/UIGameController.h"
+#include "ui/UILevelSelectionController.h"
 
 #include <functional>
 
@@ -93,6 +97,20 @@ void AddMenuButton(Scene& scene, UIController& navigation) {
                               UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
                               Call(navigation, &UIController::OnClickPause));
 }
+// The rating popup tells the navigation when it closes; the prompt decides when it opens.
+void AddRatingPrompt(UIController& navigation) {
+    const Ref<UIController> target = &navigation;
+    if (GameObject* rate = navigation.rate.get()) {
+        if (RatingPopup* popup = rate->GetComponent<RatingPopup>()) {
+            popup->onHidden = [target] {
+                if (target) target->OnRateClosed();
+            };
+        }
+        navigation.gameObject().AddComponent<RatingPrompt>()->showRate = [target] {
+            if (target) target->ShowRate();
+        };
+    }
+}
 }  // namespace
 
 UIController& BuildNavigation(Scene& scene) {
@@ -103,14 +121,25 @@ UIController& BuildNavigation(Scene& scene) {
         navigation.listUIShowing.emplace_back(display);
     }
     navigation.mainMenu = &BuildMainMenu(scene, navigation);
+    navigation.leveSelection = &BuildLevelSelection(scene, navigation);
     navigation.win = scene.Find("UIWin", true);
     navigation.lose = scene.Find("UILose", true);
+    navigation.popupRankUp = scene.Find("PopupRankUp", true);
+    navigation.popupGoldBox = scene.Find("PopupGoldBox", true);
+    navigation.rate = scene.Find("PopupRating", true);
+    AddRatingPrompt(navigation);
     AddMenuButton(scene, navigation);
-    // A level chosen from the level selection closes every screen first.
+    // The level selection is built when the puzzle starts; a level chosen there closes every
+    // screen first.
     if (UIGameController* controls = scene.FindObjectOfType<UIGameController>(true)) {
         const Ref<UIController> target = &navigation;
         controls->closeAllScreens = [target] {
-            if (target) target->CloseAll();
+            if (target) target->CloseAllScreens();
+        };
+        const Ref<GameObject> selection = navigation.leveSelection;
+        controls->initLevelSelection = [selection](std::function<void(int)> onClicked) {
+            if (!selection) return;
+            if (auto* screen = selection->GetComponent<UILevelSelectionController>()) screen->InitLevel(onClicked);
         };
     }
     return navigation;

@@ -3,6 +3,8 @@
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
 #include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Scene.h"
 #include "play/PillarLevel.h"
 
 void BoxMoveInput::Awake() {
@@ -17,6 +19,9 @@ void BoxMoveInput::OnTap() {
     if (_boxData->IsPunching) return;
     PillarLevel* level = _boxData->pillarLevel;
     if (!level || level->State != LevelStates::OnPlay) return;
+    // Everything this tap changes (the board, the moves, the rank, a win's band, next level and
+    // coins) reaches the disk in one write.
+    const KeyValueStore::Batch batch(scene().GetService<KeyValueStore>());
     for (IBoxOnTouch* handler : _boxData->OnTouchedHandles()) handler->OnTouch();
     level->OnBoxTouched(*_boxData);
 }

@@ -2,18 +2,25 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/WebAddress.h"
 
 void Application::OpenURL(std::string_view url) {
-    if (url.empty()) {
-        Logs::Warn("Application: refused to open an empty address");
+    if (!IsOpenableWebAddress(url)) {
+        Logs::Warn("Application: refused to open an address that is not a plain https address");
         return;
     }
     _openedUrls.emplace_back(url);
     if (_urlOpener) {
         _urlOpener(url);
     } else {
-        Logs::Info("Application: no opener installed; recorded", url);
+        Logs::Info("Application: no opener installed; the address is recorded");
     }
+}
+
+std::vector<std::string> Application::TakeRecentUrls() {
+    std::vector<std::string> recent(_openedUrls.begin() + static_cast<std::ptrdiff_t>(_urlsTaken), _openedUrls.end());
+    _urlsTaken = _openedUrls.size();
+    return recent;
 }
 
 void Application::SetFocus(bool hasFocus) {

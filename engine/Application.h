@@ -23,11 +23,15 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
     // Opens an address in the system's browser or store. Without an opener installed (headless)
-    // the address is only recorded. An empty address is refused with a warning.
+    // the address is only recorded. An address that IsOpenableWebAddress refuses (engine/WebAddress.h)
+    // is refused with a warning. Addresses may be
+    // build settings: they are never written to the log.
     void OpenURL(std::string_view url);
     void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
     // Every address asked for, in order, whether or not an opener took it.
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
+    // The addresses asked for since the last call (the runner's `opened`).
+    std::vector<std::string> TakeRecentUrls();
 
     void Quit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
@@ -44,6 +48,7 @@ private:
     int _targetFrameRate = -1;
     UrlOpener _urlOpener;
     std::vector<std::string> _openedUrls;
+    std::size_t _urlsTaken = 0;
     bool _quitRequested = false;
     bool _focused = true;
     bool _paused = false;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -33,9 +35,12 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+bool Reached(const AtomicWriteHook& hook, WriteStep step) { return !hook || hook(step); }
+
 // Writes and flushes the temporary file; on failure it is removed again and `reason` says why.
-bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, std::string& step,
-                    std::string& reason) {
+// False with an empty `step` when the hook stopped the write.
+bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, const AtomicWriteHook& hook,
+                    std::string& step, std::string& reason) {
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         step = "create " + temporary.filename().string();
@@ -44,6 +49,10 @@ bool WriteTemporary(const std::filesystem::path& temporary, std::string_view byt
     }
     bool ok = WriteAll(fd, bytes);
     if (!ok) step = "write";
+    if (ok && !Reached(hook, WriteStep::TemporaryWritten)) {
+        ::close(fd);
+        return false;
+    }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         step = "flush";
@@ -93,20 +102,47 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
     return bytes;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         const AtomicWriteHook& beforeReplace) {
+const char* NameOf(WriteStep step) {
+    switch (step) {
+        case WriteStep::Start: return "start";
+        case WriteStep::TemporaryWritten: return "written";
+        case WriteStep::TemporaryFlushed: return "flushed";
+        case WriteStep::Replaced: return "renamed";
+    }
+    return "?";
+}
+
+bool ParseWriteStep(std::string_view name, WriteStep& step) {
+    for (const WriteStep candidate :
+         {WriteStep::Start, WriteStep::TemporaryWritten, WriteStep::TemporaryFlushed, WriteStep::Replaced}) {
+        if (name == NameOf(candidate)) {
+            step = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteHook& hook) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
+    if (!Reached(hook, WriteStep::Start)) return false;
     std::string step, reason;
-    if (!WriteTemporary(temporary, bytes, step, reason)) return Fail(path, step, reason);
-    if (beforeReplace && !beforeReplace()) return false;
+    if (!WriteTemporary(temporary, bytes, hook, step, reason)) return step.empty() ? false : Fail(path, step, reason);
+    if (!Reached(hook, WriteStep::TemporaryFlushed)) return false;
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         reason = Reason();
         ::unlink(temporary.c_str());
         return Fail(path, "replace", reason);
     }
+    if (!Reached(hook, WriteStep::Replaced)) return false;
     std::filesystem::path directory = path.parent_path();
     if (directory.empty()) directory = ".";
     if (!FlushDirectory(directory, reason)) return Fail(path, "flush directory", reason);
     return true;
+}
+
+void EndProcessAbruptly() {
+    std::raise(SIGKILL);
+    std::_Exit(137);  // where there is no kill signal: the same status a shell shows for one
 }

@@ -9,10 +9,16 @@
 // The file's bytes, or nothing when it cannot be read; `error` then says why.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error);
 
-// Called by WriteFileAtomically once the new bytes are safely on disk in the temporary file and
-// before that file replaces the old one. Returning false stops the write right there, as a crash
-// would, leaving the temporary file behind: tests use it to check that the old file survives.
-using AtomicWriteHook = std::function<bool()>;
+// The moments of one crash-safe write, in order: before anything is written; the new bytes
+// written to the temporary file but not yet flushed; the temporary file flushed and closed; the
+// temporary file renamed over the old one, the directory not yet flushed.
+enum class WriteStep { Start, TemporaryWritten, TemporaryFlushed, Replaced };
+const char* NameOf(WriteStep step);
+bool ParseWriteStep(std::string_view name, WriteStep& step);
+
+// Called by WriteFileAtomically at each step. Returning false stops the write right there, as a
+// crash would, leaving whatever that step left behind: tests use it to check what survives.
+using AtomicWriteHook = std::function<bool(WriteStep)>;
 
 // Replaces the file at `path` with `bytes` so that a crash at any moment leaves either the old
 // file or the new one, never a torn mix: the bytes go to "<path>.tmp" in the same directory, are
@@ -21,4 +27,8 @@ using AtomicWriteHook = std::function<bool()>;
 // up to the rename the old file is unchanged; when only the final directory flush fails, the new
 // file is in place but may not outlive a power cut.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         const AtomicWriteHook& beforeReplace = {});
+                         const AtomicWriteHook& hook = {});
+
+// Ends the process at once, as a kill would: no destructors, no buffered output, nothing more
+// written. Only crash tests call it.
+[[noreturn]] void EndProcessAbruptly();

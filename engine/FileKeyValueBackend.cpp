@@ -85,5 +85,16 @@ bool FileKeyValueBackend::Save(const KeyValueMap& values) {
         return false;
     }
     if (!EnsureDirectory(_directory)) return false;
-    return WriteFileAtomically(_file, Serialize(values), _beforeReplace);
+    const std::string bytes = Serialize(values);
+    const bool crashHere = ++_writes == _crashWrite;
+    if (!crashHere) return WriteFileAtomically(_file, bytes, _writeHook);
+    return WriteFileAtomically(_file, bytes, [this](WriteStep step) {
+        if (step == _crashStep) EndProcessAbruptly();
+        return !_writeHook || _writeHook(step);
+    });
+}
+
+void FileKeyValueBackend::SetCrashPoint(int write, WriteStep step) {
+    _crashWrite = write > 0 ? _writes + write : 0;
+    _crashStep = step;
 }

@@ -28,8 +28,13 @@ public:
 
     const std::filesystem::path& FilePath() const { return _file; }
 
-    // For tests: called between writing the temporary file and renaming it over the store.
-    void SetBeforeReplaceHook(AtomicWriteHook hook) { _beforeReplace = std::move(hook); }
+    // For tests: called at every step of every write (see WriteFileAtomically).
+    void SetWriteHook(AtomicWriteHook hook) { _writeHook = std::move(hook); }
+    // For crash tests, off unless set: the `write`-th write from now (1 for the next) ends the
+    // process as a kill would when it reaches `step`, with nothing more written and no clean-up.
+    void SetCrashPoint(int write, WriteStep step);
+    // Writes that reached the file since the backend was made.
+    int WriteCount() const { return _writes; }
 
     // The bytes Save writes for `values`; benchmarks compare it against a bare write.
     static std::string Serialize(const KeyValueMap& values);
@@ -43,6 +48,9 @@ private:
 
     std::filesystem::path _directory;
     std::filesystem::path _file;
-    AtomicWriteHook _beforeReplace;
+    AtomicWriteHook _writeHook;
+    int _writes = 0;
+    int _crashWrite = 0;  // 0: no crash point
+    WriteStep _crashStep = WriteStep::Start;
     bool _saveBlocked = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A filled rectangle, drawn over its RectTransform: a sprite by name, tinted by colour, or, with
 // no sprite, a procedural shape in that colour.
-//   shape          Rect, RoundedRect (cornerRadius in canvas units) or Circle (an ellipse
-//                  inscribed in the rectangle)
+//   shape          Rect, RoundedRect (cornerRadius in canvas units), Circle (an ellipse
+//                  inscribed in the rectangle) or Star (five points, inscribed; rating stars)
 //   fillAmount     0..1: how much of the image is drawn, from the left edge (progress bars)
 //   raycastTarget  catches touches over its rectangle (the touch goes to the nearest button,
 //                  toggle or slider on this object or above it)
@@ -13,7 +13,7 @@
 
 #include <string>
 
-enum class ImageShape { Rect, RoundedRect, Circle };
+enum class ImageShape { Rect, RoundedRect, Circle, Star };
 
 class Image : public Component {
 public:

@@ -69,11 +69,32 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::DeleteAll() { _values.clear(); }
 
 bool KeyValueStore::Save() {
+    if (_batchDepth > 0) {
+        _saveDue = true;
+        return true;
+    }
+    return Write();
+}
+
+bool KeyValueStore::Write() {
+    _saveDue = false;
+    if (_stopped) return false;
     if (!_backend) {
         Log::Warn("key-value store: no backend, nothing saved");
         return false;
     }
     return _backend->Save(_values);
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore* store) : _store(store) {
+    if (_store) ++_store->_batchDepth;
+}
+
+KeyValueStore::Batch::Batch(Batch&& other) noexcept : _store(std::exchange(other._store, nullptr)) {}
+
+KeyValueStore::Batch::~Batch() {
+    if (!_store || --_store->_batchDepth > 0 || !_store->_saveDue) return;
+    if (!_store->Write()) Log::Warn("key-value store: the changes of one action could not be written; the next save tries again");
 }
 
 std::vector<std::string> KeyValueStore::Keys() const {

@@ -5,6 +5,14 @@
 //     KeyValueStore store(std::make_unique<FileKeyValueBackend>(DataDirectory()));
 //     store.SetInt("Sound", 1);
 //     store.Save();
+//
+// One player action that changes several things saves them together, so the stored file holds
+// the state before the action or after it, never a mix:
+//
+//     {
+//         const KeyValueStore::Batch batch = store.BeginBatch();
+//         ... every Save() in here only notes that a save is due ...
+//     }   // the last batch to close writes the store once
 #include "engine/IKeyValueBackend.h"
 
 #include <nlohmann/json.hpp>
@@ -36,7 +44,31 @@ public:
     void DeleteAll();
 
     // Writes the whole store through the backend. False when it may not have been stored.
+    // Inside a batch it only marks the store as due for saving and answers true; the write, and
+    // its warning when it fails, come when the batch closes.
     bool Save();
+
+    // Holds back every Save() until it and every batch opened inside it have closed; the last one
+    // to close writes once, when anything asked for a save. Made by BeginBatch, or on a null store
+    // (no store: nothing to hold back).
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(KeyValueStore* store);
+        Batch(Batch&& other) noexcept;
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        Batch& operator=(Batch&&) = delete;
+        ~Batch();
+
+    private:
+        KeyValueStore* _store;
+    };
+    Batch BeginBatch() { return Batch(this); }
+    bool InBatch() const { return _batchDepth > 0; }
+
+    // From now on nothing reaches the backend, as when the process is killed: the runner's
+    // `restart kill` and crash tests. Values can still change in memory.
+    void StopWriting() { _stopped = true; }
 
     // The keys in sorted order.
     std::vector<std::string> Keys() const;
@@ -47,6 +79,11 @@ public:
 private:
     const KeyValue* Find(std::string_view key) const;
 
+    bool Write();
+
     std::unique_ptr<IKeyValueBackend> _backend;
     KeyValueMap _values;
+    int _batchDepth = 0;
+    bool _saveDue = false;
+    bool _stopped = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "play/CameraFit.h"
 #include "play/GameConfigs.h"
 #include "play/LevelsContext.h"
 #include "play/MoveBudget.h"
@@ -34,6 +35,9 @@ constexpr float CAMERA_NEAR = 30.0f;
 constexpr float CAMERA_SPAN = 30.0f;
 constexpr float CAMERA_SIDE_MIN = 4.0f;
 constexpr float CAMERA_SIDE_RANGE = 14.0f;
+// The part of the screen the pillar must fit in at its start: the top bar takes about the top
+// sixth, the rank bar and the banner the bottom sixth, and the sides keep a little air.
+constexpr glm::vec2 PLAY_AREA_MARGIN{0.04f, 0.17f};
 }  // namespace
 
 void PillarGame::Awake() {
@@ -118,6 +122,7 @@ void PillarGame::OnPlayLevelClicked(int level) {
 
 void PillarGame::StartGame() {
     if (!_pillarLevel) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     Logs::Info("Start Game Level:", level.CurrentLevel);
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(level.CurrentLevel - 1);
@@ -128,6 +133,7 @@ void PillarGame::StartGame() {
 
 void PillarGame::StartLevelData(const LevelData& data) {
     if (!_pillarLevel) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(data, _boxesContainer.get());
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
@@ -144,8 +150,8 @@ void PillarGame::InitGame() {
         display->UpdateLevel(level.CurrentLevel);
         display->UpdateMoves(level.RemainMoveCount);
     }
-    UpdatePos();
     if (Transform* container = _boxesContainer.get()) container->Rotate(LEVEL_TILT, Space::Self);
+    UpdatePos();
     ShowBoxContainer();
     if (GameConfigs* configs = Configs()) {
         configs->lockedPillarRotation = level.CurrentLevel < configs->minRotationLevel;
@@ -163,13 +169,18 @@ void PillarGame::UpdatePos() {
     const glm::vec3 p = container->position();
     const LevelData& data = _pillarLevel->Data;
     const float m = static_cast<float>(std::max({data.Width, data.Height, data.Depth}));
-    const float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
-    camera->transform().SetPosition({p.x, p.y, -distance});
+    float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
     if (camera->orthographic) {
         camera->orthographicSize = glm::clamp(2.0f * p.y, 3.0f, 100.0f);
     } else if (const GameConfigs* configs = _pillarLevel->configs) {
         camera->fieldOfView = configs->zoomDefaultFOV;
+        // The design's distance where the pillar fits; just far enough back where it would not.
+        const CameraFit fit{camera->fieldOfView, camera->aspect(), PLAY_AREA_MARGIN};
+        const std::vector<glm::vec3> corners =
+            CameraFit::BoxCorners(data.Width, data.Height, data.Depth, _pillarLevel->BoxesData, container->rotation());
+        distance = std::max(distance, fit.Distance(corners) - p.z);
     }
+    camera->transform().SetPosition({p.x, p.y, -distance});
 }
 
 float PillarGame::easeOutQuad(float x) {
@@ -233,6 +244,7 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
 
 void PillarGame::NextGame() {
     if (!_pillarLevel) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     level.CurrentLevel += 1;
     const std::uint32_t count = _levelsCollection ? _levelsCollection->Count() : 0;
@@ -289,6 +301,7 @@ void PillarGame::ResumeGame() {
 void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
     PillarLevel& level = *_pillarLevel;
     if (level.State != LevelStates::OnPlay) return;
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
     level.RemainMoveCount -= 1;  // freed or blocked, every tap costs a move
     if (_pillarSaver) _pillarSaver->SaveGame();
     Logs::Info("Remaining Move Count:", level.RemainMoveCount, "/ Box Remain:", level.BoxRemainCount);
@@ -297,7 +310,12 @@ void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
     if (level.BoxRemainCount == 0) {
         // The last box wins even on the last move.
         level.State = LevelStates::Win;
-        if (GameManager* manager = GameManager::Instance()) manager->PassLevel(level.CurrentLevel);
+        // The win's coins are banked with the tap that earned them, so leaving from the win
+        // screen keeps them; its video only adds the difference to the larger reward.
+        if (GameManager* manager = GameManager::Instance()) {
+            manager->PassLevel(level.CurrentLevel);
+            manager->UpdateCoin(GameManager::COIN_WIN);
+        }
         if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
         if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(true);
     } else {
@@ -330,6 +348,8 @@ void PillarGame::Revive(int moves) {
     _pillarLevel->RemainMoveCount = moves;
     _pillarLevel->State = LevelStates::OnPlay;
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(moves);
+    // The bought moves are saved at once: a relaunch goes on with them, not from the start.
+    if (_pillarSaver) _pillarSaver->SaveGame();
 }
 
 void PillarGame::HideBoxContainer() {

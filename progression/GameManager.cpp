@@ -176,6 +176,10 @@ void GameManager::SaveLevelPlaying(std::string_view levelData) {
     SavePlayerData();
 }
 
+KeyValueStore::Batch GameManager::BatchSaves() {
+    return KeyValueStore::Batch(_instance ? _instance->Store() : nullptr);
+}
+
 void GameManager::UpdateCoin(int coin) {
     if (!HasProfile("UpdateCoin")) return;
     playerData->Coins = SaturatingAdd(playerData->Coins, coin);

@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/KeyValueStore.h"
 #include "progression/PlayerData.h"
 
 #include <functional>
@@ -27,7 +28,6 @@
 #include <vector>
 
 class IPillarGame;
-class KeyValueStore;
 class SkinManager;
 
 class GameManager : public Component {
@@ -87,6 +87,11 @@ public:
     void SavePlayerData();
     // Stores the level in progress and saves.
     void SaveLevelPlaying(std::string_view levelData);
+    // Until the batch closes, every save of the profile waits, and then they all reach the disk
+    // as one write: a player action that changes several things (a tap, a payment and what it
+    // pays for, a level start) holds one, so a crash leaves all of it or none. Nothing is held
+    // back without a live manager or store.
+    static KeyValueStore::Batch BatchSaves();
 
     // Coins += coin (negative to spend; the caller checks the balance); saves.
     void UpdateCoin(int coin);

@@ -6,6 +6,7 @@ namespace {
 constexpr float KIND_ROUNDED_RECT = 0.0f;
 constexpr float KIND_ELLIPSE = 1.0f;
 constexpr float KIND_GLYPH = 2.0f;
+constexpr float KIND_STAR = 3.0f;
 // Shapes get a pixel of room on every side for their anti-aliased edge.
 constexpr float EDGE_ROOM = 1.0f;
 }  // namespace
@@ -43,7 +44,9 @@ void UiBatch::AddQuad(const UiVertex& bottomLeft, const UiVertex& topRight) {
 void UiBatch::AddShape(const UiDrawItem& item, const glm::vec4& color) {
     const glm::vec2 half = item.size * 0.5f;
     const glm::vec2 centre = item.position + half;
-    const float kind = item.shape == UiShape::Ellipse ? KIND_ELLIPSE : KIND_ROUNDED_RECT;
+    const float kind = item.shape == UiShape::Ellipse ? KIND_ELLIPSE
+                       : item.shape == UiShape::Star  ? KIND_STAR
+                                                      : KIND_ROUNDED_RECT;
     UiVertex corner;
     corner.halfSize = half;
     corner.params = {std::max(item.cornerRadius, 0.0f), std::max(item.outlineWidth, 0.0f), kind, 0.0f};

@@ -50,7 +50,12 @@ void UiCollector::AddImage(const UINode& node) {
     const Image* image = node.image;
     if (!image || !image->enabled() || image->color.a <= 0.0f || image->fillAmount <= 0.0f) return;
     UiDrawItem item;
-    item.shape = image->shape == ImageShape::Circle ? UiShape::Ellipse : UiShape::RoundedRect;
+    switch (image->shape) {
+        case ImageShape::Circle: item.shape = UiShape::Ellipse; break;
+        case ImageShape::Star: item.shape = UiShape::Star; break;
+        case ImageShape::Rect:
+        case ImageShape::RoundedRect: item.shape = UiShape::RoundedRect; break;
+    }
     item.position = node.rect.min;
     item.size = node.rect.size();
     item.size.x *= std::min(image->fillAmount, 1.0f);   // filled from the left

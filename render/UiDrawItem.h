@@ -6,7 +6,7 @@
 
 #include <string>
 
-enum class UiShape { RoundedRect, Ellipse, Text };
+enum class UiShape { RoundedRect, Ellipse, Star, Text };
 enum class UiTextAlign { Left, Center, Right };
 enum class UiTextVerticalAlign { Top, Middle, Bottom };
 

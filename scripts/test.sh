@@ -10,6 +10,8 @@ for preset in default debug; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+# A short round of kill -9 at random moments of real play (scripts/kill-test.sh runs long ones).
+scripts/kill-test.sh 10
 cmake --preset web >/dev/null
 cmake --build --preset web
 npm ci --no-audit --no-fund

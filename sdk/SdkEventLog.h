@@ -30,6 +30,8 @@ public:
     explicit SdkEventLog(std::filesystem::path file = {}, const TimeState* clock = nullptr);
 
     void Append(std::string_view service, std::string_view name, const nlohmann::ordered_json& parameters);
+    // From now on nothing reaches the file (a run ending as a killed process would).
+    void StopWriting() { _writeFailed = true; }
     // From now on, `secret` is written as `label`.
     void Redact(std::string secret, std::string label);
 

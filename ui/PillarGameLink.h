@@ -1,16 +1,25 @@
 #pragma once
-// A screen's link to the game controller: found among the active objects of the scene the first
-// time it is asked for, and looked for again while there is none or once it is gone.
+// A screen's link to a component it needs from the scene (the game controller): found among the
+// active objects of the scene the first time it is asked for, and looked for again while there
+// is none or once it is gone.
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "ui/IPillarGameFlow.h"
 
-class Scene;
-
-class PillarGameLink {
+template <typename T>
+class SceneLink {
 public:
-    IPillarGameFlow* Get(const Scene& scene);
+    T* Get(const Scene& scene) {
+        if (_found && _object) return _found;
+        _found = scene.FindObjectOfType<T>();
+        const auto* component = dynamic_cast<const Component*>(_found);
+        _object = component ? &component->gameObject() : nullptr;
+        return _object ? _found : nullptr;
+    }
 
 private:
-    IPillarGameFlow* _game = nullptr;
-    Ref<GameObject> _object;  // tells whether _game still exists
+    T* _found = nullptr;
+    Ref<GameObject> _object;  // tells whether _found still exists
 };
+
+using PillarGameLink = SceneLink<IPillarGameFlow>;

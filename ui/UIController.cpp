@@ -25,14 +25,7 @@ void UIController::OnDestroy() {
     GameEvents::OnTouchBoxSpecial.RemoveOwner(this);
 }
 
-IPillarGame* UIController::PillarGame() {
-    if (!_pillarGameObject) {
-        pillarGame = scene().FindObjectOfType<IPillarGame>();
-        const auto* component = dynamic_cast<const Component*>(pillarGame);
-        _pillarGameObject = component ? &component->gameObject() : nullptr;
-    }
-    return _pillarGameObject ? pillarGame : nullptr;
-}
+IPillarGame* UIController::PillarGame() { return pillarGame.Get(scene()); }
 
 void UIController::ShowBoxContainer() {
     if (IPillarGame* game = PillarGame()) game->ShowBoxContainer();
@@ -68,6 +61,15 @@ void UIController::CloseTop() {
 
 void UIController::CloseAll() {
     while (listUIShowing.size() > 1) CloseTop();
+}
+
+void UIController::CloseAllScreens() {
+    CloseAll();
+    GameObject* menu = mainMenu.get();
+    if (!menu || !menu->activeSelf()) return;
+    if (std::find(listUIShowing.begin(), listUIShowing.end(), mainMenu) != listUIShowing.end()) return;
+    BaseUI* screen = menu->GetComponent<BaseUI>();
+    if (screen && !screen->isHiding()) screen->OnHide();
 }
 
 void UIController::OnClickPlay() {
@@ -156,6 +158,12 @@ void UIController::ShowRate() {
     if (!rate) return;
     HideBoxContainer();
     rate->SetActive(true);
+}
+
+void UIController::OnRateClosed() {
+    const auto open = [](const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); };
+    if (listUIShowing.size() > 1 || open(popupRankUp) || open(popupGoldBox)) return;
+    ShowBoxContainer();
 }
 
 std::vector<std::string> UIController::ActiveScreens() const {

@@ -11,11 +11,11 @@
 // events that would open them leave the pillar as it is.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "progression/IPillarGame.h"
+#include "ui/PillarGameLink.h"
 
 #include <string>
 #include <vector>
-
-class IPillarGame;
 
 class UIController final : public Component {
 public:
@@ -38,6 +38,10 @@ public:
     void CloseTop();
     // Closes screens until one entry is left.
     void CloseAll();
+    // Before a chosen level starts: CloseAll, and the main menu too when it is up without being
+    // on the stack (as from the start of the game until the first Play), so the level is not
+    // left behind it.
+    void CloseAllScreens();
 
     // Button handlers; each sounds the button cue after its own work.
     void OnClickPlay();
@@ -48,6 +52,11 @@ public:
     void OnClickSetting();
     void OnClickRestart();
     void OnClickBadge() {}
+
+    // Hides the pillar and opens the rating popup.
+    void ShowRate();
+    // The rating popup has closed: the pillar comes back unless a screen still covers it.
+    void OnRateClosed();
 
     // The names of the active screens and popups, the stack's first.
     std::vector<std::string> ActiveScreens() const;
@@ -61,7 +70,6 @@ private:
     void OnRankUp();
     void OnNewLevel(int) {}
     void OnGetGoldBox();
-    void ShowRate();
 
     // The game controller, looked up among the active objects on first use.
     IPillarGame* PillarGame();
@@ -71,6 +79,5 @@ private:
     bool Activate(const Ref<GameObject>& screen, const char* what);
     bool QueueWinBehind(const Ref<GameObject>& popup);
 
-    IPillarGame* pillarGame = nullptr;
-    Ref<GameObject> _pillarGameObject;   // tells whether pillarGame still exists
+    SceneLink<IPillarGame> pillarGame;
 };

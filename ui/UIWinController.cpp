@@ -48,8 +48,8 @@ void UIWinController::OnClickNext() {
     });
 }
 
+// The level's COIN_WIN was banked by the winning tap; next and retry pay nothing more.
 void UIWinController::OnCloseAdsNext() {
-    PayCoins(GameManager::COIN_WIN);
     gameObject().SetActive(false);
     if (IPillarGameFlow* game = PillarGame()) game->NextGame();
     if (AdManager* ads = AdManager::Instance()) {
@@ -73,7 +73,6 @@ void UIWinController::OnClickRetry() {
 }
 
 void UIWinController::OnCloseAdsRetry() {
-    PayCoins(GameManager::COIN_WIN);
     gameObject().SetActive(false);
     if (IPillarGameFlow* game = PillarGame()) game->RestartGame();
 }
@@ -98,7 +97,10 @@ void UIWinController::OnWacthRewardDone() {
         Logs::Warn("win screen: a video reward came after the screen closed; ignored");
         return;
     }
-    PayCoins(GameManager::COIN_WIN_REWARD);
+    // The video's reward replaces the banked COIN_WIN: pay the difference, together with the
+    // next level's start.
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();
+    PayCoins(GameManager::COIN_WIN_REWARD - GameManager::COIN_WIN);
     gameObject().SetActive(false);
     isClickedButton = true;
     if (IPillarGameFlow* game = PillarGame()) game->NextGame();

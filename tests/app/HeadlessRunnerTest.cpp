@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
+#include "engine/KeyValueStore.h"
 #include "engine/ScratchDirectory.h"
 
 #include <fstream>
@@ -47,6 +48,10 @@ TEST(HeadlessRunner, OptionsThatCannotBeUsedAreRefused) {
         {{"--seed"}, false},
         {{"--frobnicate"}, false},
         {{"one.txt", "two.txt"}, false},
+        {{"--crash-at", "3"}, true},
+        {{"--crash-at", "12:renamed"}, true},
+        {{"--crash-at", "0"}, false},
+        {{"--crash-at", "2:later"}, false},
     };
     for (const Case& c : cases) {
         RunnerOptions options;
@@ -91,7 +96,7 @@ TEST(HeadlessRunner, StoredValuesSurviveARestart) {
     const auto answers = RunScript(runner,
                                    "setint Sound 0\n"
                                    "set Greeting hello  there\n"
-                                   "restart\n"
+                                   "restart kill\n"
                                    "get Sound\n"
                                    "get Greeting\n"
                                    "get Nothing\n"
@@ -103,6 +108,20 @@ TEST(HeadlessRunner, StoredValuesSurviveARestart) {
     EXPECT_EQ(answers[4]["value"], "hello  there");
     EXPECT_TRUE(answers[5]["value"].is_null());
     EXPECT_EQ(status, 0);
+}
+
+TEST(HeadlessRunner, RestartKillKeepsOnlyWhatReachedTheDisk) {
+    ScratchDirectory dir;
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    bool quit = false;
+    // Changed in memory, never saved: a clean quit writes it on the way out, a kill loses it.
+    runner.game().store().SetInt("Unsaved", 1);
+    EXPECT_TRUE(runner.Execute("restart kill", quit)["ok"]);
+    EXPECT_TRUE(runner.Execute("get Unsaved", quit)["value"].is_null());
+    runner.game().store().SetInt("Unsaved", 2);
+    EXPECT_TRUE(runner.Execute("restart", quit)["ok"]);
+    EXPECT_EQ(runner.Execute("get Unsaved", quit)["value"], 2);
+    EXPECT_FALSE(runner.Execute("restart gently", quit)["ok"]);
 }
 
 TEST(HeadlessRunner, CorruptStoreFileIsKeptAndTheGameStarts) {

@@ -30,7 +30,7 @@ TEST(PlayRunner, LevelOneWonThenTheRelaunchedGameGoesOnWithLevelTwo) {
         "state\n"
         "wait 1.1\n"
         "state\n"
-        "restart\n"
+        "restart kill\n"
         "wait 1\n"
         "state\n";
     std::istringstream in(script);
@@ -52,6 +52,7 @@ TEST(PlayRunner, LevelOneWonThenTheRelaunchedGameGoesOnWithLevelTwo) {
     EXPECT_EQ(states[2]["moves"], 100);
     EXPECT_EQ(states[2]["profile"]["currentLevelData"], "2") << "saved at the winning tap";
     EXPECT_EQ(states[2]["profile"]["LevelEasy"], 2);
+    EXPECT_EQ(states[2]["profile"]["Coins"], 200) << "the win's coins are banked with the winning tap";
     EXPECT_EQ(states[3]["events"].back(), "Win") << "a second after the winning tap";
     EXPECT_EQ(states[3]["state"], "Win");
     // The win is reported; the win screen it opens reports its medium rectangle after it.

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/HeadlessRunner.h"
+#include "progression/GameManager.h"
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
 
@@ -113,7 +114,8 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(Has(Names(answers[6]["analytics"]), "SHOW_IR_REWARD_ADS"));
     EXPECT_TRUE(answers[8]["ok"]);
     EXPECT_EQ(answers[9]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu"}));
-    EXPECT_EQ(answers[9]["profile"]["Coins"], 400);
+    // No winning tap banked the level's coins here: the video pays what it adds to them.
+    EXPECT_EQ(answers[9]["profile"]["Coins"], GameManager::COIN_WIN_REWARD - GameManager::COIN_WIN);
 }
 
 TEST(RunnerAds, BuildSettingsAreNeverLoggedWrittenOrAnswered) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/WebAddress.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -79,4 +80,23 @@ TEST(Screen, RefusesUnusableValuesAndKeepsTheSafeAreaOnScreen) {
     EXPECT_EQ(log.warnings, 3);
 
     EXPECT_EQ(screen.FromTopLeft({10, 100}), glm::vec2(10, 2300));
+}
+
+TEST(Application, OnlyPlainHttpsAddressesAreOpenedAndTheRunnerTakesEachOnce) {
+    Scene scene;
+    Application& application = scene.AddService<Application>(scene);
+    QuietLog log;
+    std::vector<std::string> opened;
+    application.SetUrlOpener([&opened](std::string_view url) { opened.emplace_back(url); });
+    for (const char* url : {"https://store.example/app?id=1", "http://store.example/", "file:///etc/passwd", "https://",
+                            "-https://x", "https://a b", "https://a\nb", "https://a'b", "https://\xc3\xa9", "javascript:alert(1)"}) {
+        application.OpenURL(url);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/app?id=1"}));
+    EXPECT_EQ(log.warnings, 9);
+    EXPECT_EQ(application.TakeRecentUrls(), opened);
+    EXPECT_TRUE(application.TakeRecentUrls().empty());
+    application.OpenURL("https://store.example/again");
+    EXPECT_EQ(application.TakeRecentUrls(), (std::vector<std::string>{"https://store.example/again"}));
+    EXPECT_FALSE(IsOpenableWebAddress(std::string("https://") + std::string(MAX_WEB_ADDRESS_LENGTH, 'a')));
 }

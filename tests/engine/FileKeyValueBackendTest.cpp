@@ -19,7 +19,7 @@ protected:
 
     KeyValueStore Open(AtomicWriteHook hook = {}) {
         auto backend = std::make_unique<FileKeyValueBackend>(scratch.Path());
-        backend->SetBeforeReplaceHook(std::move(hook));
+        backend->SetWriteHook(std::move(hook));
         return KeyValueStore(std::move(backend));
     }
     std::filesystem::path Aside(int n, const std::string& why = "unreadable") const {
@@ -87,7 +87,8 @@ TEST_F(FileStore, CrashBeforeTheRenameLeavesTheOldStoreIntact) {
     const std::string before = ScratchDirectory::Read(file);
     {
         bool reachedCrashPoint = false;
-        KeyValueStore store = Open([&] {
+        KeyValueStore store = Open([&](WriteStep step) {
+            if (step != WriteStep::TemporaryFlushed) return true;
             reachedCrashPoint = true;
             return false;  // the process dies here
         });

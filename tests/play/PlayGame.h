@@ -1,7 +1,7 @@
 #pragma once
 // The whole game as the app builds it (start-up, profile, puzzle, display), on a level text of
 // the test's own and a scratch data directory, driven frame by frame. Relaunch() ends the run
-// and starts again from what is stored, as quitting and reopening the app would.
+// as a killed process would (nothing more written) and starts again from what reached the disk.
 #include "app/Game.h"
 #include "box/BoxItem.h"
 #include "engine/Camera.h"
@@ -68,6 +68,7 @@ public:
         Relaunch();
     }
     void Relaunch() {
+        _game->StopWriting();
         End();
         Launch();
     }

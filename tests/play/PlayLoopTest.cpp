@@ -197,10 +197,25 @@ TEST(PlayLoop, ReviveGivesExactlyTheMovesAndLeavesTheBoard) {
     EXPECT_EQ(play.level().State, LevelStates::OnPlay);
     EXPECT_TRUE(play.Shown());
     EXPECT_EQ(play.level().BoxRemainCount, 3);
-    EXPECT_EQ(play.Saved(), "1") << "the bare number stays until the next tap";
+    EXPECT_EQ(play.Saved(), "1,10,3,1,1|644") << "the bought moves are saved at once";
     play.Seconds(0.6f);  // the bump is over
     ASSERT_TRUE(play.Tap(2, 0, 0));
     EXPECT_EQ(play.Saved(), "1,9,3,1,1|640");
+}
+
+TEST(PlayLoop, AKillRightAfterARevivePlaysOnWithTheBoughtMoves) {
+    PlayGame play("1|3|1|644\n" + Rows(2));
+    play.UntilPlayable();
+    play.level().RemainMoveCount = 1;
+    ASSERT_TRUE(play.Tap(0, 0, 0));
+    play.Seconds(1.0f);
+    play.game().Revive(10);
+    play.Relaunch();
+    play.UntilPlayable();
+    EXPECT_EQ(play.level().CurrentLevel, 1);
+    EXPECT_EQ(play.level().RemainMoveCount, 10);
+    EXPECT_EQ(play.level().BoxRemainCount, 3);
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay);
 }
 
 TEST(PlayLoop, TheCameraStandsFartherForLargerLevelsAndThePillarIsTilted) {

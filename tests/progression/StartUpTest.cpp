@@ -88,7 +88,7 @@ TEST(StartUp, TheRunnerStateShowsTheProfileOnceLoaded) {
     PlayerData played;
     played.Coins = 77;
     runner.Execute("set PlayerData " + played.ToText(), quit);
-    runner.Execute("restart", quit);
+    runner.Execute("restart kill", quit);
     runner.Execute("wait 1", quit);
     EXPECT_EQ(runner.Execute("state", quit)["profile"]["Coins"], 77);
 }

@@ -48,6 +48,8 @@ int Area(const RgbImage& image, float x0, float y0, float x1, float y1) {
 
 bool White(glm::u8vec3 c) { return c.r > 230 && c.g > 230 && c.b > 230; }
 bool Green(glm::u8vec3 c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 30; }
+bool Gold(glm::u8vec3 c) { return c.r > 200 && c.g > 150 && c.b < 120; }
+bool Blue(glm::u8vec3 c) { return c.b > 170 && c.b > c.r + 80; }
 bool Orange(glm::u8vec3 c) { return c.r > 180 && c.r > c.g + 40 && c.g > c.b + 20; }
 
 class AppPicture : public ::testing::Test {
@@ -83,5 +85,35 @@ TEST_F(AppPicture, Level) {
 // The level's number, written into the top bar when the level starts.
 TEST_F(AppPicture, LevelNumber) {
     EXPECT_GT(Count(image, 0.04f, 0.06f, 0.3f, 0.11f, White), 200) << "no level number in the top bar";
+}
+
+// The rank-up popup faded in: its title, the gold badge under it and the close button, up
+// after its second, between the medium rectangle and the banner.
+TEST_F(AppPicture, RankUp) {
+    EXPECT_GT(Count(image, 0.25f, 0.1f, 0.75f, 0.16f, White), Area(image, 0.25f, 0.1f, 0.75f, 0.16f) / 10) << "the title";
+    EXPECT_GT(Count(image, 0.45f, 0.18f, 0.55f, 0.24f, Gold), Area(image, 0.45f, 0.18f, 0.55f, 0.24f) / 3) << "the badge";
+    EXPECT_GT(Count(image, 0.3f, 0.8f, 0.7f, 0.83f, Blue), Area(image, 0.3f, 0.8f, 0.7f, 0.83f) / 2) << "the close button";
+}
+
+// The gold-box popup: the gold box, the video button (green) and the close button (blue).
+TEST_F(AppPicture, GoldBox) {
+    EXPECT_GT(Count(image, 0.45f, 0.18f, 0.55f, 0.24f, Gold), Area(image, 0.45f, 0.18f, 0.55f, 0.24f) / 3) << "the box";
+    EXPECT_GT(Count(image, 0.3f, 0.735f, 0.7f, 0.755f, Green), Area(image, 0.3f, 0.735f, 0.7f, 0.755f) / 2) << "the video";
+    EXPECT_GT(Count(image, 0.3f, 0.8f, 0.7f, 0.83f, Blue), Area(image, 0.3f, 0.8f, 0.7f, 0.83f) / 2) << "the close button";
+}
+
+// The level selection on the medium tab of a player at level 20: the chosen tab in orange, the
+// nine passed levels green, level 20 orange at the end of the second row, the locked rows dark,
+// the current-level button green above the banner.
+TEST_F(AppPicture, LevelSelection) {
+    const auto half = [this](float x0, float y0, float x1, float y1) { return Area(image, x0, y0, x1, y1) / 2; };
+    EXPECT_GT(Count(image, 0.38f, 0.125f, 0.62f, 0.175f, Orange), half(0.38f, 0.125f, 0.62f, 0.175f)) << "the medium tab";
+    EXPECT_EQ(Count(image, 0.08f, 0.125f, 0.32f, 0.175f, Orange), 0) << "the easy tab is not chosen";
+    EXPECT_GT(Count(image, 0.09f, 0.23f, 0.91f, 0.30f, [](glm::u8vec3 c) { return c.g > c.r + 40 && c.g > c.b + 20; }),
+              Area(image, 0.09f, 0.23f, 0.91f, 0.30f) / 3)
+        << "the first row passed";
+    EXPECT_GT(Count(image, 0.78f, 0.33f, 0.90f, 0.39f, Orange), half(0.78f, 0.33f, 0.90f, 0.39f)) << "level 20 current";
+    EXPECT_EQ(Count(image, 0.09f, 0.42f, 0.91f, 0.59f, Orange), 0) << "the locked rows";
+    EXPECT_GT(Count(image, 0.25f, 0.80f, 0.75f, 0.86f, Green), half(0.25f, 0.80f, 0.75f, 0.86f)) << "the current-level button";
 }
 }  // namespace

@@ -4,6 +4,7 @@
 // it. Start-up has run and the ads are loaded.
 #include "app/SceneBuilder.h"
 #include "app/SdkSetup.h"
+#include "app/Screens.h"
 #include "engine/EngineServices.h"
 #include "engine/KeyValueStore.h"
 #include "engine/MemoryKeyValueBackend.h"
@@ -27,6 +28,7 @@ public:
     int nexts = 0;
     int restarts = 0;
     std::vector<int> revives;
+    bool pillarShown = true;
 
     int GetCurrentLevel() const override { return level; }
     void NextGame() override {
@@ -35,14 +37,15 @@ public:
     }
     void RestartGame() override { ++restarts; }
     void Revive(int moves) override { revives.push_back(moves); }
-    void HideBoxContainer() override {}
-    void ShowBoxContainer() override {}
+    void HideBoxContainer() override { pillarShown = false; }
+    void ShowBoxContainer() override { pillarShown = true; }
     bool MakeTappableBoxGold() override { return false; }
 };
 
 struct LevelEndSetup {
     float fill = 1.0f;
     std::string remoteValues = R"({"ADS_INTERVAL": 0})";
+    bool navigation = false;   // the navigation and the main menu too (they open the popups on events)
 };
 
 class LevelEndTestScene {
@@ -63,6 +66,7 @@ public:
         InstallSdk(s, _dir.Path(), {});
         BuildManagers(s);
         BuildScreens(s);
+        if (setup.navigation) BuildNavigation(s);
         GameObject& context = s.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
         context.SetActive(false);
         game = context.AddComponent<StandInGameFlow>();
@@ -84,11 +88,17 @@ public:
         while (_scene->time().time + 1e-9 < end) _scene->Frame(1.0f / 60.0f);
     }
 
-    // The level ends on `level` and the navigation opens this screen ("UIWin" or "UILose").
+    // The level ends on `level` and the navigation opens this screen ("UIWin" or "UILose"). A
+    // win banks its COIN_WIN with the winning tap, as the game controller does.
     void Open(const char* screen, int level) {
         game->level = level;
+        if (std::string(screen) == "UIWin") GameManager::Instance()->UpdateCoin(GameManager::COIN_WIN);
         _scene->Find(screen, true)->SetActive(true);
         RunFor(0.5);
+    }
+    void Raise(Event<>& event) {
+        event.Raise();
+        RunFor(0.1);
     }
     bool Active(const char* name) const { return _scene->Find(name) != nullptr; }
     UIClickResult Press(const std::string& name) { return UIEventSystem::ClickByName(*_scene, name); }

@@ -1,0 +1,108 @@
+// The reward and rating popups as a player meets them through the runner: a rank-up and a gold
+// box earned by freeing boxes, and the rating popup after a won level 10.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "app/HeadlessRunner.h"
+#include "engine/ScratchDirectory.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+using Json = nlohmann::json;
+
+class RunnerPopups : public ::testing::Test {
+protected:
+    RunnerPopups() : runner(Options()) {}
+    RunnerOptions Options() {
+        RunnerOptions options;
+        options.game.dataDir = dir.Path();
+        return options;
+    }
+    Json Do(const std::string& line) {
+        bool quit = false;
+        return Json::parse(runner.Execute(line, quit).dump());
+    }
+    bool Ok(const std::string& line) {
+        const Json answer = Do(line);
+        EXPECT_TRUE(answer["ok"]) << line << ": " << answer;
+        return answer["ok"] == true;
+    }
+    bool Showing(const Json& state, const std::string& screen) {
+        const auto& screens = state["screens"];
+        return std::find(screens.begin(), screens.end(), screen) != screens.end();
+    }
+
+    ScratchDirectory dir;
+    HeadlessRunner runner;
+};
+
+// One row of free boxes, each pointing up.
+std::string FreeRow(int boxes) { return "buildline 1|" + std::to_string(boxes) + "|1|" + std::string(static_cast<std::size_t>(boxes), '2'); }
+}  // namespace
+
+TEST_F(RunnerPopups, ARankUpAndThenAGoldBoxPayThroughTheirPopups) {
+    Ok("wait 1");
+    Ok(R"(set PlayerData {"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,"currentBoxOfRank":44,"Coins":0,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],"Trails":[1,0,0,0,0,0,0,0]})");
+    Ok("restart");
+    Ok("wait 1");
+    Ok("press Play");
+    Ok(FreeRow(30));
+    Ok("wait 6");   // the intro of thirty boxes
+    Ok("tapcell 0 0 0");
+    Ok("wait 0.5");
+    Json state = Do("state");
+    EXPECT_TRUE(Showing(state, "PopupRankUp")) << state["screens"];
+    EXPECT_EQ(state["profile"]["currentRank"], 2);
+    EXPECT_EQ(state["profile"]["Coins"], 10);
+    EXPECT_FALSE(Do("press RankUpClose")["ok"]) << "the close button waits a second";
+    Ok("wait 0.6");
+    Ok("press RankUpClose");
+    Ok("wait 0.5");
+    EXPECT_FALSE(Showing(Do("state"), "PopupRankUp"));
+
+    // Twenty boxes after the rank-up one of the others turns gold.
+    for (int x = 1; x <= 20; ++x) {
+        Ok("tapcell " + std::to_string(x) + " 0 0");
+        Ok("frames 2");
+    }
+    state = Do("state");
+    ASSERT_EQ(state["gold"].size(), 1u) << state;
+    const int gold = state["gold"][0];
+    Ok("tapcell " + std::to_string(gold) + " 0 0");
+    Ok("wait 0.5");
+    state = Do("state");
+    EXPECT_TRUE(Showing(state, "PopupGoldBox")) << state["screens"];
+    Ok("press GoldBoxClose");
+    EXPECT_FALSE(Do("press GoldBoxClose")["ok"]);
+    state = Do("state");
+    EXPECT_EQ(state["profile"]["Coins"], 35);
+    EXPECT_FALSE(Showing(state, "PopupGoldBox"));
+    Ok("restart");
+    Ok("wait 1");
+    EXPECT_EQ(Do("state")["profile"]["Coins"], 35) << "paid into the stored profile";
+}
+
+TEST_F(RunnerPopups, FourStarsAfterWinningLevelTenOpenTheStoreListingOnce) {
+    Ok("wait 1");
+    Ok("press Play");
+    Ok("play 10");
+    Ok(FreeRow(1));
+    Ok("wait 3");
+    Ok("tapcell 0 0 0");
+    Ok("wait 1.5");
+    Ok("press WinNext");
+    Ok("wait 4");
+    Json state = Do("state");
+    ASSERT_TRUE(Showing(state, "PopupRating")) << state["screens"];
+    EXPECT_EQ(state["level"], 11);
+    Ok("press RatingStar4");
+    Ok("wait 1");
+    state = Do("state");
+    EXPECT_EQ(state["opened"], Json::array({BuildSettings::STORE_URL}));
+    EXPECT_FALSE(Showing(state, "PopupRating"));
+    EXPECT_EQ(Do("state")["opened"], Json::array());
+    EXPECT_EQ(Do("get Rated")["value"], "Rated");
+}
