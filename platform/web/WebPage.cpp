@@ -33,7 +33,8 @@ EM_JS(void, pillar_console, (int level, const char* text, int size), {
     else if (level === 1) console.warn(message);
     else console.log(message);
 });
-// Counts the page's resize and orientation changes, so the safe area is read again after them.
+// Counts the page's resize and orientation changes and the safe area's own (its probe element
+// changes size with it), so the safe area is read again after them.
 EM_JS(int, pillar_layout_version, (), {
     if (Module['pillarLayoutVersion'] === undefined) {
         Module['pillarLayoutVersion'] = 0;
@@ -41,6 +42,10 @@ EM_JS(int, pillar_layout_version, (), {
         window.addEventListener('resize', changed);
         window.addEventListener('orientationchange', changed);
         if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
+        var probe = document.getElementById('safe-area');
+        if (probe && typeof ResizeObserver === 'function') {
+            new ResizeObserver(changed).observe(probe, { box: 'border-box' });
+        }
     }
     return Module['pillarLayoutVersion'];
 });

@@ -115,6 +115,30 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     assert.deepEqual(reloaded.profile, won);
   });
 
+  test('the safe area keeps the top bar clear of a notch', async () => {
+    await playLevel(3);
+    const session = await page.context().newCDPSession(page);
+    // Colours in the top band of the screen, as tall as the notch below.
+    const NOTCH = 47;
+    const topBand = async () => {
+      await frames(page, 3);
+      const shot = await pixels(page);
+      const band = { ...shot, rgba: shot.rgba.subarray(0, shot.width * NOTCH * PHONE.scale * 4) };
+      return colourCount(band);
+    };
+    const open = await topBand();
+    try {
+      await session.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: NOTCH, bottom: 34 } });
+      const notched = await topBand();
+      await pixels(page, path.join(PICTURES, 'level-3-notched.png'));
+      assert.ok(open > 3, `without a notch the top bar's labels reach the top band (${open} colours)`);
+      assert.ok(notched <= 3, `under the notch only the background shows (${notched} colours)`);
+    } finally {
+      await session.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+      await session.detach();
+    }
+  });
+
   test('a reload in the middle of saves finds whole values', async () => {
     for (const delay of [0, 1, 4, 16]) {
       const old = 'A'.repeat(50000);
