@@ -2,9 +2,11 @@
 
 #include "app/RunnerCommands.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Screen.h"
 #include "engine/TextParsing.h"
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
+#include "render/FrameDrawList.h"
 
 #include <filesystem>
 #include <cmath>
@@ -204,6 +206,12 @@ void HeadlessRunner::Launch() {
     _events.clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
+    // What each frame draws, gathered as the renderer gathers it, for `state` and `point`.
+    Scene& scene = _game->scene();
+    const Screen* screen = scene.GetService<Screen>();
+    scene.AddService<FrameDrawList>().Install(scene, [screen] {
+        return screen ? glm::ivec2(screen->width(), screen->height()) : glm::ivec2(0);
+    });
     if (_options.onLaunch) _options.onLaunch(*_game);
 }
 

@@ -5,6 +5,7 @@
 #include "box/BoxRecycle.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Screen.h"
 #include "engine/TapRecognizer.h"
 #include "engine/TextParsing.h"
@@ -14,6 +15,8 @@
 #include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
+#include "render/CameraView.h"
+#include "render/FrameDrawList.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
 #include "ui/PopupAdsError.h"
@@ -22,6 +25,7 @@
 #include "ui/UILevelSelectionController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -74,30 +78,64 @@ Json BuildLine(Game& game, const std::vector<std::string_view>& args) {
     return Ok();
 }
 
-// Taps the box in a cell through its tap recognizer, as a finger would.
-Json TapCell(Game& game, const std::vector<std::string_view>& args) {
+// The box a command names by its cell (X Y Z), or the error to answer.
+struct CellBox {
+    BoxItem* box = nullptr;
+    std::optional<Json> error;
+};
+
+CellBox BoxInCell(Game& game, const char* command, const std::vector<std::string_view>& args) {
+    const std::string name(command);
     int x = 0;
     int y = 0;
     int z = 0;
     if (args.size() != 3 || !ParseInteger(args[0], x) || !ParseInteger(args[1], y) || !ParseInteger(args[2], z)) {
-        return Fail("usage: tapcell X Y Z");
+        return {nullptr, Fail("usage: " + name + " X Y Z")};
     }
     const Puzzle puzzle = FindPuzzle(game.scene());
-    if (!puzzle.level) return Fail("tapcell: the scene has no puzzle");
+    if (!puzzle.level) return {nullptr, Fail(name + ": the scene has no puzzle")};
     const PillarLevel& level = *puzzle.level;
     const LevelData& data = level.Data;
     if (x < 0 || x >= data.Width || y < 0 || y >= data.Height || z < 0 || z >= data.Depth) {
-        return Fail("tapcell: no cell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+        return {nullptr, Fail(name + ": no cell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z))};
     }
     const std::size_t cell = static_cast<std::size_t>(PillarUtils::CalcDataIndex(data.Width, data.Depth, x, y, z));
     const int slot = cell < level.BoxIndexes.size() ? level.BoxIndexes[cell] : -1;
     BoxItem* box = slot >= 0 && static_cast<std::size_t>(slot) < level.BoxItems.size()
                        ? level.BoxItems[static_cast<std::size_t>(slot)].get()
                        : nullptr;
-    if (!box || !box->gameObject().activeInHierarchy()) return Fail("tapcell: no box to tap in that cell");
+    if (!box || !box->gameObject().activeInHierarchy() || box->gameObject().isDestroying()) {
+        return {nullptr, Fail(name + ": no box in that cell")};
+    }
+    return {box, std::nullopt};
+}
+
+// Taps the box in a cell through its tap recognizer, as a finger would.
+Json TapCell(Game& game, const std::vector<std::string_view>& args) {
+    const CellBox found = BoxInCell(game, "tapcell", args);
+    if (found.error) return *found.error;
+    BoxItem* box = found.box;
     TapRecognizer* recognizer = box->gameObject().GetComponent<TapRecognizer>();
     if (!recognizer || !recognizer->Tap()) return Fail("tapcell: the box in that cell takes no taps");
     return Ok();
+}
+
+// point X Y Z: where the last frame drew the centre of the box in that cell, in touch pixels.
+Json PointCommand(Game& game, const std::vector<std::string_view>& args) {
+    const CellBox found = BoxInCell(game, "point", args);
+    if (found.error) return *found.error;
+    const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
+    if (!frame || frame->framesGathered() == 0) return Fail("point: no frame has been drawn yet");
+    // The look the renderer draws for the box (normal, gold or bomb), else the box itself.
+    const MeshRenderer* look = found.box->gameObject().GetComponentInChildren<MeshRenderer>();
+    const Transform& drawn = look ? look->transform() : found.box->transform();
+    const glm::vec3 centre = glm::vec3(drawn.localToWorldMatrix() * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    const std::optional<glm::vec2> point = CameraView::ScreenPoint(frame->view(), centre);
+    if (!point) return Fail("point: the box is behind the camera");
+    Json answer = Ok();
+    answer["x"] = point->x;
+    answer["y"] = point->y;
+    return answer;
 }
 
 std::string CellDigits(const std::vector<int>& cells) {
@@ -148,14 +186,60 @@ Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     input->QueueTouch(id, action, screen->FromTopLeft({x, y}));
     return Ok();
 }
-// press NAME: clicks the button (or toggle) on the active object of that name.
+std::string Pixels(const Screen* screen, glm::vec2 point) {
+    if (screen) point = screen->FromTopLeft(point);   // the same flip both ways
+    return "(" + std::to_string(static_cast<int>(std::lround(point.x))) + ", " +
+           std::to_string(static_cast<int>(std::lround(point.y))) + ")";
+}
+
+// The answer of press or where NAME when the button cannot be reached by a finger.
+Json Unreachable(Game& game, std::string_view command, std::string_view name, const UIEventSystem::Reach& reach) {
+    const std::string prefix = std::string(command) + " " + std::string(name) + ": ";
+    const Screen* screen = game.scene().GetService<Screen>();
+    switch (reach.result) {
+        case UIClickResult::Covered:
+            if (!reach.taker) return Fail(prefix + "nothing takes a touch at its centre " + Pixels(screen, reach.point));
+            return Fail(prefix + reach.taker->name + " takes the touch at its centre " + Pixels(screen, reach.point));
+        case UIClickResult::OffScreen:
+            return Fail(prefix + "its centre " + Pixels(screen, reach.point) + " is off the screen");
+        default: return Fail(prefix + UIEventSystem::Describe(reach.result));
+    }
+}
+
+// press NAME: touches the centre of the button (or toggle) on the active object of that name,
+// as a finger would; whatever covers that point takes the touch instead, and is named.
 Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Fail("usage: press NAME");
-    const UIClickResult result = UIEventSystem::ClickByName(game.scene(), args[0]);
-    if (result != UIClickResult::Clicked) {
-        return Fail("press " + std::string(args[0]) + ": " + UIEventSystem::Describe(result));
+    UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
+    if (!ui) return Fail("press: no touch input in this run");
+    const UIEventSystem::Reach reach = ui->PressByName(args[0]);
+    if (reach.result == UIClickResult::Clicked) return Ok();
+    return Unreachable(game, "press", args[0], reach);
+}
+
+// where NAME: the point press NAME would touch (pixels, origin top left, as touch takes them),
+// so a real finger can be put there; the same errors as press when no finger would reach it.
+Json WhereCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: where NAME");
+    UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
+    const Screen* screen = game.scene().GetService<Screen>();
+    if (!ui || !screen) return Fail("where: no touch input in this run");
+    const UIEventSystem::Reach reach = ui->ReachByName(args[0]);
+    if (reach.result != UIClickResult::Clicked) return Unreachable(game, "where", args[0], reach);
+    const glm::vec2 point = screen->FromTopLeft(reach.point);   // the same flip both ways
+    Json answer = Ok();
+    answer["x"] = point.x;
+    answer["y"] = point.y;
+    return answer;
+}
+
+// The buttons a finger reaches now, in drawing order.
+Json ReachableButtons(Game& game) {
+    Json names = Json::array();
+    if (UIEventSystem* ui = game.scene().GetService<UIEventSystem>()) {
+        for (const GameObject* object : ui->ReachableButtons()) names.push_back(object->name);
     }
-    return Ok();
+    return names;
 }
 
 // The screens on show: the splash while it is up, those of the navigation (the stack first),
@@ -209,7 +293,9 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
+    if (command == "where") return WhereCommand(game, args);
     if (command == "tapcell") return TapCell(game, args);
+    if (command == "point") return PointCommand(game, args);
     if (command == "play") return Play(game, args);
     if (command == "buildline") return BuildLine(game, args);
     return std::nullopt;
@@ -231,6 +317,12 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     state["screens"] = ActiveScreens(game.scene());
+    const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
+    state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
+    state["buttons"] = ReachableButtons(game);
+    if (const Screen* screen = game.scene().GetService<Screen>()) {
+        state["screen"] = Json::array({screen->width(), screen->height()});
+    }
     state["rotation"] = PillarTurn(game.scene());
     state["levelFaces"] = LevelFaces(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.

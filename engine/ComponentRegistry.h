@@ -40,12 +40,16 @@ private:
     static void Remove(Scene& scene, T& item) {
         ComponentRegistry* registry = scene.GetService<ComponentRegistry>();
         const std::size_t slot = item._registrySlot;
-        item._registrySlot = NO_SLOT;
-        if (!registry || slot >= registry->_items.size() || registry->_items[slot] != &item) return;
+        if (!registry || slot >= registry->_items.size() || registry->_items[slot] != &item) {
+            item._registrySlot = NO_SLOT;
+            return;
+        }
         T* last = registry->_items.back();
         registry->_items[slot] = last;
         last->_registrySlot = slot;
         registry->_items.pop_back();
+        // Last, as the item may have been the last entry: it moved onto itself above.
+        item._registrySlot = NO_SLOT;
     }
 
     std::vector<T*> _items;

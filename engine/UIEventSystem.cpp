@@ -36,6 +36,15 @@ bool ReachableByTouch(const GameObject& object) {
     return true;
 }
 
+// The Button or Toggle on the object, or null.
+UISelectable* PressableOf(GameObject& object) {
+    if (auto* button = object.GetComponent<Button>()) return button;
+    return object.GetComponent<Toggle>();
+}
+
+// A pointer id no platform finger uses: a press by name is a touch of its own.
+constexpr int PRESS_POINTER = 1000;
+
 }  // namespace
 
 UIEventSystem::Hit UIEventSystem::Raycast(const glm::vec2& screenPos) {
@@ -132,6 +141,70 @@ void UIEventSystem::RefreshPressed(UISelectable* selectable) {
     });
 }
 
+UIEventSystem::Reach UIEventSystem::ReachOf(GameObject& object) {
+    Reach reach;
+    if (!object.activeInHierarchy() || object.isDestroying()) {
+        reach.result = UIClickResult::Inactive;
+        return reach;
+    }
+    UISelectable* widget = PressableOf(object);
+    if (!widget) {
+        reach.result = UIClickResult::NoWidget;
+        return reach;
+    }
+    reach.point = UILayout::ScreenRect(object, _screenSize).center();
+    if (!UIRect{{0.0f, 0.0f}, _screenSize}.Contains(reach.point)) {
+        reach.result = UIClickResult::OffScreen;
+        return reach;
+    }
+    const Hit hit = Raycast(reach.point);
+    reach.taker = hit.target;
+    if (hit.selectable != widget) {
+        reach.result = UIClickResult::Covered;
+    } else if (!widget->IsInteractable()) {
+        reach.result = UIClickResult::NotInteractable;
+    } else {
+        reach.result = UIClickResult::Clicked;
+    }
+    return reach;
+}
+
+UIEventSystem::Reach UIEventSystem::ReachByName(std::string_view name) {
+    Reach reach;
+    bool named = false;
+    bool active = false;
+    for (const auto& object : _scene->objects()) {
+        if (object->name != name) continue;
+        named = true;
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        active = true;
+        if (!PressableOf(*object)) continue;
+        return ReachOf(*object);
+    }
+    reach.result = !named ? UIClickResult::NotFound : active ? UIClickResult::NoWidget : UIClickResult::Inactive;
+    return reach;
+}
+
+UIEventSystem::Reach UIEventSystem::PressByName(std::string_view name) {
+    const Reach reach = ReachByName(name);
+    if (reach.result == UIClickResult::Clicked) {
+        PointerDown(PRESS_POINTER, reach.point);
+        PointerUp(PRESS_POINTER, reach.point);
+    }
+    return reach;
+}
+
+std::vector<GameObject*> UIEventSystem::ReachableButtons() {
+    // Raycasts gather their own nodes: the list walked here is a copy of its own.
+    UILayout::Collect(*_scene, _screenSize, _listed);
+    std::vector<GameObject*> reachable;
+    for (const UINode& node : _listed) {
+        if (!node.selectable || !PressableOf(*node.object)) continue;
+        if (ReachOf(*node.object).result == UIClickResult::Clicked) reachable.push_back(node.object);
+    }
+    return reachable;
+}
+
 UIClickResult UIEventSystem::Click(GameObject& object) {
     if (!object.activeInHierarchy() || object.isDestroying()) return UIClickResult::Inactive;
     auto* button = object.GetComponent<Button>();
@@ -168,6 +241,8 @@ const char* UIEventSystem::Describe(UIClickResult result) {
         case UIClickResult::Inactive: return "the object is not active";
         case UIClickResult::NoWidget: return "the object has no button or toggle";
         case UIClickResult::NotInteractable: return "the button is not interactable";
+        case UIClickResult::OffScreen: return "its centre is off the screen";
+        case UIClickResult::Covered: return "something else takes the touch at its centre";
     }
     return "unknown";
 }

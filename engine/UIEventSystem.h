@@ -27,7 +27,7 @@
 
 class Scene;
 
-enum class UIClickResult { Clicked, NotFound, Inactive, NoWidget, NotInteractable };
+enum class UIClickResult { Clicked, NotFound, Inactive, NoWidget, NotInteractable, OffScreen, Covered };
 
 class UIEventSystem {
 public:
@@ -56,6 +56,24 @@ public:
     };
     Hit Raycast(const glm::vec2& screenPos);
 
+    // What a finger touching the centre of the Button or Toggle on an object would meet: Clicked
+    // when the touch would reach that widget and it is interactable; OffScreen when the centre
+    // lies off the screen; Covered when another object takes the touch there (`taker`, null when
+    // nothing does).
+    struct Reach {
+        UIClickResult result = UIClickResult::NotFound;
+        glm::vec2 point{0.0f};       // the centre, screen pixels
+        GameObject* taker = nullptr; // the topmost raycast target at that point
+    };
+    Reach ReachOf(GameObject& object);
+    // ReachOf the first active object of this name that carries a Button or Toggle.
+    Reach ReachByName(std::string_view name);
+    // Touches the centre of the first active object of this name that carries a Button or Toggle,
+    // as a finger would (down, then up at the same point), when that touch reaches it.
+    Reach PressByName(std::string_view name);
+    // The objects with a Button or Toggle that a finger reaches now, in drawing order.
+    std::vector<GameObject*> ReachableButtons();
+
     // Clicks the Button (or flips the Toggle) on this object directly, as a finger would: only
     // when the object is active, the widget interactable, its canvas enabled and no canvas group
     // above it lets touches through. Whatever lies on top of it is not considered.
@@ -81,4 +99,5 @@ private:
     glm::vec2 _screenSize{1080.0f, 1920.0f};
     std::vector<Pointer> _pointers;
     std::vector<UINode> _nodes;  // reused by every raycast
+    std::vector<UINode> _listed; // reused by ReachableButtons
 };

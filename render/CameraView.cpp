@@ -24,3 +24,12 @@ RenderView CameraView::OfMain(const Scene& scene, glm::ivec2 viewportSize) {
     view.viewportSize = viewportSize;
     return view;
 }
+
+std::optional<glm::vec2> CameraView::ScreenPoint(const RenderView& view, const glm::vec3& world) {
+    const glm::vec4 clip = view.viewProjection * glm::vec4(world, 1.0f);
+    if (clip.w <= 0.0f) return std::nullopt;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    // The viewport maps -1..1 onto the framebuffer with y up; touches count y down.
+    const glm::vec2 size(view.viewportSize);
+    return glm::vec2((ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y);
+}

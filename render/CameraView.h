@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 class Camera;
 class Scene;
 
@@ -14,4 +16,7 @@ public:
     static RenderView Of(const Camera& camera, glm::ivec2 viewportSize);
     // The main camera's view, or the fallback view when there is none.
     static RenderView OfMain(const Scene& scene, glm::ivec2 viewportSize);
+    // Where the view draws a world point: framebuffer pixels with the origin at the top left
+    // (the space touches arrive in). Nothing when the point is behind the camera.
+    static std::optional<glm::vec2> ScreenPoint(const RenderView& view, const glm::vec3& world);
 };

@@ -27,6 +27,7 @@ void DrawList::Clear() {
     for (auto& bucket : _buckets) bucket.clear();
     _instances.clear();
     _batches.clear();
+    _boxInstances = 0;
 }
 
 std::vector<MeshInstance>& DrawList::Bucket(GeometryKind geometry, bool transparent) {
@@ -65,6 +66,7 @@ void DrawList::Add(const MeshRenderer& renderer) {
     instance.surface = {material.smoothness, material.metalness, renderer.mesh == MeshKind::Box ? 1.0f : 0.0f, 0.0f};
     instance.emission = glm::vec4(material.emission, 0.0f);
     Bucket(GeometryOf(renderer.mesh), transparent).push_back(instance);
+    if (renderer.mesh == MeshKind::Box) ++_boxInstances;
 }
 
 void DrawList::Add(const ParticleEmitter& emitter) {

@@ -41,6 +41,8 @@ public:
 
     const std::vector<MeshInstance>& instances() const { return _instances; }
     const std::vector<DrawBatch>& batches() const { return _batches; }
+    // How many of the instances are the game's boxes (MeshKind::Box), whatever their look.
+    std::size_t boxInstances() const { return _boxInstances; }
 
 private:
     void Add(const MeshRenderer& renderer);
@@ -53,4 +55,5 @@ private:
     std::vector<MeshInstance> _sorted;
     std::vector<MeshInstance> _instances;
     std::vector<DrawBatch> _batches;
+    std::size_t _boxInstances = 0;
 };

@@ -13,15 +13,19 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 }
 
 void Renderer::Render(const Scene& scene, const RenderView& view, std::span<const UiDrawItem> ui) {
+    _drawList.Collect(scene, view.cameraPosition);
+    Render(_drawList, view, ui);
+}
+
+void Renderer::Render(const DrawList& drawList, const RenderView& view, std::span<const UiDrawItem> ui) {
     _stats = {};
     glViewport(0, 0, view.viewportSize.x, view.viewportSize.y);
     glDepthMask(GL_TRUE);
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    _drawList.Collect(scene, view.cameraPosition);
-    _stats.meshInstances = static_cast<int>(_drawList.instances().size());
-    _stats.drawCalls += _meshPass.Draw(_drawList, view, lighting);
+    _stats.meshInstances = static_cast<int>(drawList.instances().size());
+    _stats.drawCalls += _meshPass.Draw(drawList, view, lighting);
 
     _uiBatch.Build(ui, _font.loaded() ? &_font : nullptr);
     _stats.uiQuads = static_cast<int>(_uiBatch.quadCount());

@@ -43,6 +43,8 @@ public:
     static std::unique_ptr<Renderer> Create(const RendererOptions& options = {});
 
     void Render(const Scene& scene, const RenderView& view, std::span<const UiDrawItem> ui = {});
+    // Draws a draw list already gathered from the scene (see FrameDrawList).
+    void Render(const DrawList& drawList, const RenderView& view, std::span<const UiDrawItem> ui = {});
 
     // Counts of the last Render.
     const RenderStats& stats() const { return _stats; }

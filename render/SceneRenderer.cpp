@@ -2,7 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Log.h"
-#include "render/CameraView.h"
+#include "render/FrameDrawList.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
@@ -12,9 +12,9 @@
 
 struct SceneRenderer::Impl {
     std::unique_ptr<Renderer> renderer;
+    FrameDrawList frame;
     UiCollector ui;
     std::optional<RenderTarget> target;
-    RenderView view;
     int frames = 0;
 
     void Draw(const Scene& scene, glm::ivec2 viewportSize) {
@@ -23,9 +23,9 @@ struct SceneRenderer::Impl {
             target->Bind();
         }
         if (viewportSize.x <= 0 || viewportSize.y <= 0) return;   // minimised
-        view = CameraView::OfMain(scene, viewportSize);
+        frame.Gather(scene, viewportSize);
         ui.Collect(scene, glm::vec2(viewportSize));
-        renderer->Render(scene, view, ui.items());
+        renderer->Render(frame.drawList(), frame.view(), ui.items());
         ++frames;
     }
 };
@@ -64,5 +64,6 @@ RgbImage SceneRenderer::Capture() const {
 }
 
 const RenderStats& SceneRenderer::stats() const { return _impl->renderer->stats(); }
-const RenderView& SceneRenderer::lastView() const { return _impl->view; }
+const RenderView& SceneRenderer::lastView() const { return _impl->frame.view(); }
+const DrawList& SceneRenderer::lastDrawList() const { return _impl->frame.drawList(); }
 int SceneRenderer::framesDrawn() const { return _impl->frames; }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class DrawList;
 class Scene;
 struct RenderStats;
 
@@ -49,6 +50,8 @@ public:
     const RenderStats& stats() const;
     // The view of the last frame drawn.
     const RenderView& lastView() const;
+    // What the 3D pass drew in the last frame.
+    const DrawList& lastDrawList() const;
     int framesDrawn() const;
 
 private:

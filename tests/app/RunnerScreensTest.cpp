@@ -51,8 +51,16 @@ TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
     Do("wait 0.5");
     EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay", "MainMenu"}));
     EXPECT_TRUE(Do("press Play")["ok"]);
-    EXPECT_TRUE(Do("press ResumeButton")["ok"]);
+    // The menu slides away first; it covers the level until then.
+    const Json covered = Do("press ResumeButton");
+    EXPECT_FALSE(covered["ok"]) << covered;
     Do("wait 0.5");
+    // Back in the level: resumed, or still paused with its panel to resume from.
+    const Json buttons = Do("state")["buttons"];
+    if (std::find(buttons.begin(), buttons.end(), "ResumeButton") != buttons.end()) {
+        EXPECT_TRUE(Do("press ResumeButton")["ok"]);
+        Do("wait 0.5");
+    }
     const Json resumed = Do("state");
     EXPECT_EQ(resumed["screens"], Json::array({"InLevelDisplay"}));
     EXPECT_EQ(resumed["state"], "OnPlay");
@@ -68,6 +76,29 @@ TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {
     Do("press Play");
     Do("wait 0.5");
     EXPECT_FALSE(Do("press Play")["ok"]) << "the main menu has slid away";
+}
+
+// where NAME gives the point press NAME touches: a finger put there presses the button, and what
+// press cannot reach, where cannot tell either.
+TEST_F(RunnerScreens, WhereGivesThePointAFingerPressesTheButtonAt) {
+    Do("wait 1");
+    const Json play = Do("where Play");
+    ASSERT_TRUE(play["ok"]) << play;
+    const std::string at = play["x"].dump() + " " + play["y"].dump();
+    Do("touch 3 down " + at);
+    Do("frames 1");
+    Do("touch 3 up " + at);
+    Do("wait 0.5");
+    const Json state = Do("state");
+    EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
+    const Json& events = state["events"];
+    EXPECT_NE(std::find(events.begin(), events.end(), "UIButtonPressed"), events.end()) << events;
+
+    for (const char* line : {"where Play", "where Nothing", "where", "where Title"}) {
+        const Json answer = Do(line);
+        EXPECT_FALSE(answer["ok"]) << line;
+        EXPECT_TRUE(answer["error"].is_string()) << line;
+    }
 }
 
 // One finger dragged right over the pillar turns it from level 5 on, not before.

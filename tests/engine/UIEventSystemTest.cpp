@@ -230,4 +230,58 @@ TEST(UIEventSystem, PressedFollowsTheFingerOverTheButton) {
     }
 }
 
+// A press by name lands where a finger would, at the centre of the button: whatever is on top
+// there takes it.
+TEST(UIEventSystem, PressByNameTouchesTheCentreAndNamesWhatCoversIt) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(Widgets&)> change;
+        UIClickResult result;
+        const char* taker;   // "" for nothing
+        int frontClicks;
+        int backClicks;
+    };
+    const Case cases[] = {
+        {"the button on top clicks", "Front", nullptr, UIClickResult::Clicked, "Front", 1, 0},
+        {"a button drawn over takes the touch", "Back", nullptr, UIClickResult::Covered, "Front", 0, 0},
+        {"a label that catches touches is its button's", "Front", [](Widgets& w) { w.frontLabel->raycastTarget = true; },
+         UIClickResult::Clicked, "FrontLabel", 1, 0},
+        {"uncovered, the lower button clicks", "Back", [](Widgets& w) { w.front->gameObject().SetActive(false); },
+         UIClickResult::Clicked, "Back", 0, 1},
+        {"a canvas of higher order covers", "MainTop", nullptr, UIClickResult::Covered, "PopupButton", 0, 0},
+        {"a group letting touches through hands them below", "PopupButton",
+         [](Widgets& w) { w.popupGroup->blocksRaycasts = false; }, UIClickResult::Covered, "MainTop", 0, 0},
+        {"a non-interactable button on top does nothing", "Front", [](Widgets& w) { w.front->interactable = false; },
+         UIClickResult::NotInteractable, "Front", 0, 0},
+        {"a centre past the screen's edge", "Front",
+         [](Widgets& w) { PlaceAt(w.front->gameObject(), {1200, 960}, {200, 200}); }, UIClickResult::OffScreen, "", 0, 0},
+        {"an object with no button", "Panel", nullptr, UIClickResult::NoWidget, "", 0, 0},
+        {"no such object", "Missing", nullptr, UIClickResult::NotFound, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Widgets w;
+        if (c.change) c.change(w);
+        const UIEventSystem::Reach reach = w.events->PressByName(c.name);
+        EXPECT_EQ(reach.result, c.result) << c.what;
+        EXPECT_EQ(NameOf(reach.taker), c.taker) << c.what;
+        EXPECT_EQ(w.frontClicks, c.frontClicks) << c.what;
+        EXPECT_EQ(w.backClicks, c.backClicks) << c.what;
+        EXPECT_FALSE(w.front->pressed()) << c.what << ": the finger is up again";
+    }
+}
+
+TEST(UIEventSystem, ReachableButtonsAreThoseAFingerReachesInDrawingOrder) {
+    Widgets w;
+    auto names = [&w] {
+        std::vector<std::string> listed;
+        for (const GameObject* object : w.events->ReachableButtons()) listed.push_back(object->name);
+        return listed;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Front", "Bare", "PopupButton"}));
+    w.front->interactable = false;
+    w.popupCanvas->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"MainTop", "Bare"}));
+}
+
 }  // namespace

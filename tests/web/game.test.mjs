@@ -30,12 +30,20 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     if (browser) await browser.close();
   });
 
+  // A finger on the button named NAME, once a finger can reach it.
+  async function press(name) {
+    await waitState(page, (s) => s.buttons.includes(name), `the button ${name} to be on view`);
+    const where = await command(page, `where ${name}`);
+    assert.ok(where.ok, JSON.stringify(where));
+    const css = toCss(where);
+    await touch.tap(css.x, css.y);
+  }
+
   // Starts level N through the runner and waits until its intro is over, with the main menu
   // gone (its PLAY button pressed) so that touches reach the pillar.
   async function playLevel(level) {
     if ((await state(page)).screens.includes('MainMenu')) {
-      const pressed = await command(page, 'press Play');
-      assert.ok(pressed.ok, JSON.stringify(pressed));
+      await press('Play');
       await waitState(page, (s) => !s.screens.includes('MainMenu'), 'the main menu to go');
     }
     const answer = await command(page, `play ${level}`);
@@ -65,6 +73,39 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     assert.deepEqual(await command(page, 'no-such-command'), { ok: false, error: "unknown command 'no-such-command'" });
   });
 
+  test('level 1 is won with touch alone, and the win outlives a reload', async () => {
+    // A first start: the main menu over level 1; PLAY, then every box, then NEXT, all by touch.
+    await press('Play');
+    let s = await waitState(page, (n) => n.level === 1 && n.state === 'OnPlay' && !n.screens.includes('MainMenu'),
+      'level 1 to be playable');
+    for (let taps = 0; s.remain > 0 && taps < 20; ++taps) {
+      const cell = [...s.cells].findIndex((digit) => digit !== '0');
+      const [w, , d] = s.size;
+      // Cell index = z + D * (x + W * y).
+      const z = cell % d, x = Math.floor(cell / d) % w, y = Math.floor(cell / (d * w));
+      const point = await command(page, `point ${x} ${y} ${z}`);
+      assert.ok(point.ok, JSON.stringify(point));
+      const remain = s.remain;
+      const css = toCss(point);
+      await touch.tap(css.x, css.y);
+      s = await waitState(page, (n) => n.remain < remain, `the box at ${x} ${y} ${z} to leave`);
+      assert.equal(s.cells[cell], '0');
+      if (taps === 0) await pixels(page, path.join(PICTURES, 'level-1-after-a-tap.png'));
+    }
+    s = await waitState(page, (n) => n.buttons.includes('WinNext'), 'the win screen');
+    await frames(page, 10);
+    await pixels(page, path.join(PICTURES, 'level-1-won.png'));
+    await press('WinNext');
+    s = await waitState(page, (n) => n.level === 2, 'level 2 after NEXT');
+    const won = s.profile;
+    assert.ok(await page.evaluate(() => window.pillar.flushed()));
+    await reload(page);
+    const reloaded = await waitState(page, (n) => n.profile && n.level >= 1, 'the profile after the reload');
+    const kept = ({ currentLevelData, ...rest }) => rest;   // the next level is built anew
+    assert.deepEqual(kept(reloaded.profile), kept(won));
+    assert.equal(reloaded.level, 2);
+  });
+
   test('a one-finger drag on level 5 turns the pillar', async () => {
     const before = await playLevel(5);
     await touch.drag([{ x: CENTRE.x - 90, y: CENTRE.y }], [{ x: CENTRE.x + 90, y: CENTRE.y }]);
@@ -83,36 +124,6 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     assert.ok(after.events.includes('OnZoom'), `events: ${after.events}`);
     assert.ok(!after.events.includes('OnRotate'), 'two fingers do not turn the pillar');
     await pixels(page, path.join(PICTURES, 'level-11-zoomed.png'));
-  });
-
-  test('level 1 is won with touch alone, and the win outlives a reload', async (t) => {
-    const start = await playLevel(1);
-    if ((await command(page, 'point 0 0 0')).error === "unknown command 'point'") {
-      t.skip('the runner cannot tell where a box is drawn yet');
-      return;
-    }
-    let s = start;
-    for (let taps = 0; s.remain > 0 && taps < 20; ++taps) {
-      const cell = [...s.cells].findIndex((digit) => digit !== '0');
-      const [w, , d] = s.size;
-      // Cell index = z + D * (x + W * y).
-      const z = cell % d, x = Math.floor(cell / d) % w, y = Math.floor(cell / (d * w));
-      const point = await command(page, `point ${x} ${y} ${z}`);
-      assert.ok(point.ok, JSON.stringify(point));
-      const remain = s.remain;
-      const css = toCss(point);
-      await touch.tap(css.x, css.y);
-      s = await waitState(page, (n) => n.remain < remain, `the box at ${x} ${y} ${z} to leave`);
-      assert.equal(s.cells[cell], '0');
-      if (taps === 0) await pixels(page, path.join(PICTURES, 'level-1-after-a-tap.png'));
-    }
-    s = await waitState(page, (n) => n.screens.includes('WinScreen') || n.state === 'Win', 'the win');
-    await pixels(page, path.join(PICTURES, 'level-1-won.png'));
-    const won = s.profile;
-    assert.ok(await page.evaluate(() => window.pillar.flushed()));
-    await reload(page);
-    const reloaded = await state(page);
-    assert.deepEqual(reloaded.profile, won);
   });
 
   test('the safe area keeps the top bar clear of a notch', async () => {

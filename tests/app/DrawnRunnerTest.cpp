@@ -1,0 +1,146 @@
+// What the renderer's draw list holds against what the level holds, after every way a player
+// reaches a level: the pillar on the screen must be the puzzle in the level.
+#include <gtest/gtest.h>
+
+#include "app/RunnerSession.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+using Json = nlohmann::json;
+
+// Six short levels: five of one box, then one of two boxes facing each other, which no tap can
+// free (6 moves: it is lost by six bumps).
+std::string BlockedLevels(const ScratchDirectory& dir) {
+    const auto file = dir.Path() / "levels.txt";
+    ScratchDirectory::Write(file, "1|1|1|3\n1|1|1|3\n1|1|1|3\n1|1|1|3\n1|1|1|3\n1|2|1|65\n");
+    return file.string();
+}
+
+// Past the start-up and the main menu, in level N once its intro is over.
+void StartLevel(RunnerSession& game, int level) {
+    game.Must("wait 1");
+    game.Must("press Play");
+    game.Must("play " + std::to_string(level));
+    game.Must("wait 3");
+}
+
+void PauseAndResume(RunnerSession& game) {
+    game.Must("press PauseButton");
+    game.Must("wait 0.5");
+    game.Must("press ResumeButton");
+    game.Must("wait 0.5");
+}
+
+void WinLevelOne(RunnerSession& game) {
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{1, 1},
+                               std::pair{2, 1}}) {
+        game.Must("tapcell " + std::to_string(x) + " " + std::to_string(y) + " 0");
+    }
+    game.Must("wait 1.5");
+    ASSERT_EQ(game.State()["state"], "Win");
+}
+
+struct Transition {
+    const char* name;
+    bool blockedLevels;   // play the levels of BlockedLevels instead of the shipped ones
+    std::function<void(RunnerSession&)> steps;
+    int level;            // the level on view at the end
+};
+}  // namespace
+
+TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
+    const std::vector<Transition> transitions = {
+        {"first start", false, [](RunnerSession& g) {
+             g.Must("wait 1");
+             g.Must("press Play");
+             g.Must("wait 3");
+         }, 1},
+        {"relaunch with a saved level", false, [](RunnerSession& g) {
+             StartLevel(g, 3);
+             g.Must("tapcell 0 0 0");
+             g.Must("wait 1");
+             g.Must("restart");
+             g.Must("wait 1");
+             g.Must("press Play");
+             g.Must("wait 3");
+         }, 3},
+        {"pause and resume", false, [](RunnerSession& g) {
+             StartLevel(g, 6);
+             PauseAndResume(g);
+             PauseAndResume(g);
+         }, 6},
+        {"pause and resume on a large level", false, [](RunnerSession& g) {
+             StartLevel(g, 40);
+             PauseAndResume(g);
+         }, 40},
+        {"MENU then PLAY", false, [](RunnerSession& g) {
+             StartLevel(g, 3);
+             g.Must("press PauseButton");
+             g.Must("wait 0.5");
+             g.Must("press MenuButton");
+             g.Must("wait 0.5");
+             g.Must("press Play");
+             g.Must("wait 0.5");
+             g.PressIfShown("ResumeButton");   // the level may come back paused, with its panel
+             g.Must("wait 0.5");
+         }, 3},
+        {"win then next", false, [](RunnerSession& g) {
+             StartLevel(g, 1);
+             WinLevelOne(g);
+             g.Must("press WinNext");
+             g.Must("wait 3");
+         }, 2},
+        {"win then retry", false, [](RunnerSession& g) {
+             StartLevel(g, 1);
+             WinLevelOne(g);
+             g.Must("press WinRetry");
+             g.Must("wait 3");
+         }, 1},
+        {"lose then retry", true, [](RunnerSession& g) {
+             StartLevel(g, 6);
+             for (int tap = 0; tap < 6; ++tap) {
+                 g.Must("tapcell 0 0 0");
+                 g.Must("wait 0.4");
+             }
+             g.Must("wait 1.5");
+             ASSERT_EQ(g.State()["state"], "Lose");
+             g.Must("press LoseRetry");
+             g.Must("wait 3");
+         }, 6},
+        {"a level rebuilt before it was shown", false, [](RunnerSession& g) {
+             g.Must("wait 1");
+             g.Must("press Play");
+             g.Must("play 3");
+             g.Must("frames 1");
+             g.Must("play 5");
+             g.Must("wait 3");
+         }, 5},
+    };
+    for (const Transition& transition : transitions) {
+        SCOPED_TRACE(transition.name);
+        ScratchDirectory levels;
+        RunnerSession game(transition.blockedLevels ? BlockedLevels(levels) : std::string());
+        transition.steps(game);
+        const Json state = game.State();
+        EXPECT_EQ(state["level"], transition.level);
+        EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
+        EXPECT_GT(BoxesInCells(state), 0);
+        EXPECT_EQ(state["drawn"], BoxesInCells(state)) << state["cells"];
+    }
+}
+
+TEST(DrawnRunner, ABoxSlidingOutIsDrawnUntilItHasFaded) {
+    RunnerSession game;
+    StartLevel(game, 3);
+    game.Must("tapcell 0 0 0");
+    game.Must("frames 2");
+    Json state = game.State();
+    EXPECT_EQ(BoxesInCells(state), 8);
+    EXPECT_EQ(state["drawn"], 9) << "the freed box is on its way out";
+    game.Must("wait 1");
+    state = game.State();
+    EXPECT_EQ(state["drawn"], 8);
+}

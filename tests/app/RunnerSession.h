@@ -1,0 +1,72 @@
+#pragma once
+// A headless run for scenario tests: commands in, parsed answers out, and the few steps a
+// player's session is made of (touching a box where it is drawn, pressing what is on view).
+#include "app/HeadlessRunner.h"
+#include "engine/ScratchDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class RunnerSession {
+public:
+    using Json = nlohmann::json;
+
+    explicit RunnerSession(const std::string& levelsFile = {}) : _runner(Options(levelsFile)) {}
+
+    Json Do(const std::string& line) {
+        bool quit = false;
+        return Json::parse(_runner.Execute(line, quit).dump());
+    }
+    // Runs a command that must answer ok.
+    Json Must(const std::string& line) {
+        Json answer = Do(line);
+        EXPECT_TRUE(answer["ok"]) << line << " -> " << answer;
+        return answer;
+    }
+    Json State() { return Must("state"); }
+
+    // Taps the box in a cell as a finger does: down and up again at the point where it is drawn,
+    // so the touch goes through the camera's ray and the boxes' colliders.
+    Json TouchCell(int x, int y, int z) {
+        const std::string cell = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z);
+        const Json point = Do("point " + cell);
+        if (!point["ok"]) return point;
+        const std::string at = " " + point["x"].dump() + " " + point["y"].dump();
+        Must("touch 0 down" + at);
+        Must("frames 1");
+        Must("touch 0 up" + at);
+        Must("frames 1");
+        return point;
+    }
+
+    // Presses the button when a finger can reach it now; false when it is not on view.
+    bool PressIfShown(const std::string& name) {
+        const Json buttons = State()["buttons"];
+        if (std::find(buttons.begin(), buttons.end(), name) == buttons.end()) return false;
+        Must("press " + name);
+        return true;
+    }
+
+    HeadlessRunner& runner() { return _runner; }
+    const ScratchDirectory& dir() const { return _dir; }
+
+private:
+    RunnerOptions Options(const std::string& levelsFile) {
+        RunnerOptions options;
+        options.game.dataDir = _dir.Path();
+        if (!levelsFile.empty()) options.game.levelsFile = levelsFile;
+        return options;
+    }
+
+    ScratchDirectory _dir;   // before the runner: the game saves into it until it ends
+    HeadlessRunner _runner;
+};
+
+// The boxes a level still holds: its non-empty cells.
+inline int BoxesInCells(const nlohmann::json& state) {
+    const std::string cells = state["cells"].get<std::string>();
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](char c) { return c != '0'; }));
+}
