@@ -45,6 +45,7 @@ private:
 };
 
 bool WebApp::Start() {
+    WebPage::MarkStartStep("main");
     WebPage::RouteLogToConsole();
     if (!_page.CreateContext()) {
         WebPage::ShowProblem("This browser cannot show the game: it has no WebGL 2.");
@@ -57,6 +58,7 @@ bool WebApp::Start() {
         WebPage::ShowProblem("The game could not start its drawing on this browser.");
         return false;
     }
+    WebPage::MarkStartStep("renderer");
     Screen sizing;
     _page.FollowLayout(sizing);
 
@@ -82,6 +84,7 @@ bool WebApp::Start() {
     };
     _input.Install();
     _runner = std::make_unique<HeadlessRunner>(std::move(options));
+    WebPage::MarkStartStep("game");
     return true;
 }
 

@@ -27,6 +27,10 @@ EM_JS(void, pillar_mark_ready, (), {
     pillar['firstFrameMs'] = performance.now();
     pillar['ready'] = true;
 });
+EM_JS(void, pillar_mark_step, (const char* name), {
+    var pillar = window['pillar'] = window['pillar'] || {};
+    (pillar['startMs'] = pillar['startMs'] || {})[UTF8ToString(name)] = performance.now();
+});
 EM_JS(void, pillar_console, (int level, const char* text, int size), {
     var message = 'pillar: ' + UTF8ToString(text, size);
     if (level === 2) console.error(message);
@@ -112,6 +116,8 @@ void WebPage::ShowProblem(std::string_view message) {
 void WebPage::OpenUrl(std::string_view url) { pillar_open_url(url.data(), static_cast<int>(url.size())); }
 
 void WebPage::MarkFirstFrameDrawn() { pillar_mark_ready(); }
+
+void WebPage::MarkStartStep(const char* name) { pillar_mark_step(name); }
 
 void WebPage::RouteLogToConsole() {
     Log::SetSink([](LogLevel level, std::string_view message) {

@@ -39,6 +39,8 @@ public:
     static void OpenUrl(std::string_view url);
     // Sets window.pillar.ready and records when the first frame was drawn.
     static void MarkFirstFrameDrawn();
+    // Notes the time since navigation under window.pillar.startMs[name], for the start-up figures.
+    static void MarkStartStep(const char* name);
     // Sends the engine's log to the console: errors as console.error, the rest as warnings or logs.
     static void RouteLogToConsole();
 
