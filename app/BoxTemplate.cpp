@@ -21,15 +21,21 @@ Material NormalLook() {
     return look;
 }
 
-GameObject& AddLook(GameObject& box, const char* name, const Material& material, bool shown) {
+GameObject& AddLook(GameObject& box, const char* name, const Material& material) {
     GameObject& look = box.scene().CreateObject(name, &box.transform());
+    look.ReserveComponents(1);
     look.AddComponent<MeshRenderer>(MeshKind::Box, material);
-    look.SetActive(shown);
     return look;
 }
 
+// Made when the box turns special, shown from then on.
+GameObject& AddSpecialLook(GameObject& box, TypeBox type) {
+    if (type == TypeBox::Bomb) return AddLook(box, "Bomb", Material::Bomb());
+    return AddLook(box, "Gold", Material::Gold());
+}
+
 constexpr std::size_t ROOT_COMPONENTS = 11;
-constexpr std::size_t LOOKS = 3;
+constexpr std::size_t LOOKS = 1;  // a special look is a rare second one
 
 void BuildBox(GameObject& root) {
     // A level can hold thousands of boxes: each grows its lists once.
@@ -50,9 +56,8 @@ void BuildBox(GameObject& root) {
     // The listener lives on the box's own recognizer, so it goes with the box.
     tap->OnTapped.Add([input](TapRecognizer& gesture) { input->OnTap(gesture); });
 
-    special->normalSkin = &AddLook(root, "Normal", NormalLook(), true);
-    special->skinGoldSpecial = &AddLook(root, "Gold", Material::Gold(), false);
-    special->skinBombSpecial = &AddLook(root, "Bomb", Material::Bomb(), false);
+    special->normalSkin = &AddLook(root, "Normal", NormalLook());
+    special->makeLook = AddSpecialLook;
 }
 }  // namespace
 

@@ -21,6 +21,8 @@
 #include "sdk/SdkServices.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
+#include "engine/UILayout.h"
+#include "ui/Tutorial.h"
 #include "ui/UIController.h"
 #include "ui/UILevelSelectionController.h"
 
@@ -280,6 +282,31 @@ Json LevelFaces(const Scene& scene) {
     return letters;
 }
 
+// The tutorial's hints: the point the finger taps (screen pixels, origin top left) while it
+// taps, the cell of the highlighted box, and whether the rotation and zoom hints show.
+Json TutorialState(const Scene& scene) {
+    const Tutorial* tutorial = scene.FindObjectOfType<Tutorial>(true);
+    if (!tutorial) return nullptr;
+    Json finger = nullptr;
+    if (const TutorialFinger* shown = tutorial->fingerInstance();
+        shown && shown->isTapping() && shown->gameObject().activeInHierarchy()) {
+        if (const Screen* screen = scene.GetService<Screen>()) {
+            const glm::vec2 point = UILayout::ScreenRect(shown->gameObject(), screen->size()).center();
+            finger = Json::array({point.x, screen->size().y - point.y});
+        }
+    }
+    Json highlight = nullptr;
+    for (const auto& object : scene.objects()) {
+        if (object->tag != Tutorial::HIGHLIGHT_TAG || !object->activeInHierarchy() || object->isDestroying()) continue;
+        const Transform* box = object->transform().parent();
+        if (const BoxItem* item = box ? box->gameObject().GetComponent<BoxItem>() : nullptr) highlight = item->DataIndex;
+        break;
+    }
+    const bool rotateHint = tutorial->RotateCurve && tutorial->RotateCurve->gameObject().activeInHierarchy();
+    const bool zoomHint = tutorial->zoom && tutorial->zoom->activeInHierarchy();
+    return Json{{"finger", finger}, {"highlight", highlight}, {"rotateHint", rotateHint}, {"zoomHint", zoomHint}};
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -325,6 +352,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     }
     state["rotation"] = PillarTurn(game.scene());
     state["levelFaces"] = LevelFaces(game.scene());
+    state["tutorial"] = TutorialState(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();

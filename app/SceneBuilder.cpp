@@ -10,6 +10,7 @@
 #include "app/Popups.h"
 #include "app/SceneTemplates.h"
 #include "app/Screens.h"
+#include "app/TutorialLayout.h"
 #include "box/PillarSpecialBox.h"
 #include "camera/PillarActionData.h"
 #include "camera/PillarRotation.h"
@@ -137,7 +138,7 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     PillarGame& game = *puzzle.AddComponent<PillarGame>();
     UIGameController& controls = *puzzle.AddComponent<UIGameController>();
 
-    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}});
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}, {}, {}});
     game.SetRotationCamera(&camera);
     game.SetPlayOnStart(true);
     game.SetLevelsContext(&BuildLevelsContext(scene, puzzle.transform(), options));
@@ -193,5 +194,6 @@ void BuildScene(Scene& scene, const GameOptions& options) {
     Transform& container = BuildPillar(scene, camera);
     BuildPuzzle(scene, options, camera, container);
     BuildScreens(scene);
+    BuildTutorial(scene);
     BuildNavigation(scene);
 }

@@ -5,4 +5,6 @@
 struct SceneTemplates {
     Template box;
     Template levelItem;   // one level on a level-selection tab
+    Template finger;      // the tutorial's finger
+    Template highlight;   // the tutorial's glow round a box
 };

@@ -3,6 +3,8 @@
 // path is computed), and the frame after. For an 8 x 8 x 8 pillar (512 boxes) and a full
 // 18 x 18 x 18 one (5,832 boxes): into an empty pillar, over a previous level (whose boxes are
 // recycled in the same frame), and the later frame in which the previous level's objects go.
+// BuildAndTearDown puts a level's whole life together for 125 to 5,832 boxes, with the cost per
+// box beside it (per_box, in seconds): it should not grow with the level.
 #include <benchmark/benchmark.h>
 
 #include "app/BoxTemplate.h"
@@ -45,6 +47,13 @@ struct Bench {
     }
 };
 
+// Builds a level's boxes and shows them: their first frame.
+void ShowLevel(Bench& bench, const LevelData& data) {
+    bench.generator->GenerateLevel(data, bench.container);
+    bench.container->gameObject().SetActive(true);
+    bench.scene.Frame(FRAME);
+}
+
 // Runs frames until the boxes recycled by the last build are gone (0.1 s).
 void LetOldBoxesGo(Bench& bench) {
     for (int i = 0; i < 10; ++i) bench.scene.Frame(FRAME);
@@ -61,9 +70,7 @@ void BuildIntoEmptyPillar(benchmark::State& state) {
         bench.generator->GenerateLevel(empty, bench.container);
         LetOldBoxesGo(bench);
         state.ResumeTiming();
-        bench.generator->GenerateLevel(data, bench.container);
-        bench.container->gameObject().SetActive(true);
-        bench.scene.Frame(FRAME);
+        ShowLevel(bench, data);
     }
     state.counters["boxes"] = static_cast<double>(bench.level->BoxItems.size());
     state.SetLabel(std::to_string(side) + "^3 pillar, first level");
@@ -77,9 +84,7 @@ void BuildLevel(benchmark::State& state) {
     const LevelData data = FullPillar(side);
     Bench bench;
     for (auto _ : state) {
-        bench.generator->GenerateLevel(data, bench.container);
-        bench.container->gameObject().SetActive(true);
-        bench.scene.Frame(FRAME);
+        ShowLevel(bench, data);
         state.PauseTiming();
         LetOldBoxesGo(bench);
         state.ResumeTiming();
@@ -108,4 +113,30 @@ void TearDownLevel(benchmark::State& state) {
     state.SetLabel(std::to_string(side) + "^3 pillar");
 }
 BENCHMARK(TearDownLevel)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// A level's boxes built and shown (its first frame), then recycled when the next level starts and
+// removed in the frame 0.1 s later: the two frames that cost, timed together.
+void BuildAndTearDown(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const LevelData data = FullPillar(side);
+    const LevelData empty(std::vector<int>{1, 1, 1, 0});
+    Bench bench;
+    for (auto _ : state) {
+        ShowLevel(bench, data);
+        state.PauseTiming();
+        LetOldBoxesGo(bench);
+        state.ResumeTiming();
+        bench.generator->GenerateLevel(empty, bench.container);
+        state.PauseTiming();
+        for (int i = 0; i < 5; ++i) bench.scene.Frame(FRAME);
+        state.ResumeTiming();
+        bench.scene.Frame(0.05f);  // passes 0.1 s: the boxes go now
+    }
+    const double boxes = static_cast<double>(side * side * side);
+    state.counters["boxes"] = boxes;
+    state.counters["per_box"] =
+        benchmark::Counter(boxes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::to_string(side) + "^3 pillar, built and torn down");
+}
+BENCHMARK(BuildAndTearDown)->Arg(5)->Arg(8)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -20,8 +20,9 @@ BoxItem& BoxSpecial::Item() {
 void BoxSpecial::EnableSpecial(TypeBox type) {
     SetEnabled(true);
     typeSpecial = type;
-    if (type == TypeBox::Bomb) Show(skinBombSpecial, true);
-    if (type == TypeBox::Gold) Show(skinGoldSpecial, true);
+    Ref<GameObject>& look = type == TypeBox::Bomb ? skinBombSpecial : skinGoldSpecial;
+    if (!look && makeLook) look = &makeLook(gameObject(), type);
+    Show(look, true);
     Show(normalSkin, false);
     Item().IsSpecialBox = true;
 }

@@ -12,10 +12,14 @@ class BoxItem;
 class BoxSpecial final : public Component, public IBoxSpecialTouch {
 public:
     TypeBox typeSpecial = TypeBox::Gold;
-    // The box's looks, child objects set by the box template; the two special ones start hidden.
+    // The box's looks, child objects of the box. The usual one is made with the box; a special
+    // one is made by makeLook the first time the box turns that type (most boxes never do, so a
+    // level of thousands of boxes carries one look per box).
     Ref<GameObject> skinGoldSpecial;
     Ref<GameObject> skinBombSpecial;
     Ref<GameObject> normalSkin;
+    using LookMaker = GameObject& (*)(GameObject& box, TypeBox type);
+    LookMaker makeLook = nullptr;  // set by the box template
 
     void Awake() override;
 

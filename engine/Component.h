@@ -15,6 +15,7 @@
 // on components whose class overrides them.
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <string>
@@ -24,6 +25,8 @@ class GameObject;
 class Transform;
 class Scene;
 struct TimeState;
+
+struct PooledComponentDelete;
 
 class Component {
 public:
@@ -68,6 +71,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class RoutineRunner;
+    friend struct PooledComponentDelete;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -76,6 +80,7 @@ private:
     bool _enabledHooked = false;  // OnEnable ran and OnDisable has not
     bool _destroyed = false;
     unsigned _hooks = 0;          // which of Start and the per-frame hooks the class overrides
+    std::uint32_t _blockSize = 0; // the size of its block in the scene's pool
 };
 
 // Which of Start and the per-frame hooks a component class overrides, known at compile time. A

@@ -3,7 +3,16 @@
 #include "engine/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), _scene(&scene), _transform(*this) {}
+    : name(std::move(objectName)), _scene(&scene), _pool(scene._pool.get()), _transform(*this, _pool),
+      _components(PoolListAllocator<ComponentPtr>(_pool)) {}
+
+void PooledComponentDelete::operator()(Component* component) const noexcept {
+    if (!component) return;
+    ObjectPool* pool = component->_gameObject->_pool;
+    const std::size_t size = component->_blockSize;
+    component->~Component();
+    pool->Release(component, size);
+}
 
 GameObject::~GameObject() = default;
 
@@ -64,7 +73,7 @@ void GameObject::RefreshChildren() {
     // Walks the live list rather than a copy (no allocation per object when a pillar of thousands
     // of boxes is shown or hidden). A hook may reparent children meanwhile: when the child just
     // refreshed is no longer at its place, the one that took the place is refreshed next.
-    const std::vector<Transform*>& children = _transform.children();
+    const PoolVector<Transform*>& children = _transform.children();
     std::size_t i = 0;
     while (i < children.size()) {
         Transform* child = children[i];
@@ -73,7 +82,7 @@ void GameObject::RefreshChildren() {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
+void GameObject::Attach(ComponentPtr component, unsigned hooks) {
     Component& added = *component;
     added._gameObject = this;
     added._hooks = hooks;

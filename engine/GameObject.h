@@ -2,15 +2,24 @@
 // A scene object: a name, a tag, an active flag, a transform and its components, which it owns,
 // in the order they were attached.
 #include "engine/Component.h"
+#include "engine/ObjectPool.h"
 #include "engine/Transform.h"
 
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 class Scene;
+
+// Components live in their scene's pool; destroying one hands its block back there.
+struct PooledComponentDelete {
+    void operator()(Component* component) const noexcept;
+};
+using ComponentPtr = std::unique_ptr<Component, PooledComponentDelete>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -34,9 +43,10 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = component.get();
-        Attach(std::move(component), detail::HooksOf<T>());
+        static_assert(alignof(T) <= ObjectPool::GRAIN, "pool blocks are aligned to ObjectPool::GRAIN");
+        T* raw = ::new (_pool->Allocate(sizeof(T))) T(std::forward<Args>(args)...);
+        raw->_blockSize = static_cast<std::uint32_t>(sizeof(T));
+        Attach(ComponentPtr(raw), detail::HooksOf<T>());
         return raw;
     }
 
@@ -84,7 +94,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const PoolVector<ComponentPtr>& components() const { return _components; }
     // Room for this many components, for templates that know what they attach: an object of a
     // dozen components then grows its list once instead of five times.
     void ReserveComponents(std::size_t count) { _components.reserve(count); }
@@ -93,6 +103,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
+    friend struct PooledComponentDelete;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -101,7 +112,7 @@ private:
         for (const Transform* child : _transform.children()) child->gameObject().CollectInChildren(found, includeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> component, unsigned hooks);
+    void Attach(ComponentPtr component, unsigned hooks);
     void OnParentChanged();
     // Recomputes activeInHierarchy for this subtree and runs the activation hooks that change.
     void RefreshActive();
@@ -109,8 +120,9 @@ private:
     bool ParentActive() const;
 
     Scene* _scene;
+    ObjectPool* _pool;  // the scene's; the object's control block keeps it alive
     Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
+    PoolVector<ComponentPtr> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _constructing = false;   // being built by a template; no hooks until Instantiate finishes

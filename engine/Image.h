@@ -4,6 +4,7 @@
 //   shape          Rect, RoundedRect (cornerRadius in canvas units), Circle (an ellipse
 //                  inscribed in the rectangle) or Star (five points, inscribed; rating stars)
 //   fillAmount     0..1: how much of the image is drawn, from the left edge (progress bars)
+//   outlineWidth   0 fills the shape; more draws only its border, this many canvas units wide
 //   raycastTarget  catches touches over its rectangle (the touch goes to the nearest button,
 //                  toggle or slider on this object or above it)
 // A disabled Image is neither drawn nor touched.
@@ -22,5 +23,6 @@ public:
     ImageShape shape = ImageShape::Rect;
     float cornerRadius = 0.0f;
     float fillAmount = 1.0f;
+    float outlineWidth = 0.0f;
     bool raycastTarget = true;
 };

@@ -41,7 +41,7 @@ KeyValueText KeyValueMapFromText(std::string_view text, std::string_view where) 
         if (std::optional<KeyValue> item = KeyValueFromJson(value)) {
             read.values.emplace(key, std::move(*item));
         } else {
-            Logs::Warn("key-value store:", std::string(where), "skips", key, "holding", DumpJson(value));
+            Logs::Warn("key-value store:", std::string(where), "skips", key, "holding", JsonPreview(value));
             read.status = KeyValueText::Status::PartlyRead;
         }
     }

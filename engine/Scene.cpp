@@ -15,7 +15,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    _objects.push_back(std::make_shared<GameObject>(*this, std::move(name)));
+    _objects.push_back(std::allocate_shared<GameObject>(PoolAllocator<GameObject>(_pool), *this, std::move(name)));
     GameObject& object = *_objects.back();
     if (parent) {
         object.transform().SetParent(parent, false);
@@ -49,13 +49,9 @@ GameObject& Scene::Instantiate(const Template& objectTemplate, Transform* parent
 void Scene::Destroy(GameObject& object, float delaySeconds) {
     if (object._destroyPending || object._removed) return;
     if (delaySeconds > 0.0f) {
-        std::weak_ptr<GameObject> weak = object.weak_from_this();
-        _delayedCalls.After(
-            delaySeconds,
-            [this, weak] {
-                if (auto target = weak.lock()) Destroy(*target);
-            },
-            {false, nullptr, weak});
+        // The call is dropped if the object goes first; two pointers keep it off the heap.
+        GameObject* target = &object;
+        _delayedCalls.After(delaySeconds, [this, target] { Destroy(*target); }, {false, nullptr, object.weak_from_this()});
         return;
     }
     object._destroyPending = true;

@@ -14,6 +14,7 @@
 //   9. objects destroyed during the frame are removed
 #include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Time.h"
 
@@ -126,6 +127,8 @@ private:
     void DestroyNow(GameObject& root);
     void DetachRemovedRoots();
 
+    // First, so it goes last: every object and component of the scene lives in it.
+    std::shared_ptr<ObjectPool> _pool = std::make_shared<ObjectPool>();
     TimeState _time;
     RoutineRunner _routines{_time};
     DelayedCalls _delayedCalls{_time};

@@ -7,6 +7,8 @@
 //   about y carries +z toward +x, about z carries +x toward +y.
 // - Euler angles (x, y, z) in degrees compose as z first, then x, then y, all about the
 //   parent's axes: rotation = Ry * Rx * Rz. Reading them back gives each angle in [0, 360).
+#include "engine/ObjectPool.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,7 +25,9 @@ glm::vec3 EulerFromQuat(const glm::quat& rotation);
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    // The list of children lives in `pool` when there is one (the object's scene's).
+    explicit Transform(GameObject& owner, ObjectPool* pool = nullptr)
+        : _gameObject(&owner), _children(PoolListAllocator<Transform*>(pool)) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -71,7 +75,7 @@ public:
     // Hierarchy. With keepWorld the object keeps its world pose; otherwise its local pose.
     Transform* parent() const { return _parent; }
     void SetParent(Transform* parent, bool keepWorld = true);
-    const std::vector<Transform*>& children() const { return _children; }
+    const PoolVector<Transform*>& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
@@ -89,7 +93,7 @@ private:
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    PoolVector<Transform*> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};

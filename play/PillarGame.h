@@ -70,6 +70,7 @@ public:
     void SetLevelsContext(LevelsContext* levelsContext) { _levelsContext = levelsContext; }
     void SetGameConfigs(GameConfigs* gameConfigs) { _gameConfigs = gameConfigs; }
     void SetBoxesContainer(Transform* container);
+    Transform* BoxesContainer() const { return _boxesContainer.get(); }
     void SetBoxItemTemplate(const Template* boxItemTemplate) { _boxItemTemplate = boxItemTemplate; }
     void SetGameOverPopup(UIGameOverPopup* popup);
     void SetUIGamePlayController(UIGamePlayController* display);

@@ -62,6 +62,7 @@ void UiCollector::AddImage(const UINode& node) {
     if (item.size.x <= 0.0f || item.size.y <= 0.0f) return;
     item.color = image->color;
     item.cornerRadius = image->shape == ImageShape::RoundedRect ? image->cornerRadius * UnitScale(node) : 0.0f;
+    item.outlineWidth = image->outlineWidth * UnitScale(node);
     item.alpha = node.alpha;
     item.pressed = node.selectable && node.selectable->pressed();
     _items.push_back(std::move(item));

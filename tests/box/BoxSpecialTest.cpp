@@ -2,10 +2,14 @@
 
 #include "box/BoxSpecial.h"
 #include "box/PillarSpecialBox.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Random.h"
+
+#include <algorithm>
 
 namespace {
 BoxSpecial& SpecialOf(BoxItem& box) { return *box.gameObject().GetComponent<BoxSpecial>(); }
+bool Shown(const Ref<GameObject>& look) { return look && look->activeInHierarchy(); }
 }  // namespace
 
 TEST(BoxSpecial, ASpecialBoxLeavesThroughAFullPathWithoutSliding) {
@@ -48,15 +52,23 @@ TEST(BoxSpecial, TheSpecialLookShowsAtOnce) {
         puzzle.Build("1|1|1|4");
         BoxItem& box = *puzzle.BoxAt(0, 0, 0);
         BoxSpecial& special = SpecialOf(box);
-        EXPECT_TRUE(special.normalSkin->activeInHierarchy());
-        EXPECT_FALSE(special.skinGoldSpecial->activeInHierarchy()) << "hidden in the template";
-        EXPECT_FALSE(special.skinBombSpecial->activeInHierarchy());
+        EXPECT_TRUE(Shown(special.normalSkin));
+        EXPECT_FALSE(Shown(special.skinGoldSpecial)) << "no special look before the box turns special";
+        EXPECT_FALSE(Shown(special.skinBombSpecial));
         special.EnableSpecial(c.type);
         EXPECT_TRUE(box.IsSpecialBox);
         EXPECT_EQ(special.typeSpecial, c.type);
-        EXPECT_FALSE(special.normalSkin->activeInHierarchy());
-        EXPECT_EQ(special.skinGoldSpecial->activeInHierarchy(), c.gold);
-        EXPECT_EQ(special.skinBombSpecial->activeInHierarchy(), c.bomb);
+        EXPECT_FALSE(Shown(special.normalSkin));
+        EXPECT_EQ(Shown(special.skinGoldSpecial), c.gold);
+        EXPECT_EQ(Shown(special.skinBombSpecial), c.bomb);
+        const Ref<GameObject>& look = c.gold ? special.skinGoldSpecial : special.skinBombSpecial;
+        EXPECT_EQ(look->transform().parent(), &box.transform()) << "the look moves with the box";
+        const MeshRenderer* renderer = look->GetComponent<MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->material.color, (c.gold ? Material::Gold() : Material::Bomb()).color);
+        puzzle.Frames(1);
+        const auto drawn = ComponentRegistry<MeshRenderer>::Items(puzzle.scene);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), renderer), 1) << "drawn from its first frame";
     }
 }
 

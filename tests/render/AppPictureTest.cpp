@@ -87,6 +87,15 @@ TEST_F(AppPicture, LevelNumber) {
     EXPECT_GT(Count(image, 0.04f, 0.06f, 0.3f, 0.11f, White), 200) << "no level number in the top bar";
 }
 
+// Level 1 for a new player: the tutorial's hand in its skin colour with its dark outline over
+// the pillar, just below and right of the middle, and the box it taps glowing yellow.
+TEST_F(AppPicture, TutorialFinger) {
+    const auto skin = [](glm::u8vec3 c) { return c.r > 235 && c.g > 200 && c.g < 245 && c.b > 170 && c.b < 225 && c.r > c.b + 25; };
+    EXPECT_GT(Count(image, 0.38f, 0.48f, 0.62f, 0.66f, skin), Area(image, 0.38f, 0.48f, 0.62f, 0.66f) / 10) << "no hand";
+    const auto glow = [](glm::u8vec3 c) { return c.r > 150 && c.g > 140 && c.b < c.g - 40; };
+    EXPECT_GT(Count(image, 0.3f, 0.42f, 0.55f, 0.56f, glow), 300) << "no highlighted box";
+}
+
 // The rank-up popup faded in: its title, the gold badge under it and the close button, up
 // after its second, between the medium rectangle and the banner.
 TEST_F(AppPicture, RankUp) {

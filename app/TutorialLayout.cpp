@@ -1,0 +1,133 @@
+#include "app/TutorialLayout.h"
+
+#include "app/SceneTemplates.h"
+#include "app/ScreenWidgets.h"
+#include "engine/CanvasGroup.h"
+#include "engine/MeshRenderer.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "ui/Tutorial.h"
+#include "ui/TutorialFinger.h"
+
+#include <array>
+
+namespace {
+const glm::vec4 SKIN{1.0f, 0.91f, 0.80f, 1.0f};
+const glm::vec4 SKIN_PRESSED{0.96f, 0.84f, 0.72f, 1.0f};
+const glm::vec4 INK{0.10f, 0.12f, 0.18f, 1.0f};
+const glm::vec4 HINT_PANEL{0.07f, 0.09f, 0.14f, 0.72f};
+constexpr float OUTLINE = 6.0f;
+// The hand's picture: 180 x 240 canvas units, its fingertip near the upper-left corner.
+constexpr glm::vec2 HAND_SIZE{180.0f, 240.0f};
+constexpr glm::vec2 FINGERTIP_PIVOT{0.22f, 0.97f};
+
+struct HandPart {
+    const char* name;
+    glm::vec2 centre;   // from the picture's upper-left corner, y down
+    glm::vec2 size;
+    float radius;
+};
+// A pointing hand: the index finger up, three fingers folded beside it, the thumb on the left,
+// the palm under them and a cuff at the wrist.
+constexpr std::array<HandPart, 7> HAND{{
+    {"Index", {40.0f, 62.0f}, {48.0f, 124.0f}, 24.0f},
+    {"Middle", {84.0f, 118.0f}, {42.0f, 64.0f}, 21.0f},
+    {"Ring", {122.0f, 124.0f}, {40.0f, 58.0f}, 20.0f},
+    {"Little", {156.0f, 134.0f}, {34.0f, 48.0f}, 17.0f},
+    {"Thumb", {16.0f, 158.0f}, {42.0f, 78.0f}, 21.0f},
+    {"Palm", {88.0f, 170.0f}, {150.0f, 112.0f}, 42.0f},
+    {"Cuff", {92.0f, 226.0f}, {118.0f, 26.0f}, 10.0f},
+}};
+
+// One image of the finger: the hand drawn in ink a little larger, then in the skin colour over
+// it, so it stands out on white boxes and on the dark background alike. Pressed, the hand is a
+// little smaller and darker, with a ring round the fingertip.
+void BuildHand(Scene& scene, Transform& finger, const char* name, bool pressed, TutorialFinger::FingerImage& image) {
+    GameObject& root = ScreenWidgets::Widget(scene, finger, name, {{0.5f, 0.5f}, {0.0f, 0.0f}, HAND_SIZE, FINGERTIP_PIVOT});
+    CanvasGroup* group = root.AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    image.group = group;
+    const float scale = pressed ? 0.92f : 1.0f;
+    const glm::vec2 tip = HAND_SIZE * glm::vec2(FINGERTIP_PIVOT.x, 1.0f - FINGERTIP_PIVOT.y);
+    const auto place = [&](const HandPart& part, float grow) {
+        const glm::vec2 centre = tip + (part.centre - tip) * scale;
+        return Place{{0.0f, 1.0f}, {centre.x, -centre.y}, part.size * scale + glm::vec2(grow), {0.5f, 0.5f}};
+    };
+    if (pressed) {
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), "Ripple", {{0.0f, 1.0f}, {tip.x, -tip.y}, {110.0f, 110.0f}}),
+                            glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), ImageShape::Circle)
+            .outlineWidth = 8.0f;
+    }
+    for (const HandPart& part : HAND) {
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), std::string(part.name) + "Ink", place(part, 2.0f * OUTLINE)), INK,
+                            ImageShape::RoundedRect, part.radius + OUTLINE);
+    }
+    for (const HandPart& part : HAND) {
+        const glm::vec4 colour = part.name == std::string("Cuff") ? UiColors::ACCENT : pressed ? SKIN_PRESSED : SKIN;
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), part.name, place(part, 0.0f)), colour,
+                            ImageShape::RoundedRect, part.radius);
+    }
+}
+
+void BuildFinger(GameObject& root) {
+    Scene& scene = root.scene();
+    root.AddComponent<RectTransform>()->sizeDelta = glm::vec2(0.0f);
+    TutorialFinger* finger = root.AddComponent<TutorialFinger>();
+    BuildHand(scene, root.transform(), "FingerUp", false, finger->FingerUp);
+    BuildHand(scene, root.transform(), "FingerDown", true, finger->FingerDown);
+}
+
+// A glowing shell a little larger than the box, seen through around it.
+void BuildHighlight(GameObject& root) {
+    Material glow;
+    glow.color = {1.0f, 0.86f, 0.30f, 0.42f};
+    glow.emission = {0.95f, 0.75f, 0.20f};
+    glow.transparent = true;
+    glow.smoothness = 0.2f;
+    root.AddComponent<MeshRenderer>(MeshKind::Cube, glow);
+    root.transform().SetLocalScale(glm::vec3(1.22f));
+}
+
+// A hint panel low over the play area: a caption between arrows pointing out to both sides,
+// over a row of dots that shows the fingers' way: a shallow curve for turning (`pinch` false),
+// two fingertips moving apart for zooming.
+GameObject& HintPanel(Scene& scene, Transform& parent, const char* name, const char* caption, bool pinch) {
+    GameObject& panel = ScreenWidgets::Widget(scene, parent, name, {{0.5f, 0.0f}, {0.0f, 440.0f}, {780.0f, 170.0f}});
+    ScreenWidgets::Fill(panel, HINT_PANEL, ImageShape::RoundedRect, 85.0f);
+    ScreenWidgets::Label(scene, panel.transform(), "Caption", caption, 46.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 34.0f}, {560.0f, 60.0f}});
+    ScreenWidgets::Label(scene, panel.transform(), "LeftArrow", "\u2190", 84.0f, UiColors::ACCENT_LIGHT,
+                         {{0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 110.0f}});
+    ScreenWidgets::Label(scene, panel.transform(), "RightArrow", "\u2192", 84.0f, UiColors::ACCENT_LIGHT,
+                         {{1.0f, 0.5f}, {-80.0f, 0.0f}, {100.0f, 110.0f}});
+    for (int i = -3; i <= 3; ++i) {
+        if (pinch && i == 0) continue;
+        const float x = static_cast<float>(i) * 62.0f;
+        const float y = pinch ? -34.0f : -50.0f + 3.6f * static_cast<float>(i * i);
+        const float size = pinch && (i == -1 || i == 1) ? 40.0f : pinch ? 14.0f : 18.0f;
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, panel.transform(), "Dot", {{0.5f, 0.5f}, {x, y}, {size, size}}),
+                            UiColors::TEXT_MUTED, ImageShape::Circle);
+    }
+    panel.SetActive(false);
+    return panel;
+}
+}  // namespace
+
+void BuildTutorial(Scene& scene) {
+    SceneTemplates* kept = scene.GetService<SceneTemplates>();
+    if (!kept) kept = &scene.AddService<SceneTemplates>();
+    kept->finger = Template{"TutorialFinger", BuildFinger};
+    kept->highlight = Template{"CubeHighlight", BuildHighlight};
+
+    Tutorial& tutorial = *scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+    tutorial.TutorialFingerTemplate = &kept->finger;
+    tutorial.CubeHightlight = &kept->highlight;
+    GameObject* display = scene.Find("InLevelDisplayRect", true);
+    Transform* content = display ? display->transform().Find("SafeArea") : nullptr;
+    if (!content) return;   // a scene without the in-level display shows no hints
+    GameObject& panel = ScreenWidgets::Stretched(scene, *content, "TutorialPanel");
+    tutorial.ContainerPanel = &panel.transform();
+    GameObject& rotate = HintPanel(scene, panel.transform(), "RotateHint", "SWIPE TO TURN", false);
+    tutorial.RotateCurve = rotate.GetComponent<Image>();
+    tutorial.zoom = &HintPanel(scene, panel.transform(), "ZoomHint", "PINCH TO ZOOM", true);
+}

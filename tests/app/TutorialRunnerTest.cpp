@@ -1,0 +1,158 @@
+// The tutorial as a new player meets it: which hints each level shows, the finger over the box
+// it highlights, the guide moving on when that box is taken, and the turn and pinch hints going
+// away when the player turns or zooms.
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRunner.h"
+#include "box/BoxItem.h"
+#include "engine/Camera.h"
+#include "engine/ScratchDirectory.h"
+#include "engine/Screen.h"
+#include "play/PillarGame.h"
+#include "play/PillarLevel.h"
+#include "progression/GameEvents.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+
+namespace {
+using Json = nlohmann::json;
+
+class TutorialHints : public ::testing::Test {
+protected:
+    TutorialHints() : runner(Options()) {
+        Do("wait 1");
+        Do("press Play");
+    }
+    RunnerOptions Options() {
+        RunnerOptions options;
+        options.game.dataDir = dir.Path();
+        return options;
+    }
+    Json Do(const std::string& line) {
+        bool quit = false;
+        return Json::parse(runner.Execute(line, quit).dump());
+    }
+    // Starts a level and waits for its intro and the guide's half second.
+    Json Play(int level) {
+        EXPECT_TRUE(Do("play " + std::to_string(level))["ok"]);
+        Do("wait 5");
+        const Json state = Do("state");
+        EXPECT_EQ(state["state"], "OnPlay") << "level " << level;
+        return state["tutorial"];
+    }
+    // The screen point (top-left origin) where the camera sees the box in `cell`.
+    glm::vec2 BoxPoint(int cell) {
+        const PillarLevel& level = *PillarGame::PillarInstance()->Level();
+        for (const Ref<BoxItem>& box : level.BoxItems) {
+            if (!box || static_cast<int>(box->DataIndex) != cell) continue;
+            const Camera* camera = Camera::main(runner.game().scene());
+            const glm::vec3 p = camera->WorldToScreenPoint(box->transform().position());
+            return {p.x, runner.game().scene().GetService<Screen>()->size().y - p.y};
+        }
+        ADD_FAILURE() << "no box in cell " << cell;
+        return {};
+    }
+    Transform& Container() { return *PillarGame::PillarInstance()->BoxesContainer(); }
+
+    ScratchDirectory dir;
+    HeadlessRunner runner;
+};
+
+struct LevelHints {
+    int level;
+    bool finger;
+    bool highlight;
+    bool rotate;
+    bool zoom;
+};
+
+TEST_F(TutorialHints, EachLevelShowsItsOwnHintsOnly) {
+    const LevelHints table[] = {
+        {1, true, true, false, false},   {2, true, true, false, false},   {3, true, true, false, false},
+        {4, false, false, false, false}, {5, false, true, true, false},   {6, false, false, false, false},
+        {10, false, false, false, false}, {11, false, false, false, true}, {12, false, false, false, false},
+        {20, false, false, false, false},
+    };
+    for (const LevelHints& c : table) {
+        SCOPED_TRACE(c.level);
+        const Json hints = Play(c.level);
+        EXPECT_EQ(!hints["finger"].is_null(), c.finger) << hints;
+        EXPECT_EQ(!hints["highlight"].is_null(), c.highlight) << hints;
+        EXPECT_EQ(hints["rotateHint"], c.rotate);
+        EXPECT_EQ(hints["zoomHint"], c.zoom);
+    }
+}
+
+TEST_F(TutorialHints, TheFingerTapsTheHighlightedBoxAndMovesOnWhenItIsTaken) {
+    Json hints = Play(1);
+    ASSERT_TRUE(hints["highlight"].is_number()) << hints;
+    const int first = hints["highlight"];
+    const glm::vec2 point = BoxPoint(first);
+    EXPECT_NEAR(hints["finger"][0].get<float>(), point.x, 1.0f);
+    EXPECT_NEAR(hints["finger"][1].get<float>(), point.y, 1.0f);
+
+    // The player taps where the finger shows, through the finger: the tutorial takes no touch,
+    // the box leaves, the guide leaves it at once and half a second later shows the next box.
+    const int remain = Do("state")["remain"];
+    const std::string at = std::to_string(point.x) + " " + std::to_string(point.y);
+    ASSERT_TRUE(Do("touch 0 down " + at)["ok"]);
+    Do("frames 1");
+    ASSERT_TRUE(Do("touch 0 up " + at)["ok"]);
+    Do("frames 1");
+    EXPECT_EQ(Do("state")["remain"], remain - 1);
+    hints = Do("state")["tutorial"];
+    EXPECT_TRUE(hints["finger"].is_null()) << hints;
+    EXPECT_TRUE(hints["highlight"].is_null()) << hints;
+    Do("wait 0.6");
+    hints = Do("state")["tutorial"];
+    ASSERT_TRUE(hints["highlight"].is_number()) << hints;
+    EXPECT_NE(hints["highlight"], first);
+    const glm::vec2 next = BoxPoint(hints["highlight"]);
+    EXPECT_NEAR(hints["finger"][0].get<float>(), next.x, 1.0f);
+    EXPECT_NEAR(hints["finger"][1].get<float>(), next.y, 1.0f);
+}
+
+TEST_F(TutorialHints, WithNoBoxThatCanLeaveTheFingerHidesAndNothingIsHighlighted) {
+    Play(2);
+    // Two boxes pointing at each other: neither can leave.
+    ASSERT_TRUE(Do("buildline 1|2|1|65")["ok"]);
+    Do("wait 3");
+    const Json hints = Do("state")["tutorial"];
+    EXPECT_TRUE(hints["finger"].is_null()) << hints;
+    EXPECT_TRUE(hints["highlight"].is_null()) << hints;
+}
+
+TEST_F(TutorialHints, TheTurnHintStaysUpToTwentyDegrees) {
+    ASSERT_EQ(Play(5)["rotateHint"], true);
+    const glm::quat start = Container().rotation();
+    Container().SetRotation(start * glm::angleAxis(glm::radians(20.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    Do("frames 1");
+    EXPECT_EQ(Do("state")["tutorial"]["rotateHint"], true) << "exactly 20 degrees";
+    Container().SetRotation(start * glm::angleAxis(glm::radians(20.1f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    Do("frames 1");
+    EXPECT_EQ(Do("state")["tutorial"]["rotateHint"], false);
+}
+
+TEST_F(TutorialHints, TakingABoxOnLevelFiveEndsTheTurnHintAndTheHighlight) {
+    const Json hints = Play(5);
+    ASSERT_EQ(hints["rotateHint"], true);
+    GameEvents::OnTakedBox.Raise();
+    const Json after = Do("state")["tutorial"];
+    EXPECT_EQ(after["rotateHint"], false);
+    EXPECT_TRUE(after["highlight"].is_null()) << after;
+    EXPECT_TRUE(after["finger"].is_null()) << after;
+}
+
+TEST_F(TutorialHints, ThePinchHintStaysForAZoomOfZero) {
+    ASSERT_EQ(Play(11)["zoomHint"], true);
+    GameEvents::OnZoom.Raise(0.0f);
+    EXPECT_EQ(Do("state")["tutorial"]["zoomHint"], true);
+    GameEvents::OnZoom.Raise(0.25f);
+    EXPECT_EQ(Do("state")["tutorial"]["zoomHint"], false);
+    // Loading another level clears it; loading level 11 again shows it again.
+    EXPECT_EQ(Play(11)["zoomHint"], true);
+    EXPECT_EQ(Play(12)["zoomHint"], false);
+}
+}  // namespace
