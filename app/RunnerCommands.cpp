@@ -361,8 +361,11 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     }
     state["analytics"] = std::move(analytics);
     Json opened = Json::array();
-    if (Application* application = game.scene().GetService<Application>()) {
+    Application* application = game.scene().GetService<Application>();
+    if (application) {
         for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
     }
     state["opened"] = std::move(opened);
+    // What the platform last reported: the page shown or hidden, the window focused or not.
+    if (application) state["application"] = Json{{"focused", application->isFocused()}, {"paused", application->isPaused()}};
 }

@@ -126,9 +126,11 @@ export class Touch {
     });
   }
 
+  // Down and up a frame apart: a tap must be shorter than 0.3 s, and software rendering on a
+  // busy machine can make a frame take a good part of that.
   async tap(x, y) {
     await this.send('touchStart', [{ x, y }]);
-    await frames(this.page, 2);
+    await frames(this.page, 1);
     await this.send('touchEnd', []);
     await frames(this.page, 2);
   }

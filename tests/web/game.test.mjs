@@ -150,6 +150,26 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     }
   });
 
+  // Headless Chromium keeps every tab visible and focused, so the page is told as a browser tells
+  // it: document.visibilityState and the visibilitychange event, the window's blur and focus.
+  test('a hidden page pauses the game, a blurred one loses focus, and back', async () => {
+    const tell = (hidden, event, target) => page.evaluate(([h, e, t]) => {
+      for (const [name, value] of [['hidden', h], ['visibilityState', h ? 'hidden' : 'visible']]) {
+        Object.defineProperty(document, name, { value, configurable: true });
+      }
+      (t === 'window' ? window : document).dispatchEvent(new Event(e));
+    }, [hidden, event, target]);
+    assert.deepEqual((await state(page)).application, { focused: true, paused: false });
+    await tell(true, 'visibilitychange', 'document');
+    assert.deepEqual((await state(page)).application, { focused: true, paused: true });
+    await tell(false, 'visibilitychange', 'document');
+    assert.deepEqual((await state(page)).application, { focused: true, paused: false });
+    await tell(false, 'blur', 'window');
+    assert.deepEqual((await state(page)).application, { focused: false, paused: false });
+    await tell(false, 'focus', 'window');
+    assert.deepEqual((await state(page)).application, { focused: true, paused: false });
+  });
+
   test('a reload in the middle of saves finds whole values', async () => {
     for (const delay of [0, 1, 4, 16]) {
       const old = 'A'.repeat(50000);
