@@ -6,6 +6,7 @@
 
 #include <stb_truetype.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,7 +36,9 @@ TEST(FontSubset, HoldsEveryAtlasCharacterOfTheWholeFont) {
     for (const char32_t c : Font::AtlasCodepoints()) {
         const int code = static_cast<int>(c);
         if (stbtt_FindGlyphIndex(&wholeInfo, code) != 0 && stbtt_FindGlyphIndex(&cutInfo, code) == 0) {
-            missing += " U+" + std::to_string(code);
+            char name[16];
+            std::snprintf(name, sizeof name, " U+%04X", static_cast<unsigned>(code));
+            missing += name;
         }
     }
     EXPECT_EQ(missing, "") << "characters the atlas bakes but the cut font lacks";
