@@ -24,12 +24,13 @@ function findChromium() {
   throw new Error('no chromium on PATH (scripts/packages.txt installs Debian\'s); or set CHROMIUM');
 }
 
-// Starts the server and the browser; `close()` ends both and removes the browser's profile.
-export async function startBrowser() {
-  if (!existsSync(path.join(SITE, 'index.html'))) {
-    throw new Error(`no web build at ${SITE}: cmake --preset web && cmake --build --preset web`);
+// Starts the server (of `site`, the web build unless told) and the browser; `close()` ends both
+// and removes the browser's profile.
+export async function startBrowser(site = SITE) {
+  if (!existsSync(path.join(site, 'index.html'))) {
+    throw new Error(`no web build at ${site}: cmake --preset web && cmake --build --preset web`);
   }
-  const server = await serve(SITE);
+  const server = await serve(site);
   const origin = `http://127.0.0.1:${server.address().port}/`;
   const profile = mkdtempSync(path.join(tmpdir(), 'pillar-browser-'));
   const browser = await chromium.launchPersistentContext(profile, {
