@@ -3,6 +3,7 @@
 // Platforms own a Game and call Frame(); the headless runner ends it and makes a new one to
 // relaunch from what is stored.
 #include "engine/FileIo.h"
+#include "engine/ISoundPlayer.h"
 #include "engine/Scene.h"
 #include "sdk/SdkSettings.h"
 
@@ -26,6 +27,8 @@ struct GameOptions {
     // Where the key-value store lives when the platform has its own storage (the browser's);
     // unset: a file in dataDir. Called once for every game.
     std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;
+    // Makes the sound player of each run; empty: cues are recorded, not played (headless).
+    std::function<std::unique_ptr<ISoundPlayer>()> soundPlayer;
     // For crash tests: the store's write that ends the process as a kill would (0: none), and
     // the step of that write where it does.
     int crashWrite = 0;
