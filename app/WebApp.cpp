@@ -8,6 +8,8 @@
 #include "engine/Screen.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebKeyValueBackend.h"
+#include "platform/openal/OpenAlSound.h"
+#include "platform/sound/SharedSoundPlayer.h"
 #include "platform/web/WebPage.h"
 #include "render/SceneRenderer.h"
 #include "ui/UIController.h"
@@ -37,6 +39,9 @@ private:
     WebPage _page;
     WebInput _input{[this] { return CurrentScene(); }};
     std::unique_ptr<SceneRenderer> _renderer;
+    // One sound device for the page; every run of the game (a relaunch too) plays on it. The
+    // browser lets it sound from the player's first touch on.
+    std::shared_ptr<SoundGroupPlayer> _sound;
     std::unique_ptr<HeadlessRunner> _runner;
     std::string _answer;
     double _lastMs = 0.0;
@@ -67,6 +72,8 @@ bool WebApp::Start() {
     options.game.screenWidth = sizing.width();
     options.game.screenHeight = sizing.height();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
+    _sound = OpenGameSound();
+    options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
 
     _page.OnVisibility = [this](bool visible) {

@@ -11,8 +11,6 @@ function(pillar_web_site target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PILLAR_SITE_DIR} SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    # Sound output through Emscripten's OpenAL (Web Audio) has its library linked already.
-    -lopenal
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     "-sEXPORTED_FUNCTIONS=_main,_pillar_command,_malloc,_free"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8"
