@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, in the optimised build
+# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test and a
+# short run of every fuzz target.
 # and then under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the web build and
 # plays it in a phone-shaped Chromium (the browser tests, tests/web/).
 set -euo pipefail
@@ -12,6 +14,10 @@ for preset in default debug; do
 done
 # A short round of kill -9 at random moments of real play (scripts/kill-test.sh runs long ones).
 scripts/kill-test.sh 10
+# Every reader of outside input fuzzed for a short fixed time (scripts/fuzz.sh runs for hours).
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz
 cmake --preset web >/dev/null
 cmake --build --preset web
 npm ci --no-audit --no-fund
