@@ -14,6 +14,14 @@
 #define POOL_UNPOISON(address, size) ((void)(address), (void)(size))
 #endif
 
+ObjectPool::ObjectPool(Source source) {
+#if defined(__SANITIZE_ADDRESS__)
+    _heapOnly = source != Source::Pool;
+#else
+    _heapOnly = source == Source::Heap;
+#endif
+}
+
 ObjectPool::~ObjectPool() {
     // Hand the slabs back to the heap as they were taken, readable again.
     for (const Slab& slab : _slabs) POOL_UNPOISON(slab.memory.get(), slab.bytes);
@@ -21,7 +29,7 @@ ObjectPool::~ObjectPool() {
 
 void* ObjectPool::Allocate(std::size_t size) {
     const std::size_t rounded = Rounded(std::max<std::size_t>(size, 1));
-    if (rounded > MAX_BLOCK) return ::operator new(rounded);
+    if (rounded > MAX_BLOCK || _heapOnly) return ::operator new(rounded);
     ++_live;
     FreeBlock*& head = _free[rounded / GRAIN];
     if (FreeBlock* block = head) {
@@ -63,7 +71,7 @@ void* ObjectPool::Carve(std::size_t rounded) {
 void ObjectPool::Release(void* block, std::size_t size) noexcept {
     if (!block) return;
     const std::size_t rounded = Rounded(std::max<std::size_t>(size, 1));
-    if (rounded > MAX_BLOCK) {
+    if (rounded > MAX_BLOCK || _heapOnly) {
         ::operator delete(block, rounded);
         return;
     }

@@ -18,7 +18,12 @@ public:
     static constexpr std::size_t GRAIN = 16;  // block sizes are multiples of this, as is their alignment
     static constexpr std::size_t MAX_BLOCK = 1024;
 
-    ObjectPool() = default;
+    // Where blocks come from. `SceneDefault` is the pool, except under AddressSanitizer, where
+    // every block comes from the heap: a freed block then waits in the sanitizer's quarantine
+    // instead of going straight to the next object, so a write through a stale pointer is reported
+    // where it happens rather than landing unseen in whatever took the block.
+    enum class Source { Pool, Heap, SceneDefault };
+    explicit ObjectPool(Source source = Source::Pool);
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
     ~ObjectPool();
@@ -51,6 +56,7 @@ private:
     std::byte* _end = nullptr;
     std::size_t _slabBytes = 0;
     std::size_t _live = 0;
+    bool _heapOnly = false;
 };
 
 // A standard allocator for the lists inside the pool's own objects (an object's components, a

@@ -134,7 +134,7 @@ private:
     void DetachRemovedRoots();
 
     // First, so it goes last: every object and component of the scene lives in it.
-    std::shared_ptr<ObjectPool> _pool = std::make_shared<ObjectPool>();
+    std::shared_ptr<ObjectPool> _pool = std::make_shared<ObjectPool>(ObjectPool::Source::SceneDefault);
     TimeState _time;
     RoutineRunner _routines{_time};
     DelayedCalls _delayedCalls{_time};
