@@ -118,10 +118,11 @@ void AnalyticsManager::SetRemoteConfig() {
     }
     const ConfigValue interval = remote->GetValue(KEY_ADS_INTERVAL);
     const std::optional<double> seconds = interval.DoubleValue();
-    if (seconds && std::isfinite(static_cast<float>(*seconds))) {
+    if (seconds && *seconds >= 0.0 && *seconds <= MAX_ADS_INTERVAL) {
         ADS_INTERVAL = static_cast<float>(*seconds);
     } else if (interval.Source == ConfigValueSource::RemoteValue) {
-        Logs::Warn("analytics: remote", KEY_ADS_INTERVAL, "is not a number of seconds; it stays", ADS_INTERVAL);
+        Logs::Warn("analytics: remote", KEY_ADS_INTERVAL, "is not a number of seconds from 0 to",
+                   std::to_string(static_cast<int>(MAX_ADS_INTERVAL)) + "; it stays", ADS_INTERVAL);
     }
 }
 

@@ -23,6 +23,8 @@ enum class RemoteTaskState;
 class AnalyticsManager : public Component {
 public:
     static constexpr float DEFAULT_ADS_INTERVAL = 60.0f;
+    // A remote interval outside 0 to a day is refused, keeping the one in use.
+    static constexpr double MAX_ADS_INTERVAL = 86400.0;
     static constexpr const char* KEY_AOA_OPEN = "AOA_OPEN";
     static constexpr const char* KEY_ADS_INTERVAL = "ADS_INTERVAL";
 

@@ -8,14 +8,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 std::string Reason() { return std::strerror(errno); }
 
 bool Fail(const std::filesystem::path& path, std::string_view step, const std::string& reason) {
@@ -82,25 +79,52 @@ bool FlushDirectory(const std::filesystem::path& directory, std::string& reason)
 }
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
+    // Non-blocking, so that opening a named pipe with no writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = Reason();
+        return std::nullopt;
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = Reason();
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        return std::nullopt;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        error = tooLarge;
         return std::nullopt;
     }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
-        const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, count);
-        if (count < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) {
-        error = Reason();
-        return std::nullopt;
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = Reason();
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        // The file may grow while it is read: the limit holds whatever its size said.
+        if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
+            error = tooLarge;
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
     }
     return bytes;
 }
+
 
 const char* NameOf(WriteStep step) {
     switch (step) {

@@ -1,13 +1,17 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The file's bytes, or nothing when it cannot be read; `error` then says why.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error);
+// The file's bytes, or nothing when it cannot be read; `error` then says why, in the system's
+// own words where it has them ("Permission denied"). Only a regular file is read: a directory, a
+// named pipe or a device is refused at once, without waiting on it ("not a regular file"), and so
+// is a file of more than `maxBytes` ("larger than N bytes"), so no file can stall or flood the game.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
 
 // The moments of one crash-safe write, in order: before anything is written; the new bytes
 // written to the temporary file but not yet flushed; the temporary file flushed and closed; the

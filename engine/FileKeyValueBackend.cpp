@@ -25,7 +25,7 @@ KeyValueMap FileKeyValueBackend::Load() {
     if (!Exists(_file, error) && !error) return {};
     std::string reason = error.message();
     if (!error) {
-        if (const std::optional<std::string> bytes = ReadFile(_file, reason)) return Parse(*bytes);
+        if (const std::optional<std::string> bytes = ReadFile(_file, MAX_FILE_BYTES, reason)) return Parse(*bytes);
     }
     KeepAside("cannot be read (" + reason + ")");
     return {};
@@ -47,7 +47,7 @@ KeyValueMap FileKeyValueBackend::Parse(const std::string& bytes) {
         if (std::optional<KeyValue> read = KeyValueFromJson(value)) {
             values.emplace(key, std::move(*read));
         } else {
-            Logs::Warn("key-value store:", _file.string(), "skips", key, "holding", DumpJson(value));
+            Logs::Warn("key-value store:", _file.string(), "skips", key, "holding", JsonPreview(value));
             skipped = true;
         }
     }

@@ -3,8 +3,8 @@
 //     {"PlayerData": "{...}", "Sound": 1, "Volume": 0.5}
 //
 // Saving replaces the file atomically (WriteFileAtomically), so a crash leaves the old or the new
-// store, never a torn one. A missing file is an empty store. A file that cannot be read or is not
-// a JSON object is kept aside as "<file>.unreadable-<n>" (the first unused n, so no earlier one is
+// store, never a torn one. A missing file is an empty store. A file that cannot be read (not a
+// regular file, larger than MAX_FILE_BYTES, no permission) or is not a JSON object is kept aside as "<file>.unreadable-<n>" (the first unused n, so no earlier one is
 // ever overwritten) and the store starts empty, with a log line. Values of another shape inside a
 // good file are skipped with a log line, and a copy of that file is kept as
 // "<file>.partly-read-<n>", so the next save loses nothing for good. While a file that needs
@@ -19,6 +19,9 @@
 class FileKeyValueBackend : public IKeyValueBackend {
 public:
     static constexpr const char* DEFAULT_FILE_NAME = "prefs.json";
+    // Far more than the profile, its level in progress and the texts kept aside need; a larger
+    // file is not the game's store and is kept aside unread.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 
     explicit FileKeyValueBackend(std::filesystem::path directory, const std::string& fileName = DEFAULT_FILE_NAME);
 

@@ -1,5 +1,7 @@
 #include "engine/Json.h"
 
+#include "engine/Log.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -7,6 +9,10 @@
 
 namespace {
 template <typename JsonT> std::optional<JsonT> Parse(std::string_view text) {
+    if (JsonNestsDeeperThan(text, JSON_MAX_DEPTH)) {
+        Logs::Warn("JSON nested deeper than", JSON_MAX_DEPTH, "levels is refused");
+        return std::nullopt;
+    }
     JsonT parsed = JsonT::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
@@ -27,6 +33,48 @@ std::optional<nlohmann::json> ParseJson(std::string_view text) { return Parse<nl
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text) {
     return Parse<nlohmann::ordered_json>(text);
 }
+
+bool JsonNestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+namespace {
+template <typename JsonT> std::string Preview(const JsonT& value, std::size_t maxChars) {
+    if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " members";
+    if (const auto* text = value.template get_ptr<const std::string*>()) {
+        if (text->size() <= maxChars) return Dump(value, -1);
+        return Dump(JsonT(text->substr(0, maxChars)), -1) + "... (" + std::to_string(text->size()) + " bytes)";
+    }
+    if (value.is_binary()) return "binary data";
+    std::string shown = Dump(value, -1);  // a number, true, false or null: short already
+    if (shown.size() > maxChars) shown = shown.substr(0, maxChars) + "...";
+    return shown;
+}
+}  // namespace
+
+std::string JsonPreview(const nlohmann::json& value, std::size_t maxChars) { return Preview(value, maxChars); }
+std::string JsonPreview(const nlohmann::ordered_json& value, std::size_t maxChars) { return Preview(value, maxChars); }
 
 std::string DumpJson(const nlohmann::json& value, int indent) { return Dump(value, indent); }
 std::string DumpJson(const nlohmann::ordered_json& value, int indent) { return Dump(value, indent); }

@@ -9,9 +9,24 @@
 #include <string_view>
 #include <vector>
 
-// The parsed value, or nothing when the text is not one complete JSON value.
+// The deepest nesting of arrays and objects that any of the game's files needs, with room to
+// spare. Deeper text is refused before it is parsed: nothing downstream has to walk it.
+inline constexpr int JSON_MAX_DEPTH = 64;
+
+// The parsed value, or nothing when the text is not one complete JSON value or nests arrays and
+// objects deeper than JSON_MAX_DEPTH (with a log line naming that).
 std::optional<nlohmann::json> ParseJson(std::string_view text);
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text);
+
+// Whether the text nests arrays and objects deeper than `limit`, brackets inside strings not
+// counted. One pass, no recursion, whatever the text holds.
+bool JsonNestsDeeperThan(std::string_view text, int limit);
+
+// A value shown in a warning, at most about `maxChars` long and without walking into it: a
+// number, true, false or null as JSON, a string quoted and cut short, an array or object by its
+// size ("an array of 3 values"). Safe for any value, however large or deep.
+std::string JsonPreview(const nlohmann::json& value, std::size_t maxChars = 60);
+std::string JsonPreview(const nlohmann::ordered_json& value, std::size_t maxChars = 60);
 
 // The value as text: compact when indent < 0, else indented by that many spaces. Bytes that are
 // not valid UTF-8 inside strings come out as U+FFFD instead of aborting the dump.

@@ -34,18 +34,15 @@ bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& level
             Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], "is not a number:", Quote(rawTextLine));
             return false;
         }
-        if (sizes[i] < 1 || sizes[i] > MAX_CELLS) {
-            Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], sizes[i], "is out of range:", Quote(rawTextLine));
+        if (sizes[i] < 1 || sizes[i] > MAX_SIDE) {
+            Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], sizes[i], "is not from 1 to", std::to_string(MAX_SIDE) + ":",
+                       Quote(rawTextLine));
             return false;
         }
     }
 
-    // Each size is at most MAX_CELLS, so the product fits in 64 bits.
+    // Each side is at most MAX_SIDE, so the product cannot overflow.
     const long long cellCount = static_cast<long long>(sizes[0]) * sizes[1] * sizes[2];
-    if (cellCount > MAX_CELLS) {
-        Logs::Warn("Parse raw text fail:", cellCount, "cells, more than the limit of", MAX_CELLS, "in", Quote(rawTextLine));
-        return false;
-    }
     const std::string_view cells = fields[3];
     if (static_cast<long long>(cells.size()) < cellCount) {
         Logs::Warn("Parse raw text fail: only", cells.size(), "cell codes for", cellCount, "cells in", Quote(rawTextLine));

@@ -1,11 +1,11 @@
 #include "levels/KubroLevelsTextLoader.h"
 
+#include "engine/FileIo.h"
 #include "engine/Log.h"
+#include "levels/KubroLevelsParser.h"
 #include "levels/ShippedLevels.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace {
 constexpr const char* LOADER_NAME = "KubroLevelsTextLoader";
@@ -41,24 +41,28 @@ std::vector<std::string> KubroLevelsTextLoader::SplitLevelText(std::string_view 
     }
 }
 
+bool KubroLevelsTextLoader::StartsWithALevel(std::string& text) {
+    // An editor's byte-order mark is not part of the first line.
+    static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (text.rfind(BYTE_ORDER_MARK, 0) == 0) text.erase(0, BYTE_ORDER_MARK.size());
+    const std::size_t lineEnd = text.find('\n');
+    const std::string_view firstLine =
+        std::string_view(text).substr(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+    const std::vector<std::string> first = SplitLevelText(firstLine);
+    LevelData level;
+    if (!first.empty() && KubroLevelsParser().ParseLine(first.front(), level)) return true;
+    Logs::Warn("The level text does not begin with a level that parses");
+    return false;
+}
+
 bool KubroLevelsTextLoader::ReadTextFile(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        Logs::Warn("The level file", path, "is not a readable file");
+    std::string error;
+    std::optional<std::string> bytes = ReadFile(path, MAX_FILE_BYTES, error);
+    if (!bytes) {
+        Logs::Warn("Cannot read the level file", path, "(" + error + ")");
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Logs::Warn("Cannot open the level file", path);
-        return false;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        Logs::Warn("Cannot read the level file", path);
-        return false;
-    }
-    text = std::move(content).str();
+    text = std::move(*bytes);
     return true;
 }
 
@@ -66,7 +70,7 @@ void KubroLevelsTextLoader::LoadLevels() {
     std::string fileText;
     std::string_view text = _levelRawText;
     if (!_levelsFile.empty()) {
-        if (ReadTextFile(_levelsFile, fileText)) {
+        if (ReadTextFile(_levelsFile, fileText) && StartsWithALevel(fileText)) {
             text = fileText;
         } else {
             Logs::Warn("Using the shipped levels instead of", _levelsFile);

@@ -35,9 +35,10 @@ void PillarSaver::SaveText(std::string_view text) {
 
 bool PillarSaver::LoadGame(int& genLevel) {
     genLevel = 1;
-    const GameManager* manager = GameManager::Instance();
+    GameManager* manager = GameManager::Instance();
     if (!manager || !manager->playerData) return false;
-    const SavedLevelRead read = ReadSavedLevel(manager->playerData->currentLevelData);
+    const std::string& saved = manager->playerData->currentLevelData;
+    const SavedLevelRead read = ReadSavedLevel(saved);
     switch (read.Kind) {
         case SavedLevelKind::Nothing:
             return false;
@@ -46,6 +47,8 @@ bool PillarSaver::LoadGame(int& genLevel) {
             return false;
         case SavedLevelKind::Malformed:
             Logs::Warn("PillarSaver: the saved level does not read (" + read.Problem + "); starting level 1");
+            // The level start that follows saves over it: keep it as it was.
+            manager->KeepUnreadableText(GameManager::KEY_UNREADABLE_LEVEL_PLAYING, saved);
             return false;
         case SavedLevelKind::FullState:
             break;

@@ -49,10 +49,13 @@ SavedLevelRead ReadSavedLevel(std::string_view text) {
         return Malformed("a number does not read");
     }
     if (state.Width < 1 || state.Height < 1 || state.Depth < 1) return Malformed("a size below 1");
-    // Multiplied in 64 bits and bounded like a level line, so no size can overflow or allocate
-    // without limit.
+    // Bounded like a level line, so the sizes multiply without overflow and allocate no more
+    // than the largest pillar the game builds.
+    constexpr int side = KubroLevelsParser::MAX_SIDE;
+    if (state.Width > side || state.Height > side || state.Depth > side) {
+        return Malformed("a size above " + std::to_string(side));
+    }
     const long long cellCount = static_cast<long long>(state.Width) * state.Height * state.Depth;
-    if (cellCount > KubroLevelsParser::MAX_CELLS) return Malformed("too many cells");
     const std::string_view cells = halves[1];
     if (static_cast<long long>(cells.size()) != cellCount) return Malformed("cell count does not match the sizes");
     state.Cells.reserve(cells.size());

@@ -139,19 +139,19 @@ void GameManager::LoadData() {
     const bool skinsGrew = ExtendList(read.data.Skins, reference.Skins);
     const bool trailsGrew = ExtendList(read.data.Trails, reference.Trails);
     const bool valuesRepaired = PlayerDataReader::RepairValues(read.data);
-    if (read.textLost || valuesRepaired) KeepUnreadableText(text);
+    if (read.textLost || valuesRepaired) KeepUnreadableText(KEY_UNREADABLE_PLAYER_DATA, text);
     playerData = std::move(read.data);
     if (skinsGrew || trailsGrew || read.repaired || valuesRepaired) SavePlayerData();
 }
 
-void GameManager::KeepUnreadableText(const std::string& text) {
+void GameManager::KeepUnreadableText(const char* prefix, const std::string& text) {
     KeyValueStore* store = Store();
     if (!store || text.empty()) return;
     for (int n = 1; n <= 1000; ++n) {
-        const std::string key = KEY_UNREADABLE_PLAYER_DATA + std::to_string(n);
+        const std::string key = prefix + std::to_string(n);
         if (!store->HasKey(key)) {
             store->SetString(key, text);
-            Logs::Warn("profile: the stored text as it was is kept under", key);
+            Logs::Warn("profile: the text that could not be read is kept under", key);
             return;
         }
         if (store->GetString(key) == text) return;  // kept by an earlier start

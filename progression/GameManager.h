@@ -53,6 +53,8 @@ public:
     // A stored profile that could not be read in full is kept under this prefix and a number,
     // "PlayerData.unreadable-1" first, so no later save ever writes over it.
     static constexpr const char* KEY_UNREADABLE_PLAYER_DATA = "PlayerData.unreadable-";
+    // Likewise a saved level in progress that could not be read: "currentLevelData.unreadable-1".
+    static constexpr const char* KEY_UNREADABLE_LEVEL_PLAYING = "currentLevelData.unreadable-";
     static constexpr const char* PILLAR_CONTEXT_NAME = "PillarContext";
     static constexpr int TARGET_FRAME_RATE = 120;
     static constexpr float STARTUP_STEP_SECONDS = 0.1f;
@@ -92,6 +94,9 @@ public:
     // pays for, a level start) holds one, so a crash leaves all of it or none. Nothing is held
     // back without a live manager or store.
     static KeyValueStore::Batch BatchSaves();
+    // Keeps a stored text that could not be read under `prefix` and the first free number (the
+    // same text is kept once), so that no later save loses it; stored with the next save.
+    void KeepUnreadableText(const char* prefix, const std::string& text);
 
     // Coins += coin (negative to spend; the caller checks the balance); saves.
     void UpdateCoin(int coin);
@@ -125,7 +130,7 @@ private:
     IPillarGame* GameController() const;
     void HideBoxContainer();
     void PlaceGoldBox();
-    void KeepUnreadableText(const std::string& text);
+
     KeyValueStore* Store() const;
     bool HasProfile(const char* operation) const;
 

@@ -1,5 +1,7 @@
 #include "progression/JsonObjectSalvage.h"
 
+#include "engine/Json.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +30,7 @@ public:
             _result.isObject = true;
             return true;
         }
-        _open.push_back({Json::object(), {}});
-        return true;
+        return OpenContainer(Json::object());
     }
     bool key(Json::string_t& name) {
         (_open.empty() ? _memberName : _open.back().key) = name;
@@ -43,8 +44,7 @@ public:
     }
     bool start_array(std::size_t /*size*/) {
         if (!_inRoot) return false;  // the text is an array, not an object
-        _open.push_back({Json::array(), {}});
-        return true;
+        return OpenContainer(Json::array());
     }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
@@ -58,6 +58,12 @@ private:
         std::string key;  // for an object: the member whose value comes next
     };
 
+    // Deeper than any profile goes: the salvage stops there, keeping the members read before.
+    bool OpenContainer(Json container) {
+        if (static_cast<int>(_open.size()) + 1 >= JSON_MAX_DEPTH) return false;
+        _open.push_back({std::move(container), {}});
+        return true;
+    }
     bool Close() {
         if (_open.empty()) return false;
         Json finished = std::move(_open.back().value);

@@ -91,9 +91,7 @@ private:
         return nullptr;
     }
     void Unreadable(const char* name, const Json& member, const std::string& replacement) {
-        std::string shown = DumpJson(member);
-        if (shown.size() > 60) shown = shown.substr(0, 60) + "...";
-        Logs::Warn("profile:", name, "holds", shown, "which it cannot be; using", replacement);
+        Logs::Warn("profile:", name, "holds", JsonPreview(member), "which it cannot be; using", replacement);
         _result.repaired = true;
         _result.textLost = true;
     }

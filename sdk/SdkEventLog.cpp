@@ -55,7 +55,11 @@ void SdkEventLog::Append(std::string_view service, std::string_view name, const 
 void SdkEventLog::Write(const std::string& line) {
     if (_file.empty() || _writeFailed) return;
     if (!_out.is_open()) {
-        _out.open(_file, std::ios::app | std::ios::binary);
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(_file, error);
+        _fileBytes = error ? 0 : size;
+        if (_fileBytes >= MAX_FILE_BYTES) Rotate();
+        if (!_out.is_open()) _out.open(_file, std::ios::app | std::ios::binary);
         if (!_out) {
             _writeFailed = true;
             Log::Warn("event log: cannot open " + _file.string() + "; events are kept in memory only");
@@ -67,7 +71,25 @@ void SdkEventLog::Write(const std::string& line) {
     if (!_out) {
         _writeFailed = true;
         Log::Warn("event log: cannot write " + _file.string() + "; events are kept in memory only");
+        return;
     }
+    _fileBytes += line.size() + 1;
+    if (_fileBytes >= MAX_FILE_BYTES) Rotate();
+}
+
+void SdkEventLog::Rotate() {
+    if (_out.is_open()) _out.close();
+    std::filesystem::path older = _file;
+    older += ".1";
+    std::error_code error;
+    std::filesystem::rename(_file, older, error);
+    if (error) {
+        // Without room to move it, start afresh rather than let it grow without end.
+        Log::Warn("event log: cannot move " + _file.string() + " aside (" + error.message() + "); it starts again");
+        std::filesystem::remove(_file, error);
+    }
+    _fileBytes = 0;
+    _out.open(_file, std::ios::trunc | std::ios::binary);
 }
 
 std::vector<nlohmann::ordered_json> SdkEventLog::TakeRecent() {

@@ -5,12 +5,17 @@
 //
 //   {"time":12.5,"service":"analytics","name":"Level_Win","parameters":{"Level":"12"}}
 //
+// The file stays bounded, as it lives on the player's phone: once it holds MAX_FILE_BYTES it is
+// renamed to events.jsonl.1 (replacing the one before) and a new file begins, so the newest
+// events, at least MAX_FILE_BYTES of them, are always kept.
+//
 // time is the real clock of the run, in seconds to the millisecond. The lines are also kept in memory until
 // TakeRecent() hands them over (the headless runner's `state`). Text that must never be written
 // (build settings such as ad unit identifiers) is replaced by a label wherever it appears.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +28,7 @@ struct TimeState;
 class SdkEventLog {
 public:
     static constexpr const char* FILE_NAME = "events.jsonl";
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 256u << 10;
     // Lines kept for TakeRecent at most; older ones are dropped from memory (never from the file).
     static constexpr std::size_t MAX_RECENT = 10000;
 
@@ -44,10 +50,13 @@ private:
     nlohmann::ordered_json Redacted(const nlohmann::ordered_json& value) const;
     std::string Redacted(std::string text) const;
     void Write(const std::string& line);
+    // Moves a full file to "<file>.1" and starts a new one.
+    void Rotate();
 
     std::filesystem::path _file;
     const TimeState* _clock;
     std::ofstream _out;
+    std::uintmax_t _fileBytes = 0;
     bool _writeFailed = false;
     bool _recentOverflowed = false;
     std::vector<std::pair<std::string, std::string>> _redactions;

@@ -185,7 +185,7 @@ SdkSettings SdkSettings::Load(const std::filesystem::path& dataDir) {
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) {
             std::string error;
-            if (const std::optional<std::string> text = ReadFile(path, error)) {
+            if (const std::optional<std::string> text = ReadFile(path, MAX_FILE_BYTES, error)) {
                 settings = Parse(*text, FILE_NAME);
             } else {
                 Log::Warn(std::string("sdk settings: cannot read ") + FILE_NAME + " (" + error +

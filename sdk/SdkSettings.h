@@ -31,6 +31,8 @@ bool ParseFetchOutcome(std::string_view name, FetchOutcome& outcome);
 
 struct SdkSettings {
     static constexpr const char* FILE_NAME = "sdk.json";
+    // The settings and the remote values files are small; anything larger is not read.
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
 
     struct Ads {
         float fill = 1.0f;

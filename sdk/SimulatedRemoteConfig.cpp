@@ -76,7 +76,7 @@ bool SimulatedRemoteConfig::ReadServerValues(Values& values) const {
     std::error_code ec;
     if (_settings.file.empty() || !std::filesystem::exists(_settings.file, ec)) return true;  // defines nothing
     std::string error;
-    const std::optional<std::string> text = ReadFile(_settings.file, error);
+    const std::optional<std::string> text = ReadFile(_settings.file, SdkSettings::MAX_FILE_BYTES, error);
     if (!text) {
         Log::Warn("remote config: cannot read the remote values file " + _settings.file.string() + " (" + error + ")");
         return false;
@@ -87,7 +87,21 @@ bool SimulatedRemoteConfig::ReadServerValues(Values& values) const {
                   " is not a JSON object; the fetch fails and the file is left as it is");
         return false;
     }
-    for (const auto& item : root->items()) values[item.key()] = ValueText(item.value());
+    if (root->size() > MAX_VALUES) {
+        Log::Warn("remote config: the remote values file " + _settings.file.string() + " defines " +
+                  std::to_string(root->size()) + " values, more than " + std::to_string(MAX_VALUES) +
+                  "; the fetch fails and the values in use stay");
+        return false;
+    }
+    for (const auto& item : root->items()) {
+        std::string value = ValueText(item.value());
+        if (value.size() > MAX_VALUE_BYTES) {
+            Log::Warn("remote config: the remote value " + item.key() + " is " + std::to_string(value.size()) +
+                      " bytes, more than " + std::to_string(MAX_VALUE_BYTES) + "; it is not fetched");
+            continue;
+        }
+        values[item.key()] = std::move(value);
+    }
     return true;
 }
 

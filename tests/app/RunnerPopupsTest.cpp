@@ -39,8 +39,12 @@ protected:
     HeadlessRunner runner;
 };
 
-// One row of free boxes, each pointing up.
-std::string FreeRow(int boxes) { return "buildline 1|" + std::to_string(boxes) + "|1|" + std::string(static_cast<std::size_t>(boxes), '2'); }
+// Free boxes, each pointing up, two deep in a row: box n is in cell (n / 2, 0, n % 2).
+std::string FreeRow(int boxes) {
+    return "buildline 2|" + std::to_string((boxes + 1) / 2) + "|1|" + std::string(static_cast<std::size_t>(boxes), '2') +
+           std::string(static_cast<std::size_t>(boxes % 2), '0');
+}
+std::string TapBox(int n) { return "tapcell " + std::to_string(n / 2) + " 0 " + std::to_string(n % 2); }
 }  // namespace
 
 TEST_F(RunnerPopups, ARankUpAndThenAGoldBoxPayThroughTheirPopups) {
@@ -64,14 +68,14 @@ TEST_F(RunnerPopups, ARankUpAndThenAGoldBoxPayThroughTheirPopups) {
     EXPECT_FALSE(Showing(Do("state"), "PopupRankUp"));
 
     // Twenty boxes after the rank-up one of the others turns gold.
-    for (int x = 1; x <= 20; ++x) {
-        Ok("tapcell " + std::to_string(x) + " 0 0");
+    for (int n = 1; n <= 20; ++n) {
+        Ok(TapBox(n));
         Ok("frames 2");
     }
     state = Do("state");
     ASSERT_EQ(state["gold"].size(), 1u) << state;
     const int gold = state["gold"][0];
-    Ok("tapcell " + std::to_string(gold) + " 0 0");
+    Ok(TapBox(gold));  // the cell index is the box's number in this layout
     Ok("wait 0.5");
     state = Do("state");
     EXPECT_TRUE(Showing(state, "PopupGoldBox")) << state["screens"];

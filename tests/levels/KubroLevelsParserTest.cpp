@@ -39,6 +39,8 @@ TEST(KubroLevelsParser, KeepsExtraCellsAndExtraFieldsAsUnreadEntries) {
 
 TEST(KubroLevelsParser, RejectsBadLinesWithADiagnosticAndTheEmptyLevel) {
     const std::string huge = "1000|1000|2|" + std::string(10, '1');
+    const std::string side21 = "21|1|1|" + std::string(21, '3');
+    const std::string tall21 = "1|1|21|" + std::string(21, '3');
     const char* const lines[] = {
         "",                      // empty line
         "2|3|1",                 // three fields
@@ -54,6 +56,8 @@ TEST(KubroLevelsParser, RejectsBadLinesWithADiagnosticAndTheEmptyLevel) {
         "99999999999|1|1|0",     // beyond 32 bits
         "2147483647|2147483647|2147483647|0",  // a cell count that overflows
         huge.c_str(),            // two million cells: over the limit
+        side21.c_str(),          // a side past the largest pillar, 21 cells in all
+        tall21.c_str(),
     };
     for (const char* line : lines) {
         LogCapture log;
@@ -66,8 +70,8 @@ TEST(KubroLevelsParser, RejectsBadLinesWithADiagnosticAndTheEmptyLevel) {
 }
 
 TEST(KubroLevelsParser, AcceptsTheLargestAllowedGrid) {
-    const std::string line = "100|100|100|" + std::string(1'000'000, '0');
+    const std::string line = "20|20|20|" + std::string(8000, '0');
     LevelData level;
     ASSERT_TRUE(KubroLevelsParser().ParseLine(line, level));
-    EXPECT_EQ(level.CellCount(), 1'000'000);
+    EXPECT_EQ(level.CellCount(), 8000);
 }

@@ -94,11 +94,40 @@ TEST_F(LevelLoading, AnUnreadableFileFallsBackToTheShippedText) {
     EXPECT_TRUE(log.Contains("pillar-no-such-dir"));
 }
 
+TEST_F(LevelLoading, AFileThatIsNoLevelTextFallsBackToTheShippedText) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t count;  // 0: the shipped text's
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"binary", std::string("\x00\x9f\xff|\x12\n\x01", 7), 0},
+        {"a first line that does not parse", "2|3|1|3000\n1|1|1|3\n", 0},
+        {"a side past the largest pillar", "1|21|1|" + std::string(21, '3') + "\n", 0},
+        {"a byte-order mark before a good text", "\xEF\xBB\xBF" "1|1|1|3\n1|1|1|4\n", 3},
+    };
+    const std::size_t shipped = KubroLevelsTextLoader::SplitLevelText(ShippedLevels::Text()).size();
+    for (const Case& c : cases) {
+        LevelsCollection::Reset();
+        LogCapture log;
+        KubroLevelsTextLoader loader;
+        loader.SetLevelsCollection(&_collection);
+        loader.SetLevelsFile(WriteFile(c.bytes));
+        loader.LoadLevels();
+        EXPECT_EQ(_collection.Count(), c.count == 0 ? shipped : c.count) << c.what;
+        EXPECT_EQ(log.Contains("Using the shipped levels instead of"), c.count == 0) << c.what;
+        if (c.count != 0) {
+            EXPECT_EQ(_collection[0], "1|1|1|3") << c.what;
+        }
+    }
+}
+
 TEST_F(LevelLoading, NothingLoadsFromAnEmptyTextOrWithoutACollection) {
     {
         LogCapture log;
         _loader.SetLevelsCollection(&_collection);
-        _loader.SetLevelsFile(WriteFile(""));
+        _loader.SetLevelRawText("");
         _loader.LoadLevels();
         EXPECT_TRUE(log.Contains("KubroLevelsTextLoader has RawText is Empty"));
     }

@@ -73,10 +73,11 @@ TEST(LevelIntro, BoxesAtTheSameDistanceStartTogether) {
 
 TEST(LevelIntro, AFarBoxStartsFromTwiceItsDistance) {
     PlayGame play(Rows(2));
-    // Two boxes 12 units either side of the centre.
-    play.game().StartLevelData(Line("1|25|1|3" + std::string(23, '0') + "3"));
-    EXPECT_NEAR(Distance(*play.BoxAt(0, 0, 0)), 24.0f, 1e-3f);
-    EXPECT_NEAR(Distance(*play.BoxAt(24, 0, 0)), 24.0f, 1e-3f);
+    // Two boxes in opposite corners of the largest grid, 9.5 * sqrt(3) units from the centre.
+    play.game().StartLevelData(Line("20|20|20|3" + std::string(7998, '0') + "3"));
+    const float twice = 2.0f * 9.5f * std::sqrt(3.0f);
+    EXPECT_NEAR(Distance(*play.BoxAt(0, 0, 0)), twice, 1e-3f);
+    EXPECT_NEAR(Distance(*play.BoxAt(19, 19, 19)), twice, 1e-3f);
 }
 
 TEST(LevelIntro, ALevelWithoutBoxesIsPlayableAtTheEndOfItsFrame) {

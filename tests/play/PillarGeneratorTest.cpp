@@ -141,18 +141,24 @@ TEST(PillarGenerator, WrapsLevelIndexesPastTheEndOfALongCollection) {
 TEST(PillarGenerator, BuildsTheCollectionsEntryAndKeepsTheBoardWhenItDoesNotParse) {
     LevelsCollection::Reset();
     LevelsCollection collection;
-    // Entry i is a one-box level i + 1 cells wide; the last entry is empty, as after a final line break.
+    // Entry i is a one-box level of 80 cells, the box in cell i; the last entry is empty, as after
+    // a final line break.
     std::vector<std::string> lines;
-    for (int i = 0; i < 69; ++i) lines.push_back("1|" + std::to_string(i + 1) + "|1|" + std::string(static_cast<std::size_t>(i), '0') + "4");
+    for (int i = 0; i < 69; ++i) {
+        std::string cells(80, '0');
+        cells[static_cast<std::size_t>(i)] = '4';
+        lines.push_back("20|4|1|" + cells);
+    }
     lines.emplace_back("");
     collection.AddLevels(lines);
     PuzzleScene puzzle;
+    const auto builtEntry = [&puzzle] { return static_cast<int>(puzzle.level->BoxItems[0]->DataIndex); };
     puzzle.generator->Init(&puzzle.boxTemplate, puzzle.container, &collection, &puzzle.parser);
 
     puzzle.generator->GenerateLevel(70);
-    EXPECT_EQ(puzzle.level->Data.Width, 61) << "index 70 of 70 entries replays entry 60";
+    EXPECT_EQ(builtEntry(), 60) << "index 70 of 70 entries replays entry 60";
     puzzle.generator->GenerateLevel(3);
-    EXPECT_EQ(puzzle.level->Data.Width, 4);
+    EXPECT_EQ(builtEntry(), 3);
     EXPECT_EQ(puzzle.level->BoxRemainCount, 1);
 
     LogCapture log;

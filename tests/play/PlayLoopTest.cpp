@@ -27,8 +27,14 @@ TEST(PlayLoop, AFreshLevelGetsItsBoxesPlusTheExtraMovesOfItsLevel) {
         int moves;
     };
     const Case cases[] = {{3, 9, 109}, {8, 45, 53}, {11, 9, 13}, {12, 60, 130}, {31, 80, 105}};
+    // Up to 20 boxes a row, in as many rows as it takes; every box is free.
+    const auto slab = [](int boxes) {
+        const int rows = (boxes + 19) / 20;
+        return "1|20|" + std::to_string(rows) + "|" + std::string(static_cast<std::size_t>(boxes), '3') +
+               std::string(static_cast<std::size_t>(rows * 20 - boxes), '0');
+    };
     std::vector<std::string> lines(31, Row(1));
-    for (const Case& c : cases) lines[static_cast<std::size_t>(c.level - 1)] = Row(c.boxes);
+    for (const Case& c : cases) lines[static_cast<std::size_t>(c.level - 1)] = slab(c.boxes);
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     PlayGame play(text);
@@ -95,28 +101,37 @@ TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOne) {
     struct Case {
         const char* saved;
         int level;
+        bool keptAside;  // damaged: kept in the store as it was
     };
     const Case cases[] = {
-        {"", 1},
-        {"12", 12},
-        {"0", 1},
-        {"-3", 1},
-        {"twelve", 1},
-        {"1,101,3,1,2|00004", 1},      // one cell short
-        {"1,101,3,1|000040", 1},       // four numbers
-        {"1,101,3,1,2|0000a0", 1},     // a letter among the cells
-        {"1,101,3,1,2|0000|40", 1},    // two '|'
-        {"0,101,3,1,2|000040", 1},     // a level below 1
-        {"1,101,65536,65536,2|0", 1},  // sizes whose product overflows
-        {"1,101,-3,-1,2|000040", 1},
+        {"", 1, false},
+        {"12", 12, false},
+        {"0", 1, false},
+        {"-3", 1, false},
+        {"twelve", 1, true},
+        {"1,101,3,1,2|00004", 1, true},      // one cell short
+        {"1,101,3,1|000040", 1, true},       // four numbers
+        {"1,101,3,1,2|0000a0", 1, true},     // a letter among the cells
+        {"1,101,3,1,2|0000|40", 1, true},    // two '|'
+        {"0,101,3,1,2|000040", 1, true},     // a level below 1
+        {"1,101,65536,65536,2|0", 1, true},  // sizes whose product overflows
+        {"1,101,-3,-1,2|000040", 1, true},
+        {"1,101,21,1,1|000000000000000000000", 1, true},  // a side past the largest pillar
     };
     PlayGame play(Rows(12));
+    int kept = 0;
     for (const Case& c : cases) {
         play.RelaunchWithSaved(c.saved);
         EXPECT_EQ(play.level().CurrentLevel, c.level) << c.saved;
         EXPECT_EQ(play.level().BoxItems.size(), 2u) << c.saved << ": that level's line, built afresh";
         EXPECT_EQ(play.level().RemainMoveCount, c.level == 12 ? 72 : 102) << c.saved << ": with a fresh budget";
         EXPECT_EQ(play.Saved().substr(0, play.Saved().find(',')), std::to_string(c.level)) << c.saved;
+        // Under the next free number, and on disk with the level start that saved over it.
+        const std::string aside = std::string(GameManager::KEY_UNREADABLE_LEVEL_PLAYING) + std::to_string(kept + 1);
+        play.Relaunch();
+        KeyValueStore& store = *play.scene().GetService<KeyValueStore>();
+        EXPECT_EQ(store.GetString(aside, "<absent>"), c.keptAside ? c.saved : "<absent>") << c.saved;
+        if (c.keptAside) ++kept;
     }
 }
 

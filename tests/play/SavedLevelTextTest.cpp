@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "play/SavedLevelText.h"
 
 TEST(SavedLevelText, FormatsTheFullState) {
@@ -10,7 +12,7 @@ TEST(SavedLevelText, FormatsTheFullState) {
 
 TEST(SavedLevelText, ReadsEveryForm) {
     struct Case {
-        const char* text;
+        std::string text;
         SavedLevelKind kind;
         int levelNumber;
     };
@@ -33,6 +35,10 @@ TEST(SavedLevelText, ReadsEveryForm) {
         // A product that would overflow 32 bits into a small number.
         {"1,101,65536,65536,1|0", SavedLevelKind::Malformed, 1},
         {"1,101,2000,2000,2000|0", SavedLevelKind::Malformed, 1},
+        // Sides past the largest pillar, even with every cell there.
+        {"1,101,21,1,1|" + std::string(21, '0'), SavedLevelKind::Malformed, 1},
+        {"1,101,1,1,21|" + std::string(21, '0'), SavedLevelKind::Malformed, 1},
+        {"1,101,20,20,20|" + std::string(8000, '0'), SavedLevelKind::FullState, 1},
     };
     for (const Case& c : cases) {
         const SavedLevelRead read = ReadSavedLevel(c.text);

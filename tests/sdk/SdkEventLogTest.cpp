@@ -56,3 +56,29 @@ TEST(SdkEventLog, AFileThatCannotBeWrittenKeepsTheEventsInMemory) {
     EXPECT_EQ(log.Recent().size(), 1u);
     EXPECT_EQ(warnings.Lines().size(), 1u);
 }
+
+TEST(SdkEventLog, TheFileStaysBoundedAndKeepsTheNewestEvents) {
+    ScratchDirectory dir;
+    const std::filesystem::path file = dir.Path() / SdkEventLog::FILE_NAME;
+    const std::filesystem::path older = file.string() + ".1";
+    // A file from an earlier version that grew without bound is moved aside at the first event.
+    ScratchDirectory::Write(file, std::string(SdkEventLog::MAX_FILE_BYTES + 10, 'x') + "\n");
+    const std::string padding(200, 'p');
+    int sent = 0;
+    {
+        SdkEventLog log(file);
+        // Over four times the bound, one sitting after another as sessions would.
+        for (; sent < 3000; ++sent) log.Append("analytics", "Event" + std::to_string(sent), {{"pad", padding}});
+    }
+    EXPECT_LE(std::filesystem::file_size(file), SdkEventLog::MAX_FILE_BYTES);
+    EXPECT_LE(std::filesystem::file_size(older), SdkEventLog::MAX_FILE_BYTES + 300);
+    const auto newest = Lines(ScratchDirectory::Read(file));
+    const auto before = Lines(ScratchDirectory::Read(older));
+    ASSERT_FALSE(newest.empty());
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(newest.back()["name"], "Event" + std::to_string(sent - 1));
+    // The two files hold one unbroken run of the latest events, the older file first.
+    const int first = std::stoi(before.front()["name"].get<std::string>().substr(5));
+    EXPECT_EQ(first + static_cast<int>(before.size() + newest.size()), sent);
+    EXPECT_EQ(newest.front()["name"], "Event" + std::to_string(first + static_cast<int>(before.size())));
+}
