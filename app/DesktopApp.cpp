@@ -14,14 +14,59 @@
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "ui/UIController.h"
+#ifdef PILLAR_HAS_SOUND
+#include "platform/openal/OpenAlSound.h"
+#include "platform/sound/SharedSoundPlayer.h"
+#endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace {
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
+constexpr double SOUND_DRAIN_SECONDS = 3.0;   // the longest a scripted run's last cues are waited for
+
+// The process's sound: one device for every run of the game in it (the runner's restart keeps it).
+class DesktopSound {
+public:
+    DesktopSound() {
+#ifdef PILLAR_HAS_SOUND
+        _player = OpenGameSound();
+#endif
+    }
+
+    // Hands each run of the game its hold on the player.
+    void Install(GameOptions& options) const {
+#ifdef PILLAR_HAS_SOUND
+        std::shared_ptr<SoundGroupPlayer> player = _player;
+        options.soundPlayer = [player] { return std::make_unique<SharedSoundPlayer>(player); };
+#else
+        (void)options;
+#endif
+    }
+
+    // Lets the cues still sounding play out, for at most `seconds` (so a scripted run is heard to
+    // its end).
+    void Drain(double seconds) const {
+#ifdef PILLAR_HAS_SOUND
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (_player && _player->IsPlaying() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+#else
+        (void)seconds;
+#endif
+    }
+
+private:
+#ifdef PILLAR_HAS_SOUND
+    std::shared_ptr<SoundGroupPlayer> _player;
+#endif
+};
 
 void SayNoDisplay(const std::string& why) {
     std::fprintf(stderr,
@@ -96,6 +141,8 @@ int RunDesktopWindow(std::vector<std::string> args) {
     const glm::ivec2 framebuffer = window->framebufferSize();
     options.game.screenWidth = framebuffer.x;
     options.game.screenHeight = framebuffer.y;
+    const DesktopSound sound;
+    sound.Install(options.game);
     Game game(options.game);
     Scene& scene = game.scene();
     Application& application = *scene.GetService<Application>();
@@ -158,6 +205,8 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
         return 1;
     }
     options.onLaunch = [&renderer, size](Game& game) { renderer->Install(game.scene(), [size] { return size; }); };
+    const DesktopSound sound;
+    sound.Install(options.game);
 
     HeadlessRunner runner(options);
     int status = 0;
@@ -172,5 +221,6 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
     }
     std::fprintf(stderr, "pillar: %dx%d picture after %d frames written to %s\n", picture.width, picture.height,
                  renderer->framesDrawn(), file.c_str());
+    sound.Drain(SOUND_DRAIN_SECONDS);
     return status;
 }

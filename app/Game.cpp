@@ -15,6 +15,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     EngineSetup setup;
     setup.screenWidth = _options.screenWidth;
     setup.screenHeight = _options.screenHeight;
+    if (_options.soundPlayer) setup.soundPlayer = _options.soundPlayer();
     InstallEngineServices(*_scene, std::move(setup));
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
     if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");

@@ -3,10 +3,12 @@
 // Platforms own a Game and call Frame(); the headless runner ends it and makes a new one to
 // relaunch from what is stored.
 #include "engine/FileIo.h"
+#include "engine/ISoundPlayer.h"
 #include "engine/Scene.h"
 #include "sdk/SdkSettings.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ struct GameOptions {
     int screenHeight = 1920;
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
+    // Makes the sound player of each run; empty: cues are recorded, not played (headless).
+    std::function<std::unique_ptr<ISoundPlayer>()> soundPlayer;
     // For crash tests: the store's write that ends the process as a kill would (0: none), and
     // the step of that write where it does.
     int crashWrite = 0;

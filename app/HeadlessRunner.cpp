@@ -3,6 +3,7 @@
 #include "app/RunnerCommands.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Screen.h"
+#include "engine/SoundService.h"
 #include "engine/TextParsing.h"
 #include "engine/Log.h"
 #include "progression/GameEvents.h"
@@ -51,18 +52,6 @@ void RecordGameEvents(std::vector<std::string>& sink) {
     Record(GameEvents::LoadedLevel, "LoadedLevel", sink);
     Record(GameEvents::LevelBeginLoading, "LevelBeginLoading", sink);
     Record(GameEvents::OnRotate, "OnRotate", sink);
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
 }
 
 // The text after the first `count` words, with the spaces before it removed.
@@ -212,6 +201,8 @@ void HeadlessRunner::Launch() {
     scene.AddService<FrameDrawList>().Install(scene, [screen] {
         return screen ? glm::ivec2(screen->width(), screen->height()) : glm::ivec2(0);
     });
+    // `state` lists the sound cues asked for, whichever player plays them.
+    if (SoundService* sound = scene.GetService<SoundService>()) sound->KeepRequests(true);
     if (_options.onLaunch) _options.onLaunch(*_game);
 }
 
@@ -236,7 +227,7 @@ int HeadlessRunner::Run(std::istream& input, std::ostream& output) {
 }
 
 Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) return Fail("empty command");
     const std::string_view command = words[0];
     const std::size_t argc = words.size() - 1;

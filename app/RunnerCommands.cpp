@@ -4,9 +4,11 @@
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
 #include "engine/Application.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Screen.h"
+#include "engine/SoundService.h"
 #include "engine/TapRecognizer.h"
 #include "engine/TextParsing.h"
 #include "engine/UIEventSystem.h"
@@ -223,6 +225,27 @@ Json ReachableButtons(Game& game) {
     return names;
 }
 
+// focus 0|1: the game goes to the background / comes back, as the platform reports it.
+Json FocusCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1 || (args[0] != "0" && args[0] != "1")) return Fail("usage: focus 0|1");
+    Application* application = game.scene().GetService<Application>();
+    if (!application) return Fail("focus: no application in this run");
+    application->SetFocus(args[0] == "1");
+    return Ok();
+}
+
+// advanceclock S: the UTC clock the game reads moves S seconds on (nothing else does).
+Json AdvanceClock(Game& game, const std::vector<std::string_view>& args) {
+    float seconds = 0.0f;
+    if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(seconds >= 0.0f) || seconds > 1e9f) {
+        return Fail("usage: advanceclock S (seconds, 0 or more)");
+    }
+    Application* application = game.scene().GetService<Application>();
+    if (!application) return Fail("advanceclock: no application in this run");
+    application->AdvanceClock(seconds);
+    return Ok();
+}
+
 // The screens on show: the splash while it is up, those of the navigation (the stack first),
 // then the ad-error popup while its panel shows and a full-screen ad while it runs.
 Json ActiveScreens(const Scene& scene) {
@@ -242,6 +265,22 @@ Json ActiveScreens(const Scene& scene) {
         if ((popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing())) add(object->name);
     }
     return names;
+}
+
+// Sound levels are floats; shown to four places, 0.3 reads 0.3.
+double Level(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
+
+// The sound cues asked for since the last `state`: group, volume fraction and the pitch override
+// (null: the group's own pitch).
+Json SoundRequests(Scene& scene) {
+    Json sounds = Json::array();
+    SoundService* sound = scene.GetService<SoundService>();
+    if (!sound) return sounds;
+    for (const SoundCue& cue : sound->TakeRequests()) {
+        Json pitch = cue.pitch ? Json(Level(*cue.pitch)) : Json();
+        sounds.push_back(Json{{"group", cue.group}, {"volume", Level(cue.volume)}, {"pitch", std::move(pitch)}});
+    }
+    return sounds;
 }
 
 // The level selection's faces, one letter per item in level order (d done, p play, l locked),
@@ -299,6 +338,8 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
+    if (command == "focus") return FocusCommand(game, args);
+    if (command == "advanceclock") return AdvanceClock(game, args);
     if (command == "tapcell") return TapCell(game, args);
     if (command == "point") return PointCommand(game, args);
     if (command == "play") return Play(game, args);
@@ -343,4 +384,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
     }
     state["opened"] = std::move(opened);
+    state["sounds"] = SoundRequests(game.scene());
+    const SoundService* sound = game.scene().GetService<SoundService>();
+    state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);
 }

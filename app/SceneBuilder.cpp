@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "BuildSettings.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
@@ -9,6 +10,8 @@
 #include "app/PlayDisplay.h"
 #include "app/Popups.h"
 #include "app/SceneTemplates.h"
+#include "audio/AudioController.h"
+#include "audio/BumpVibration.h"
 #include "app/Screens.h"
 #include "app/TutorialLayout.h"
 #include "box/PillarSpecialBox.h"
@@ -158,8 +161,8 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
 }  // namespace
 
 // The profile manager, which runs the start-up (starting ads and analytics on its way), the
-// splash it fills and hides, the ad and analytics managers, and the touch manager with the pinch
-// and pan recognizers.
+// splash it fills and hides, the ad, analytics and app-open ad managers, the touch manager with
+// the pinch and pan recognizers, the sound cues with their group names and the bump's vibration.
 void BuildManagers(Scene& scene) {
     GameManager* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
     manager->startupHooks.requestAdsAtStartGame = [] {
@@ -171,7 +174,15 @@ void BuildManagers(Scene& scene) {
     BuildSplash(scene);
     scene.CreateObject("AdManager").AddComponent<AdManager>();
     scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    scene.CreateObject("AppOpenAdManager").AddComponent<AppOpenAdManager>();
     scene.CreateObject("TouchManager").AddComponent<TouchManager>();
+
+    AudioController& audio = *scene.CreateObject("AudioController").AddComponent<AudioController>();
+    audio.TapSound = "TapSound";
+    audio.ButtonSound = "ButtonSound";
+    audio.Lose = "Lose";
+    audio.Complete = "Complete";
+    scene.CreateObject("BumpVibration").AddComponent<BumpVibration>();
 }
 
 // The canvas of the screens and popups over the play area, and what lies on it (the ad-error

@@ -2,6 +2,7 @@
 
 #include "app/LevelSelectionScreen.h"
 #include "app/ScreenWidgets.h"
+#include "app/SettingsScreen.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
@@ -128,6 +129,7 @@ UIController& BuildNavigation(Scene& scene) {
     navigation.popupGoldBox = scene.Find("PopupGoldBox", true);
     navigation.rate = scene.Find("PopupRating", true);
     AddRatingPrompt(navigation);
+    navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
     // The level selection is built when the puzzle starts; a level chosen there closes every
     // screen first.

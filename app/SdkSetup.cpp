@@ -8,6 +8,7 @@
 #include "sdk/SimulatedAdMediation.h"
 #include "sdk/SimulatedAnalytics.h"
 #include "sdk/SimulatedAttribution.h"
+#include "sdk/SimulatedMobileAds.h"
 #include "sdk/SimulatedRemoteConfig.h"
 
 void InstallSdk(Scene& scene, const std::filesystem::path& dataDir, const SdkOptions& options) {
@@ -29,6 +30,7 @@ void InstallSdk(Scene& scene, const std::filesystem::path& dataDir, const SdkOpt
     parts.attribution = std::make_unique<SimulatedAttribution>(*eventLog);
     parts.analytics = std::make_unique<SimulatedAnalytics>(scene, *eventLog, settings.analytics);
     parts.remoteConfig = std::make_unique<SimulatedRemoteConfig>(scene, settings.remote);
+    parts.mobileAds = std::make_unique<SimulatedMobileAds>(scene, settings.ads);
     parts.eventLog = std::move(eventLog);
     scene.AddService<SdkServices>(std::move(parts));
 }

@@ -11,11 +11,4 @@ target_link_libraries(pillar_game PUBLIC pillar_engine)
 pillar_warnings(pillar_game)
 
 # The shipped level text, embedded in the game so it is found from any working directory.
-set(PILLAR_LEVELS_TEXT ${CMAKE_SOURCE_DIR}/assets/levels.txt)
-set(PILLAR_LEVELS_SOURCE ${CMAKE_BINARY_DIR}/generated/ShippedLevels.cpp)
-add_custom_command(OUTPUT ${PILLAR_LEVELS_SOURCE}
-  COMMAND ${CMAKE_COMMAND} -DINPUT=${PILLAR_LEVELS_TEXT} -DOUTPUT=${PILLAR_LEVELS_SOURCE}
-          -P ${CMAKE_SOURCE_DIR}/cmake/EmbedLevels.cmake
-  DEPENDS ${PILLAR_LEVELS_TEXT} ${CMAKE_SOURCE_DIR}/cmake/EmbedLevels.cmake
-  COMMENT "Embedding assets/levels.txt")
-target_sources(pillar_game PRIVATE ${PILLAR_LEVELS_SOURCE})
+pillar_embed_text(pillar_game ${CMAKE_SOURCE_DIR}/assets/levels.txt levels/ShippedLevels.h ShippedLevels)

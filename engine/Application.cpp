@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+
+#include <chrono>
 #include "engine/WebAddress.h"
 
 void Application::OpenURL(std::string_view url) {
@@ -17,6 +19,10 @@ void Application::OpenURL(std::string_view url) {
     }
 }
 
+void Application::Vibrate(int milliseconds) {
+    if (_vibrator && milliseconds > 0) _vibrator(milliseconds);
+}
+
 std::vector<std::string> Application::TakeRecentUrls() {
     std::vector<std::string> recent(_openedUrls.begin() + static_cast<std::ptrdiff_t>(_urlsTaken), _openedUrls.end());
     _urlsTaken = _openedUrls.size();
@@ -27,10 +33,17 @@ void Application::SetFocus(bool hasFocus) {
     if (hasFocus == _focused) return;
     _focused = hasFocus;
     _scene->SendApplicationFocus(hasFocus);
+    focusChanged.Raise(hasFocus);
 }
 
 void Application::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     _scene->SendApplicationPause(paused);
+    pauseChanged.Raise(paused);
+}
+
+double Application::UtcNow() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceEpoch).count() + _clockOffset;
 }

@@ -1,5 +1,6 @@
 #include "engine/TextParsing.h"
 
+#include <cctype>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -29,4 +30,16 @@ std::vector<std::string_view> SplitText(std::string_view text, char separator) {
         pieces.push_back(text.substr(start, at - start));
         start = at + 1;
     }
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
 }

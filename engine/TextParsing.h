@@ -21,3 +21,6 @@ bool ParseFloat(std::string_view text, float& value);
 
 // The pieces between separators; "a||b" gives three pieces, "" gives one empty piece.
 std::vector<std::string_view> SplitText(std::string_view text, char separator);
+
+// The words between runs of white space; none for a blank text.
+std::vector<std::string_view> SplitWords(std::string_view text);

@@ -28,7 +28,7 @@ void FullScreenAdView::Update() {
 }
 
 void FullScreenAdView::Close() {
-    if (!_running || (!_watched && !_showing.rewarded)) return;
+    if (!_running || (!_watched && !_showing.rewarded && !_showing.skippable)) return;
     _running = false;
     gameObject().SetActive(false);
     const std::function<void(bool)> closed = std::move(_showing.onClosed);
@@ -46,6 +46,6 @@ void FullScreenAdView::Refresh() {
                                    std::to_string(seconds) + " s";
         }
     }
-    if (closeControl) closeControl->SetActive(_watched || _showing.rewarded);
-    if (closeLabel) closeLabel->text = _watched ? "Close" : "Skip";
+    if (closeControl) closeControl->SetActive(_watched || _showing.rewarded || _showing.skippable);
+    if (closeLabel) closeLabel->text = _watched ? "Close" : _showing.rewarded ? "Skip" : "Continue";
 }

@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "sdk/FullScreenAdView.h"
 
+#include <string>
+
 namespace {
 // Sizes in canvas units of the 1080 × 1920 reference screen: 320 × 50 and 300 × 250 points.
 constexpr glm::vec2 BANNER_SIZE{960.0f, 150.0f};
@@ -54,8 +56,8 @@ glm::vec2 Anchor(AdViewPosition position) {
 }
 }  // namespace
 
-FullScreenAdView& BuildFullScreenAdView(Scene& scene) {
-    GameObject& root = scene.CreateObject("AdFullScreen");
+FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name, const char* closeName) {
+    GameObject& root = scene.CreateObject(name);
     root.SetActive(false);
     root.AddComponent<Canvas>()->sortingOrder = FULL_SCREEN_AD_SORTING_ORDER;
     root.AddComponent<CanvasScaler>();
@@ -69,7 +71,7 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene) {
     Label(scene, root, "AdNotice", {0.5f, 0.38f}, {1000.0f, 80.0f}, 32.0f, glm::vec4(0.6f, 0.6f, 0.65f, 1.0f)).text =
         "Simulated ad";
 
-    GameObject& close = scene.CreateObject("AdClose", &root.transform());
+    GameObject& close = scene.CreateObject(closeName, &root.transform());
     Place(close, {1.0f, 1.0f}, {220.0f, 110.0f}, {-40.0f, -60.0f});
     Image* closeImage = close.AddComponent<Image>();
     closeImage->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.2f);
@@ -78,7 +80,7 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene) {
     Button* closeButton = close.AddComponent<Button>();
     closeButton->onClick.Add([view] { view->Close(); });
     view->closeControl = &close;
-    view->closeLabel = &StretchedLabel(scene, close, "AdCloseLabel", "Close", 40.0f, white);
+    view->closeLabel = &StretchedLabel(scene, close, (std::string(closeName) + "Label").c_str(), "Close", 40.0f, white);
     return *view;
 }
 

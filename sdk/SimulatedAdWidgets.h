@@ -11,8 +11,9 @@ class Scene;
 inline constexpr int AD_VIEWS_SORTING_ORDER = 1500;
 inline constexpr int FULL_SCREEN_AD_SORTING_ORDER = 2000;
 
-// "AdFullScreen", inactive, with its close control "AdClose".
-FullScreenAdView& BuildFullScreenAdView(Scene& scene);
+// "AdFullScreen", inactive, with its close control "AdClose" (or other names, for another SDK's
+// full-screen ads).
+FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name = "AdFullScreen", const char* closeName = "AdClose");
 // The canvas "AdViews" that banners and medium rectangles sit on.
 GameObject& BuildAdViewsCanvas(Scene& scene);
 // A banner ("AdBanner") or medium rectangle ("AdMrec") on that canvas, inactive.

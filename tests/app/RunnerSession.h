@@ -27,6 +27,8 @@ public:
         return answer;
     }
     Json State() { return Must("state"); }
+    // The sound cues asked for since the last `state`.
+    Json Sounds() { return State()["sounds"]; }
 
     // Taps the box in a cell as a finger does: down and up again at the point where it is drawn,
     // so the touch goes through the camera's ray and the boxes' colliders.
@@ -51,6 +53,7 @@ public:
     }
 
     HeadlessRunner& runner() { return _runner; }
+    Scene& scene() { return _runner.game().scene(); }
     const ScratchDirectory& dir() const { return _dir; }
 
 private:
@@ -64,6 +67,11 @@ private:
     ScratchDirectory _dir;   // before the runner: the game saves into it until it ends
     HeadlessRunner _runner;
 };
+
+// One sound cue as `state` lists it; no pitch: the group's own.
+inline nlohmann::json Cue(const char* group, nlohmann::json pitch = nullptr) {
+    return nlohmann::json{{"group", group}, {"volume", 1.0}, {"pitch", std::move(pitch)}};
+}
 
 // The boxes a level still holds: its non-empty cells.
 inline int BoxesInCells(const nlohmann::json& state) {

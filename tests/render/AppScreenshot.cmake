@@ -1,10 +1,18 @@
 # Makes a picture of the game from a fresh profile:
-#   cmake -DPILLAR=program -DXVFB_RUN=xvfb-run -DOUT=file.png -DDATA=dir -DFRAMES=N [-DSCRIPT=file] -P AppScreenshot.cmake
+#   cmake -DPILLAR=program -DXVFB_RUN=xvfb-run -DOUT=file.png -DDATA=dir -DFRAMES=N [-DSCRIPT=file]
+#         [-DSCREEN=WxH] [-DALSO=file] -P AppScreenshot.cmake
+# ALSO names another file the run makes (a sound recording), removed first like the picture.
 file(REMOVE_RECURSE ${DATA})
 file(REMOVE ${OUT})
+if(ALSO)
+  file(REMOVE ${ALSO})
+endif()
 set(script_arg)
 if(SCRIPT)
   set(script_arg ${SCRIPT})
+endif()
+if(SCREEN)
+  list(APPEND script_arg --screen ${SCREEN})
 endif()
 execute_process(
   COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset"
@@ -12,4 +20,7 @@ execute_process(
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS ${OUT})
   message(FATAL_ERROR "pillar --screenshot ended with status ${status}")
+endif()
+if(ALSO AND NOT EXISTS ${ALSO})
+  message(FATAL_ERROR "pillar --screenshot made no ${ALSO}")
 endif()
