@@ -107,6 +107,7 @@ void AdManager::InitializeInterstitialAds() {
     format.OnAdLoadFailed.Add([this](const std::string&, const AdError&) { OnInterstitialLoadFailed(); }, this);
     format.OnAdDisplayFailed.Add(
         [this](const std::string&, const AdError&, const AdInfo&) { OnInterstitialDisplayFailed(); }, this);
+    format.OnAdDisplayed.Add([this](const std::string&, const AdInfo&) { OnInterstitialDisplayed(); }, this);
     format.OnAdHidden.Add([this](const std::string&, const AdInfo&) { OnInterstitialClosed(); }, this);
     format.OnAdRevenuePaid.Add([this](const std::string&, const AdInfo& ad) { OnAdRevenuePaid(ad); }, this);
     RequestInterstitial();
@@ -121,7 +122,7 @@ void AdManager::InitializeRewardedAds() {
     format.OnAdLoadFailed.Add([this](const std::string&, const AdError&) { OnRewardedLoadFailed(); }, this);
     format.OnAdDisplayFailed.Add(
         [this](const std::string&, const AdError&, const AdInfo&) { OnRewardedDisplayFailed(); }, this);
-    format.OnAdDisplayed.Add([](const std::string&, const AdInfo&) {}, this);
+    format.OnAdDisplayed.Add([this](const std::string&, const AdInfo&) { OnRewardedDisplayed(); }, this);
     format.OnAdClicked.Add([](const std::string&, const AdInfo&) {}, this);
     format.OnAdHidden.Add([this](const std::string&, const AdInfo&) { OnRewardedClosed(); }, this);
     format.OnAdReceivedReward.Add([this](const std::string&, const AdReward&, const AdInfo&) { OnRewardReceived(); },
@@ -200,14 +201,29 @@ void AdManager::ScheduleRetry(const char* name, int failures, void (AdManager::*
     Invoke(name, delay, [this, request] { (this->*request)(); });
 }
 
+void AdManager::OnInterstitialDisplayed() {
+    if (!std::exchange(_interstitialAnswerDue, false)) return;
+    TrackShow(TypeAds::Interstitial, true);
+}
+
 void AdManager::OnInterstitialDisplayFailed() {
     Logs::Warn("ads: the interstitial failed to display; the game goes on");
+    if (std::exchange(_interstitialAnswerDue, false)) {
+        // Never on the screen: it is no show, and the interval runs from the last one that was.
+        lastTimeShow = _lastTimeShowBefore;
+        TrackShow(TypeAds::Interstitial, false);
+    }
     RequestInterstitial();
     RunOnce(callBackInter);
 }
 
+void AdManager::OnRewardedDisplayed() {
+    if (std::exchange(_rewardedAnswerDue, false)) TrackShow(TypeAds::Reward, true);
+}
+
 void AdManager::OnRewardedDisplayFailed() {
     Logs::Warn("ads: the rewarded video failed to display; no reward");
+    if (std::exchange(_rewardedAnswerDue, false)) TrackShow(TypeAds::Reward, false);
     callBackReward = nullptr;
     RequestRewardVideo();
     RunOnce(callBackRewardFail);
@@ -243,11 +259,13 @@ void AdManager::ShowInterstitial(std::function<void()> _callback) {
         TrackShow(TypeAds::Interstitial, false);
         return;
     }
+    // Set before the show, so an SDK that answers inside the call finds this showing's state.
+    _interstitialAnswerDue = true;
+    _lastTimeShowBefore = lastTimeShow;
+    lastTimeShow = static_cast<float>(time().time);
     Mediation()->ShowInterstitial(ID_INTERSTITIAL);
     SendAttributionEvent("SHOW_IR_INTERSTITIAL_ADS");
-    TrackShow(TypeAds::Interstitial, true);
     isShowAds = true;
-    lastTimeShow = static_cast<float>(time().time);
 }
 
 void AdManager::ShowRewardAd(std::function<void()> _callback, std::function<void()> _callbackFail) {
@@ -260,9 +278,9 @@ void AdManager::ShowRewardAd(std::function<void()> _callback, std::function<void
     // Stored before the show, so an SDK that answers inside the call finds this showing's callbacks.
     callBackReward = std::move(_callback);
     callBackRewardFail = std::move(_callbackFail);
+    _rewardedAnswerDue = true;
     Mediation()->ShowRewardedAd(ID_REWARD);
     SendAttributionEvent("SHOW_IR_REWARD_ADS");
-    TrackShow(TypeAds::Reward, true);
     isShowAds = true;
 }
 

@@ -17,7 +17,10 @@
 //   video is requested;
 // - with no active object "PopupErrorAds" to tell the player that no video is ready, the miss
 //   is logged and the caller's screen stays as it is;
-// - each continuation runs at most once per showing.
+// - each continuation runs at most once per showing;
+// - a full-screen ad is reported to analytics ("Show_Ads") when the SDK says it is on the
+//   screen, and as not shown ("Not_Show_Ads") when it fails to display; only an interstitial
+//   that displays starts the interval before the next one.
 #include "engine/Component.h"
 
 #include "BuildSettings.h"
@@ -52,7 +55,8 @@ public:
 
     // True from the moment a full-screen ad is shown until the next load result of either format.
     bool isShowAds = false;
-    // Game-clock time of the last interstitial shown.
+    // Game-clock time of the last interstitial shown (set when it is asked to show, put back if
+    // it fails to display).
     float lastTimeShow = 0.0f;
 
     // Starts the SDK; the four formats are set up when it reports that it is ready.
@@ -95,7 +99,9 @@ private:
     void OnSdkInitialized();
     void OnInterstitialReady();
     void OnInterstitialLoadFailed();
+    void OnInterstitialDisplayed();
     void OnInterstitialDisplayFailed();
+    void OnRewardedDisplayed();
     void OnInterstitialClosed();
     void OnRewardedReady();
     void OnRewardedLoadFailed();
@@ -117,4 +123,8 @@ private:
     std::function<void()> callBackRewardFail;
     std::function<void()> callBackInter;
     bool _subscribed = false;
+    // A showing asked of the SDK that has not said yet whether it displayed.
+    bool _interstitialAnswerDue = false;
+    bool _rewardedAnswerDue = false;
+    float _lastTimeShowBefore = 0.0f;   // lastTimeShow before the showing still to answer
 };

@@ -110,8 +110,9 @@ void BuildCoinBar(Scene& scene, Transform& parent) {
     coins.AddComponent<CoinBar>()->lblCoin = &label;
 }
 
-// The pause panel over the play area with its resume button; shown by the pause button.
-Button& BuildPausePanel(Scene& scene, Transform& parent, Button& pause) {
+// The pause panel over the play area with its resume button; the pause buttons' controller shows
+// it while the level is paused.
+Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& controls) {
     GameObject& panel = ScreenWidgets::Stretched(scene, parent, "PausePanel");
     ScreenWidgets::Fill(panel, PAUSE_DIM, ImageShape::Rect, 0.0f, true);
     ScreenWidgets::Label(scene, panel.transform(), "PausedLabel", "PAUSED", 120.0f, UiColors::TEXT,
@@ -119,13 +120,7 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, Button& pause) {
     Button& resume = ScreenWidgets::MakeButton(scene, panel.transform(), "ResumeButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 160.0f}},
                                                UiColors::PLAY, ImageShape::RoundedRect, 80.0f, "RESUME", 64.0f, nullptr);
     panel.SetActive(false);
-    const Ref<GameObject> shown(&panel);
-    pause.onClick.Add([shown] {
-        if (GameObject* object = shown.get()) object->SetActive(true);
-    });
-    resume.onClick.Add([shown] {
-        if (GameObject* object = shown.get()) object->SetActive(false);
-    });
+    controls.pausePanel = &panel;
     return resume;
 }
 }  // namespace
@@ -149,7 +144,7 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
         ScreenWidgets::Fill(ScreenWidgets::Widget(scene, pause.transform(), "Bar", {{0.5f, 0.5f}, {x, 0.0f}, {18.0f, 54.0f}}),
                             UiColors::TEXT, ImageShape::RoundedRect, 5.0f);
     }
-    Button& resume = BuildPausePanel(scene, screen.slide->transform(), pause);   // over the whole screen
+    Button& resume = BuildPausePanel(scene, screen.slide->transform(), controls);   // over the whole screen
     controls._pauseGameButton = &pause;
     controls._resumeGameButton = &resume;
     return display;
@@ -174,8 +169,7 @@ UIGameOverPopup& BuildGameOverPopup(Scene& scene) {
 
 GameObject& BuildConfetti(Scene& scene) {
     GameObject& confetti = scene.CreateObject("Confetti");
-    // Below the pillar and in front of it, thrown up past the camera's view of it.
-    confetti.transform().SetPosition({0.0f, -8.0f, -6.0f});
+    // The game controller places it in front of the pillar at each win.
     confetti.AddComponent<ParticleEmitter>()->playOnEnable = true;
     confetti.SetActive(false);
     return confetti;

@@ -1,6 +1,7 @@
 #include "box/BoxRecycle.h"
 
 #include "box/BoxItem.h"
+#include "engine/BoxCollider.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TweenManager.h"
@@ -16,6 +17,8 @@ BoxItem& BoxRecycle::Item() {
 
 void BoxRecycle::RemoveBoxData() {
     _isRemoved = true;
+    // Out of the puzzle, it takes no more taps: a finger aimed through it reaches the box behind.
+    if (BoxCollider* collider = gameObject().GetComponent<BoxCollider>()) collider->SetEnabled(false);
     const BoxItem& box = Item();
     PillarLevel* level = box.pillarLevel;
     if (!level) return;

@@ -12,8 +12,8 @@ public:
     // The box has left the level's data. Goes from false to true once.
     bool IsRemoved() const { return _isRemoved; }
 
-    // Marks the box removed and clears its cell: BoxesData 0, BoxIndexes -1, BoxRemainCount one
-    // lower. A second call does not lower the count again.
+    // Marks the box removed, switches its collider off and clears its cell: BoxesData 0,
+    // BoxIndexes -1, BoxRemainCount one lower. A second call does not lower the count again.
     void RemoveBoxData();
 
     // Removes the box from the level's data if not done yet, then, once only: raises BoxStopMove,

@@ -21,6 +21,11 @@ glm::vec2 PillarInput::GetTouchPosition(const Scene& scene, int index) {
     return touch ? touch->position : glm::vec2(0.0f);
 }
 
+int PillarInput::GetTouchFingerId(const Scene& scene, int index) {
+    const Touch* touch = TouchAt(scene, index);
+    return touch ? touch->fingerId : -1;
+}
+
 bool PillarInput::GetTouchPhase(const Scene& scene, int index, TouchPhase& phase) {
     const Touch* touch = TouchAt(scene, index);
     phase = touch ? touch->phase : TouchPhase::Ended;

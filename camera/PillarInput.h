@@ -13,6 +13,8 @@ public:
     // The screen position of touch `index` (pixels, origin bottom left), or (0, 0) when there is
     // no such touch.
     static glm::vec2 GetTouchPosition(const Scene& scene, int index);
+    // The platform's id of the finger of touch `index`, or -1 when there is no such touch.
+    static int GetTouchFingerId(const Scene& scene, int index);
     // False with `phase` Ended when there is no touch at all (or none at `index`); otherwise
     // true with the phase of touch `index`.
     static bool GetTouchPhase(const Scene& scene, int index, TouchPhase& phase);

@@ -28,18 +28,25 @@ void PillarRotation::Update() {
     if (!_actionData->Allows(PillarInputActions::Rotate)) return;
     _actionData->inputAction = PillarInputActions::Rotate;
 
-    _positionDelta = (TouchPoint() - _prevPos) * MOVE_SCALE;
+    // Another finger than the one measured last frame: nothing to measure its movement from.
+    const bool sameFinger = PillarInput::GetTouchFingerId(scene(), 0) == _prevFinger;
+    _positionDelta = sameFinger ? (TouchPoint() - _prevPos) * MOVE_SCALE : glm::vec3(0.0f);
     const Transform* camera = cameraTransform.get();
     const glm::vec3 right = camera ? camera->right() : glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = camera ? camera->up() : glm::vec3(0.0f, 1.0f, 0.0f);
-    const float step = Configs->pillarRotationSpeed * time().deltaTime;
+    const float step = Configs->pillarRotationSpeed * REFERENCE_FRAME_TIME;
     _transform->Rotate(glm::vec3(0.0f, -1.0f, 0.0f), glm::dot(_positionDelta, right) * step, rotateSpace);
     _transform->Rotate(glm::vec3(1.0f, 0.0f, 0.0f), glm::dot(_positionDelta, up) * step, rotateSpace);
     if (glm::length(_positionDelta) > 0.0f) GameEvents::OnRotate.Raise();
 }
 
-void PillarRotation::LateUpdate() {
+void PillarRotation::RememberTouch() {
     _prevPos = TouchPoint();
+    _prevFinger = PillarInput::GetTouchFingerId(scene(), 0);
+}
+
+void PillarRotation::LateUpdate() {
+    RememberTouch();
     if (_actionData && PillarInput::GetTouchCount(scene()) != 1 &&
         _actionData->inputAction == PillarInputActions::Rotate) {
         _actionData->inputAction = PillarInputActions::None;
@@ -47,4 +54,4 @@ void PillarRotation::LateUpdate() {
 }
 
 // A finger still down after switching away and back must not make the pillar jump.
-void PillarRotation::OnApplicationFocus(bool) { _prevPos = TouchPoint(); }
+void PillarRotation::OnApplicationFocus(bool) { RememberTouch(); }

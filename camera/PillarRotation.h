@@ -1,9 +1,14 @@
 #pragma once
 // Turns the pillar with one finger. Sits on the boxes container and turns it directly, every
 // frame in which a single finger moves, by an angle proportional to how far the finger moved
-// since the previous frame: no inertia, no limit. A finger moving right turns the side facing
-// the camera to the right; a finger moving up turns it upward. Locked on the first levels
-// (GameConfigs::lockedPillarRotation). Takes part in the camera input's slot as Rotate.
+// since the previous frame: no inertia, no limit. The angle depends on the distance only, not on
+// the frame rate: pillarRotationSpeed degrees per second at 60 frames a second, that is
+// pillarRotationSpeed / 60 degrees per unit of scaled movement (a 60-pixel drag turns 10 degrees
+// at the default speed). When the finger left on the screen is another one than the previous
+// frame's first (the first of two fingers lifted), the turn starts again from where it is. A
+// finger moving right turns the side facing the camera to the right; a finger moving up turns it
+// upward. Locked on the first levels (GameConfigs::lockedPillarRotation). Takes part in the
+// camera input's slot as Rotate.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -17,6 +22,8 @@ class PillarRotation final : public Component {
 public:
     // Scaling from pixels of finger movement to the movement the speed applies to.
     static constexpr float MOVE_SCALE = 0.1f;
+    // The frame time the speed is given for: each frame turns as a frame of this length would.
+    static constexpr float REFERENCE_FRAME_TIME = 1.0f / 60.0f;
 
     Space rotateSpace = Space::World;   // the space of the two turning axes
     GameConfigs* Configs = nullptr;     // set by the game controller; nothing turns without it
@@ -32,8 +39,10 @@ public:
 
 private:
     glm::vec3 TouchPoint() const;
+    void RememberTouch();
 
     glm::vec3 _prevPos{0.0f};        // the first touch at the end of the previous frame
+    int _prevFinger = -1;            // its finger, or -1 when there was none
     glm::vec3 _positionDelta{0.0f};  // the last frame's scaled finger movement
     Transform* _transform = nullptr;
     PillarActionData* _actionData = nullptr;

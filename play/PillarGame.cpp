@@ -9,6 +9,9 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "levels/ILevelParser.h"
+#include "levels/ILevelsCollection.h"
+#include "levels/MoveDirections.h"
 #include "play/CameraFit.h"
 #include "play/GameConfigs.h"
 #include "play/LevelsContext.h"
@@ -16,6 +19,7 @@
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
+#include "play/SavedLevelText.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 #include "ui/UIGameOverPopup.h"
@@ -35,6 +39,10 @@ constexpr float CAMERA_NEAR = 30.0f;
 constexpr float CAMERA_SPAN = 30.0f;
 constexpr float CAMERA_SIDE_MIN = 4.0f;
 constexpr float CAMERA_SIDE_RANGE = 14.0f;
+// Where a win's confetti starts: this share of the way from the pillar's centre to the camera,
+// and this far below the centre.
+constexpr float CONFETTI_TOWARD_CAMERA = 0.4f;
+constexpr float CONFETTI_BELOW_CENTRE = 2.0f;
 // The part of the screen the pillar must fit in at its start: the top bar takes about the top
 // sixth, the rank bar and the banner the bottom sixth, and the sides keep a little air.
 constexpr glm::vec2 PLAY_AREA_MARGIN{0.04f, 0.17f};
@@ -102,12 +110,18 @@ int PillarGame::GetCurrentLevel() const { return _pillarLevel ? _pillarLevel->Cu
 void PillarGame::LoadSaveGame() {
     int level = 1;
     if (!_pillarSaver || !_pillarSaver->LoadGame(level)) {
-        OnPlayLevelClicked(PlayableLevel(level));
+        OnPlayLevelClicked(level);
         return;
     }
     // The saver has put the level number, the moves left and the board into the level state.
     if (_pillarGenerator && _pillarLevel) _pillarGenerator->GenerateLevel(_pillarLevel->Data, _boxesContainer.get());
     InitGame();
+    // Saved after its last box left but before the win was recorded: it is won, not played on.
+    if (_pillarLevel && _pillarLevel->BoxRemainCount == 0) {
+        Logs::Info("The restored level has no box left: won");
+        const KeyValueStore::Batch batch = GameManager::BatchSaves();
+        DecideLevel();
+    }
 }
 
 void PillarGame::OnPlayLevelClicked(int level) {
@@ -124,6 +138,16 @@ void PillarGame::StartGame() {
     if (!_pillarLevel) return;
     const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
+    // A level whose entry builds no board is never started: the nearest one that does is.
+    const int playable = PlayableLevel(level.CurrentLevel);
+    if (!BuildsLevel(playable)) {
+        Logs::Error("No level builds a board; level", level.CurrentLevel, "is not started");
+        return;
+    }
+    if (playable != level.CurrentLevel) {
+        Logs::Warn("Level", level.CurrentLevel, "has no board that builds; starting level", playable, "instead");
+        level.CurrentLevel = playable;
+    }
     Logs::Info("Start Game Level:", level.CurrentLevel);
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(level.CurrentLevel - 1);
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
@@ -145,7 +169,9 @@ void PillarGame::InitGame() {
     PillarLevel& level = *_pillarLevel;
     // A level-end still pending belongs to the level being replaced.
     scene().delayedCalls().CancelTarget(this);
-    level.State = LevelStates::Transition;
+    // So is the confetti of a win that a new level cuts short.
+    if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(false);
+    SetState(LevelStates::Transition);
     if (UIGamePlayController* display = _uiGamePlayController.get()) {
         display->UpdateLevel(level.CurrentLevel);
         display->UpdateMoves(level.RemainMoveCount);
@@ -238,7 +264,9 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
         co_await EndOfFrame();
         if (intro != _intro) co_return;  // a newer level start owns the boxes now
     }
-    _pillarLevel->State = LevelStates::OnPlay;
+    // A level decided while its boxes flew in (a restored level with none left) stays decided.
+    if (_pillarLevel->State != LevelStates::Transition) co_return;
+    SetState(LevelStates::OnPlay);
     GameEvents::LoadedLevel.Raise(_pillarLevel->CurrentLevel);
 }
 
@@ -265,19 +293,41 @@ void PillarGame::NextGame() {
 }
 
 int PillarGame::PlayableLevel(int level) const {
-    if (HasLevelLine(level)) return level;
-    // The entry after the last line break is empty: the replay cycle begins one number later.
-    if (HasLevelLine(level + 1)) return level + 1;
-    // A collection without replayed levels: its last level again.
-    if (HasLevelLine(level - 1)) return level - 1;
+    level = std::clamp(level, 1, MAX_LEVEL_NUMBER);
+    if (BuildsLevel(level)) return level;
+    const long long count = _levelsCollection ? _levelsCollection->Count() : 0;
+    // Past the end of a collection that does not replay, no number has a line: the nearest
+    // ones are below its end.
+    int from = level;
+    if (PillarGenerator::WrapLevelIndex(level - 1LL, static_cast<std::uint32_t>(count)) >= count) {
+        from = static_cast<int>(std::clamp(count, 1LL, static_cast<long long>(MAX_LEVEL_NUMBER)));
+    }
+    // Nearest first, the later of two equally near: after the empty entry that follows the last
+    // line break, the replay cycle begins one number later, and the level after an unreadable
+    // line is the one the player was heading for.
+    for (long long distance = 0; distance <= count; ++distance) {
+        for (const long long candidate : {from + distance, from - distance}) {
+            if (candidate >= 1 && candidate <= MAX_LEVEL_NUMBER && BuildsLevel(static_cast<int>(candidate))) {
+                return static_cast<int>(candidate);
+            }
+        }
+    }
     return level;
 }
 
-bool PillarGame::HasLevelLine(int level) const {
-    if (!_levelsCollection || level < 1) return false;
+bool PillarGame::BuildsLevel(int level) const {
+    if (!_levelsCollection || !_levelParser || level < 1) return false;
     const std::uint32_t count = _levelsCollection->Count();
     const long long entry = PillarGenerator::WrapLevelIndex(level - 1LL, count);
-    return entry < static_cast<long long>(count) && !_levelsCollection->GetLevel(static_cast<std::uint32_t>(entry)).empty();
+    if (entry >= static_cast<long long>(count)) return false;
+    const std::string line = _levelsCollection->GetLevel(static_cast<std::uint32_t>(entry));
+    LevelData data;
+    if (line.empty() || !_levelParser->ParseLine(line, data)) return false;
+    const int cells = data.CellCount();
+    for (int cell = 0; cell < cells; ++cell) {
+        if (IsBoxCode(data.CellCode(cell))) return true;
+    }
+    return false;  // a board without a box would never end
 }
 
 void PillarGame::RestartGame() {
@@ -288,13 +338,13 @@ void PillarGame::RestartGame() {
 
 void PillarGame::PauseGame() {
     if (!_pillarLevel || _pillarLevel->State != LevelStates::OnPlay) return;
-    _pillarLevel->State = LevelStates::Paused;
+    SetState(LevelStates::Paused);
     HideBoxContainer();
 }
 
 void PillarGame::ResumeGame() {
     if (!_pillarLevel || _pillarLevel->State != LevelStates::Paused) return;
-    _pillarLevel->State = LevelStates::OnPlay;
+    SetState(LevelStates::OnPlay);
     ShowBoxContainer();
 }
 
@@ -306,10 +356,15 @@ void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
     if (_pillarSaver) _pillarSaver->SaveGame();
     Logs::Info("Remaining Move Count:", level.RemainMoveCount, "/ Box Remain:", level.BoxRemainCount);
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(level.RemainMoveCount);
+    DecideLevel();
+}
+
+void PillarGame::DecideLevel() {
+    PillarLevel& level = *_pillarLevel;
     if (level.RemainMoveCount > 0 && level.BoxRemainCount > 0) return;
     if (level.BoxRemainCount == 0) {
         // The last box wins even on the last move.
-        level.State = LevelStates::Win;
+        SetState(LevelStates::Win);
         // The win's coins are banked with the tap that earned them, so leaving from the win
         // screen keeps them; its video only adds the difference to the larger reward.
         if (GameManager* manager = GameManager::Instance()) {
@@ -317,9 +372,12 @@ void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
             manager->UpdateCoin(GameManager::COIN_WIN);
         }
         if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
-        if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(true);
+        if (GameObject* confetti = _confettiEffect.get()) {
+            PlaceConfetti(confetti->transform());
+            confetti->SetActive(true);
+        }
     } else {
-        level.State = LevelStates::Lose;
+        SetState(LevelStates::Lose);
         if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel));
     }
     scene().delayedCalls().After(GAME_OVER_DELAY, [this] { OnGameOver(); },
@@ -346,10 +404,30 @@ void PillarGame::Revive(int moves) {
     if (!_pillarLevel) return;
     ShowBoxContainer();
     _pillarLevel->RemainMoveCount = moves;
-    _pillarLevel->State = LevelStates::OnPlay;
+    SetState(LevelStates::OnPlay);
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(moves);
     // The bought moves are saved at once: a relaunch goes on with them, not from the start.
     if (_pillarSaver) _pillarSaver->SaveGame();
+}
+
+void PillarGame::PlaceConfetti(Transform& confetti) const {
+    const Transform* container = _boxesContainer.get();
+    const Camera* camera = _rotationCamera.get();
+    if (!container || !camera) return;
+    // Between the pillar and the camera and a little below the pillar's centre: the burst rises
+    // over the pillar and falls through the middle of the view, whatever the level's size and
+    // wherever the camera stands for it.
+    const glm::vec3 centre = container->position();
+    glm::vec3 at = centre + (camera->transform().position() - centre) * CONFETTI_TOWARD_CAMERA;
+    at.y -= CONFETTI_BELOW_CENTRE;
+    confetti.SetPosition(at);
+}
+
+void PillarGame::SetState(LevelStates state) {
+    const bool wasPaused = _pillarLevel->State == LevelStates::Paused;
+    _pillarLevel->State = state;
+    const bool paused = state == LevelStates::Paused;
+    if (paused != wasPaused && pauseChanged) pauseChanged(paused);
 }
 
 void PillarGame::HideBoxContainer() {

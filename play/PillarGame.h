@@ -17,6 +17,7 @@
 //   any        Revive(moves)          OnPlay       pillar shown, moves set
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "play/LevelStates.h"
 #include "progression/IPillarGame.h"
 #include "ui/IPillarGameFlow.h"
 
@@ -76,6 +77,9 @@ public:
     void SetUIGamePlayController(UIGamePlayController* display);
     void SetConfettiEffect(GameObject* confetti);
     LevelEndHooks levelEndHooks;
+    // Called with true when the level becomes paused and with false when it stops being paused
+    // (resumed, or replaced by a level start); may be empty.
+    std::function<void(bool)> pauseChanged;
 
     Camera* RotationCamera() const { return _rotationCamera.get(); }
     PillarLevel* Level() const { return _pillarLevel; }
@@ -98,7 +102,7 @@ public:
     // OnPlay -> Paused, pillar hidden; nothing in any other state.
     void PauseGame();
     // Paused -> OnPlay, pillar shown; nothing in any other state.
-    void ResumeGame();
+    void ResumeGame() override;
     // Charges the admitted tap, saves, and decides win or loss.
     void OnBoxTouched(BoxItem& boxItem);
     // Continues the lost level with exactly `moves` moves.
@@ -127,10 +131,18 @@ private:
     void OnGameOver();
     Routine LoadLevelFadeIn(unsigned intro);
     GameConfigs* Configs() const;
-    // Whether the builder finds a line for level `level` (after its wrap-around).
-    bool HasLevelLine(int level) const;
-    // The level to start for `level`: itself when it has a line, else the next or last that has.
+    // Whether the builder finds a line for level `level` (after its wrap-around) that parses and
+    // holds at least one box.
+    bool BuildsLevel(int level) const;
+    // The level to start for `level` (bounded to 1 .. MAX_LEVEL_NUMBER): itself when it builds,
+    // else the nearest that does, the later of two equally near.
     int PlayableLevel(int level) const;
+    // Puts the win's confetti where it is seen: in front of the pillar, under its centre.
+    void PlaceConfetti(Transform& confetti) const;
+    // Sets the level's state, telling pauseChanged when it enters or leaves Paused.
+    void SetState(LevelStates state);
+    // After a move (or a restore): no box left wins, no move left loses; else nothing.
+    void DecideLevel();
     Transform* FindBoxCanTap() const;
 
     inline static Ref<PillarGame> _pillarGameInstance;

@@ -43,6 +43,11 @@ bool PillarSaver::LoadGame(int& genLevel) {
         case SavedLevelKind::Nothing:
             return false;
         case SavedLevelKind::LevelNumber:
+            if (!read.Problem.empty()) {
+                Logs::Warn("PillarSaver: the saved level cannot go on (" + read.Problem + "); starting level",
+                           read.LevelNumber, "afresh");
+                manager->KeepUnreadableText(GameManager::KEY_UNREADABLE_LEVEL_PLAYING, saved);
+            }
             genLevel = read.LevelNumber;
             return false;
         case SavedLevelKind::Malformed:

@@ -34,6 +34,7 @@ SavedLevelRead ReadSavedLevel(std::string_view text) {
     if (text.find('|') == std::string_view::npos) {
         int level = 0;
         if (!ParseInteger(text, level)) return Malformed("level number does not read");
+        if (level > MAX_LEVEL_NUMBER) return Malformed("a level number past " + std::to_string(MAX_LEVEL_NUMBER));
         read.Kind = SavedLevelKind::LevelNumber;
         // A level below 1 does not exist: start at the first.
         read.LevelNumber = level < 1 ? 1 : level;
@@ -64,6 +65,15 @@ SavedLevelRead ReadSavedLevel(std::string_view text) {
         state.Cells.push_back(c - '0');
     }
     if (state.Level < 1) return Malformed("a level below 1");
+    if (state.Level > MAX_LEVEL_NUMBER) return Malformed("a level number past " + std::to_string(MAX_LEVEL_NUMBER));
+    if (state.Moves < 0 || state.Moves > MAX_MOVES) {
+        // The board cannot be played with those moves; the level itself is still the player's.
+        read.Kind = SavedLevelKind::LevelNumber;
+        read.LevelNumber = state.Level;
+        read.Problem = "moves " + std::to_string(state.Moves) + " outside 0 to " + std::to_string(MAX_MOVES);
+        read.State = {};
+        return read;
+    }
     read.Kind = SavedLevelKind::FullState;
     return read;
 }

@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+// The level numbers and the moves left a saved text can hold. Nothing the game writes goes past
+// them (no level line holds more than a million boxes, and a budget adds at most 100 moves), and
+// within them the game's arithmetic on levels and moves never overflows.
+constexpr int MAX_LEVEL_NUMBER = 1'000'000;
+constexpr int MAX_MOVES = 1'000'100;
+
 struct SavedLevelState {
     int Level = 0;
     int Moves = 0;
@@ -23,8 +29,11 @@ struct SavedLevelRead {
     SavedLevelKind Kind = SavedLevelKind::Nothing;
     int LevelNumber = 1;    // the level to start when there is no full state
     SavedLevelState State;  // filled for FullState
-    std::string Problem;    // why a text is malformed
+    std::string Problem;    // why a text is malformed, or why a full state only gave its level
 };
 
-// Never fails outward: a malformed text reads as Malformed with LevelNumber 1.
+// Never fails outward: a malformed text reads as Malformed with LevelNumber 1. A level number
+// past MAX_LEVEL_NUMBER is malformed; one below 1 reads as 1. A full state whose moves are below 0
+// or past MAX_MOVES reads as its bare level number (with Problem saying why): the level starts
+// afresh.
 SavedLevelRead ReadSavedLevel(std::string_view text);

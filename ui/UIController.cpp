@@ -27,8 +27,12 @@ void UIController::OnDestroy() {
 
 IPillarGame* UIController::PillarGame() { return pillarGame.Get(scene()); }
 
+// The play area is uncovered: the level comes back, and goes on if it was paused behind the menus.
 void UIController::ShowBoxContainer() {
-    if (IPillarGame* game = PillarGame()) game->ShowBoxContainer();
+    IPillarGame* game = PillarGame();
+    if (!game) return;
+    game->ResumeGame();
+    game->ShowBoxContainer();
 }
 
 void UIController::HideBoxContainer() {

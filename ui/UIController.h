@@ -3,7 +3,8 @@
 //
 // listUIShowing is the stack of screens opened from the menus. Its first entry is the screen
 // that stays while levels are played; it is set up with the scene and never removed here. Every
-// entry carries a BaseUI. Closing down to that one entry shows the pillar again. The win and lose
+// entry carries a BaseUI. Closing down to that one entry shows the pillar again and resumes the
+// level if it was paused (the pause panel leads to the main menu; coming back goes on playing). The win and lose
 // screens, the popups and the settings screen are activated directly and close themselves.
 // While a menu screen or a popup covers the play area, the pillar is hidden.
 //

@@ -1,7 +1,8 @@
 #pragma once
 // Connects the in-level pause and resume buttons and the level selection to the game controller
 // on the same object. Choosing a level closes every open screen first, then resumes the paused
-// current level or starts the chosen one.
+// current level or starts the chosen one. The pause panel shows exactly while the level is
+// paused: a pause the controller refuses (during the intro, after a win or a loss) shows nothing.
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@ class UIGameController final : public Component {
 public:
     Ref<Button> _pauseGameButton;
     Ref<Button> _resumeGameButton;
+    Ref<GameObject> pausePanel;   // the display over the hidden pillar while paused; may be empty
     // The level selection's hook for its click handler, and the navigation's close-all; set by
     // the scene, skipped while empty.
     std::function<void(std::function<void(int)>)> initLevelSelection;
@@ -27,5 +29,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ShowPausePanel(bool paused);
+
     PillarGame* _pillarGame = nullptr;
 };

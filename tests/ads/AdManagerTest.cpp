@@ -76,6 +76,9 @@ TEST(AdManager, InterstitialsKeepTheRemoteIntervalAndTheFirstComesOnlyAfterIt) {
             test.mediation->calls.clear();
             int continued = 0;
             test.ads->ShowInterstitial([&] { ++continued; });
+            if (test.mediation->Count("show inter") == 1) {
+                test.mediation->Callbacks().Interstitial.OnAdDisplayed.Raise(AdManager::ID_INTERSTITIAL, {});
+            }
             const std::vector<std::string> events = test.TakeEvents();
             if (request.shown) {
                 EXPECT_EQ(test.mediation->Count("show inter"), 1) << c.remote << " at " << request.at;
@@ -176,6 +179,56 @@ TEST(AdManager, AFullScreenAdThatFailsToDisplayNeverLeavesTheCallerWaitingNorRew
     test.mediation->Callbacks().Rewarded.OnAdReceivedReward.Raise(AdManager::ID_REWARD, {}, {});
     EXPECT_EQ(order, std::vector<std::string>{"close"});
     EXPECT_EQ(test.mediation->Count("load rewarded"), 1);
+}
+
+TEST(AdManager, AFullScreenAdIsReportedShownOnlyOnceItIsOnTheScreen) {
+    struct Case {
+        const char* name;
+        bool interstitial;
+        bool displays;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"interstitial displayed", true, true,
+         {"attribution SHOW_IR_INTERSTITIAL_ADS:USD", "analytics Show_Ads:Interstitial"}},
+        {"interstitial failed", true, false,
+         {"attribution SHOW_IR_INTERSTITIAL_ADS:USD", "analytics Not_Show_Ads:Interstitial"}},
+        {"video displayed", false, true, {"attribution SHOW_IR_REWARD_ADS:USD", "analytics Show_Ads:Reward"}},
+        {"video failed", false, false, {"attribution SHOW_IR_REWARD_ADS:USD", "analytics Not_Show_Ads:Reward"}},
+    };
+    for (const Case& c : cases) {
+        // A 30-second interval; the first interstitial is asked for 31 s after start-up.
+        AdsTestScene test(AdsSetup{R"({"ADS_INTERVAL": 30})"});
+        test.RunUntil(31.0);
+        test.TakeEvents();
+        FullScreenAdCallbacks& format = c.interstitial ? test.mediation->Callbacks().Interstitial
+                                                       : test.mediation->Callbacks().Rewarded;
+        const char* unit = c.interstitial ? AdManager::ID_INTERSTITIAL : AdManager::ID_REWARD;
+        if (c.interstitial) {
+            test.ads->ShowInterstitial(nullptr);
+        } else {
+            test.ads->ShowRewardAd([] {}, nullptr);
+        }
+        if (c.displays) {
+            format.OnAdDisplayed.Raise(unit, {});
+        } else {
+            format.OnAdDisplayFailed.Raise(unit, {-23, "failed"}, {});
+        }
+        format.OnAdDisplayed.Raise(unit, {});  // a late or stray answer reports nothing more
+        std::vector<std::string> events = test.TakeEvents();
+        std::erase_if(events, [](const std::string& e) { return e.find("successfullyloaded") != std::string::npos; });
+        EXPECT_EQ(events, c.events) << c.name;
+        format.OnAdHidden.Raise(unit, {});
+        test.TakeEvents();
+
+        // Only an interstitial that was on the screen starts the interval.
+        if (!c.interstitial) continue;
+        test.RunUntil(32.0);
+        test.mediation->interstitialReady = true;
+        test.mediation->calls.clear();
+        test.ads->ShowInterstitial(nullptr);
+        EXPECT_EQ(test.mediation->Count("show inter"), c.displays ? 0 : 1) << c.name;
+    }
 }
 
 TEST(AdManager, TheBannerShowsAndTheMediumRectangleHidesOnEveryLoad) {

@@ -127,12 +127,10 @@ TEST_F(LevelSelection, LockedLevelsDoNotRespondAndAChosenLevelStartsWithTheScree
     EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
     EXPECT_EQ(state["level"], 11);
 
-    // Back from the selection returns to the main menu. (A level started from the menu may
-    // still show the pause panel over it: then its menu button is there to press.)
-    const Json buttons = Do("state")["buttons"];
-    if (std::find(buttons.begin(), buttons.end(), "MenuButton") == buttons.end()) {
-        ASSERT_TRUE(Do("press PauseButton")["ok"]);
-    }
+    // Back from the selection returns to the main menu (a level pauses once its intro is over).
+    Do("wait 4");
+    ASSERT_EQ(Do("state")["state"], "OnPlay");
+    ASSERT_TRUE(Do("press PauseButton")["ok"]);
     ASSERT_TRUE(Do("press MenuButton")["ok"]);
     Do("wait 0.5");
     ASSERT_TRUE(Open()["ok"]);

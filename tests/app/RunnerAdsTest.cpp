@@ -148,3 +148,35 @@ TEST(RunnerAds, BuildSettingsAreNeverLoggedWrittenOrAnswered) {
         EXPECT_EQ(answers.find(secret), std::string::npos);
     }
 }
+
+TEST(RunnerAds, AnInterstitialThatFailsToDisplayIsReportedAsNotShownAndTheNextOneIsTried) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write(dir.Path() / "sdk.json", R"({"ads": {"failDisplay": 1}})");
+    ScratchDirectory::Write(dir.Path() / "remote.json", R"({"ADS_INTERVAL": 20})");
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    // Level 5 won with one tap; Next asks for an interstitial from level 5 on, 20 s after the
+    // start-up at the earliest.
+    const std::string win =
+        "buildline 1|1|1|3\n"
+        "wait 2\n"
+        "tapcell 0 0 0\n"
+        "wait 1.5\n"
+        "state\n"
+        "press WinNext\n"
+        "wait 0.5\n"
+        "state\n";
+    auto answers = RunLines(runner, "wait 20\npress Play\nplay 5\n" + win);
+    ASSERT_FALSE(answers.empty());
+    std::vector<std::string> names = Names(answers.back()["analytics"]);
+    EXPECT_TRUE(Has(names, "SHOW_IR_INTERSTITIAL_ADS"));
+    EXPECT_TRUE(Has(names, "Not_Show_Ads"));
+    EXPECT_FALSE(Has(names, "Show_Ads")) << answers.back()["analytics"];
+    EXPECT_EQ(answers.back()["level"], 6) << "the game goes on";
+
+    // The failed one started no interval: the next win's Next, 4 s later, asks for one again.
+    answers = RunLines(runner, win);
+    ASSERT_FALSE(answers.empty());
+    names = Names(answers.back()["analytics"]);
+    EXPECT_TRUE(Has(names, "SHOW_IR_INTERSTITIAL_ADS")) << answers.back()["analytics"];
+    EXPECT_TRUE(Has(names, "Not_Show_Ads"));
+}

@@ -45,25 +45,29 @@ TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
     EXPECT_EQ(state["events"], Json::array({"UIButtonPressed"}));
     EXPECT_EQ(state["rotation"].size(), 3u);
 
-    // From the pause panel to the main menu and back to the level.
+    // During the intro the level cannot be paused, and the pause button shows no pause panel.
     EXPECT_TRUE(Do("press PauseButton")["ok"]);
+    EXPECT_EQ(Do("state")["state"], "Transition");
+    EXPECT_FALSE(Do("press MenuButton")["ok"]) << "no pause panel to press on";
+    const Json refused = Do("state")["buttons"];
+    EXPECT_EQ(std::find(refused.begin(), refused.end(), "ResumeButton"), refused.end()) << refused;
+
+    // From the pause panel to the main menu and back to the level, which goes on.
+    Do("wait 2");
+    EXPECT_TRUE(Do("press PauseButton")["ok"]);
+    EXPECT_EQ(Do("state")["state"], "Paused");
     EXPECT_TRUE(Do("press MenuButton")["ok"]);
     Do("wait 0.5");
     EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay", "MainMenu"}));
     EXPECT_TRUE(Do("press Play")["ok"]);
-    // The menu slides away first; it covers the level until then.
-    const Json covered = Do("press ResumeButton");
-    EXPECT_FALSE(covered["ok"]) << covered;
-    Do("wait 0.5");
-    // Back in the level: resumed, or still paused with its panel to resume from.
-    const Json buttons = Do("state")["buttons"];
-    if (std::find(buttons.begin(), buttons.end(), "ResumeButton") != buttons.end()) {
-        EXPECT_TRUE(Do("press ResumeButton")["ok"]);
-        Do("wait 0.5");
-    }
     const Json resumed = Do("state");
-    EXPECT_EQ(resumed["screens"], Json::array({"InLevelDisplay"}));
     EXPECT_EQ(resumed["state"], "OnPlay");
+    EXPECT_FALSE(Do("press ResumeButton")["ok"]) << "the pause panel has gone with the pause";
+    Do("wait 0.5");
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"}));
+    const Json buttons = Do("state")["buttons"];
+    EXPECT_EQ(std::find(buttons.begin(), buttons.end(), "ResumeButton"), buttons.end()) << buttons;
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "PauseButton"), buttons.end()) << buttons;
 }
 
 TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {

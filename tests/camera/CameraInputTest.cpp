@@ -99,7 +99,7 @@ TEST(Rotation, TurnsByTheMovementTimesTheSpeedAndRaisesOnRotate) {
     rig.Frame();
     rig.Queue(0, TouchAction::Move, CENTRE + glm::vec2(30.0f, 0.0f));
     rig.Frame();
-    // 30 pixels * 0.1 * 100 degrees per second * 1/60 s = 5 degrees about -y.
+    // 30 pixels * 0.1 * 100 degrees per second * 1/60 s of a reference frame = 5 degrees about -y.
     EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 5.0f, 1e-3f);
     EXPECT_EQ(rotates, 1);
     EXPECT_EQ(rig.slot->inputAction, PillarInputActions::Rotate);
@@ -115,6 +115,46 @@ TEST(Rotation, TurnsByTheMovementTimesTheSpeedAndRaisesOnRotate) {
     rig.Frame();
     rig.Frame();
     EXPECT_EQ(rig.slot->inputAction, PillarInputActions::None);
+}
+
+TEST(Rotation, TheSameDragTurnsTheSameAngleAtAnyFrameRate) {
+    // 60 pixels to the right in half a second, as a phone reports it at each rate.
+    for (const int fps : {30, 60, 120, 144}) {
+        CameraRigScene rig;
+        rig.SetLevel(5);
+        const float dt = 1.0f / static_cast<float>(fps);
+        const int frames = fps / 2;
+        rig.Queue(0, TouchAction::Down, CENTRE);
+        rig.Frame(dt);
+        for (int i = 1; i <= frames; ++i) {
+            rig.Queue(0, TouchAction::Move, CENTRE + glm::vec2(60.0f * static_cast<float>(i) / static_cast<float>(frames), 0.0f));
+            rig.Frame(dt);
+        }
+        EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 10.0f, 1e-2f) << fps << " frames a second";
+    }
+}
+
+TEST(Rotation, TheFingerLeftWhenTheFirstOfTwoLiftsTurnsFromWhereItIs) {
+    // On level 5 two fingers claim nothing (zoom and pan are locked), so the rotation takes the
+    // remaining finger at once.
+    CameraRigScene rig;
+    rig.SetLevel(5);
+    const glm::vec2 first = CENTRE - glm::vec2(200.0f, 300.0f);
+    glm::vec2 second = CENTRE + glm::vec2(200.0f, 300.0f);
+    rig.Queue(0, TouchAction::Down, first);
+    rig.Queue(1, TouchAction::Down, second);
+    rig.Frame();
+    rig.Queue(0, TouchAction::Up, first);
+    rig.Frame();
+    for (int i = 0; i < 3; ++i) {
+        second.x += 5.0f;
+        rig.Queue(1, TouchAction::Move, second);
+        rig.Frame();
+    }
+    // At most the 15 pixels it moved: 15 * 0.1 * 100 / 60 = 2.5 degrees.
+    const float turned = glm::degrees(glm::angle(rig.container->rotation()));
+    EXPECT_LE(turned, 2.5f + 1e-3f) << "no jump to where the lifted finger was";
+    EXPECT_GT(turned, 0.5f) << "it does turn with the finger";
 }
 
 // ---- arbitration ---------------------------------------------------------------------------

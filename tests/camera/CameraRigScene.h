@@ -61,7 +61,7 @@ public:
     }
 
     void Queue(int finger, TouchAction action, glm::vec2 position) { input().QueueTouch(finger, action, position); }
-    void Frame() { _scene->Frame(DT); }
+    void Frame(float dt = DT) { _scene->Frame(dt); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }

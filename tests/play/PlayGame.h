@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "box/BoxItem.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
 #include "engine/TapRecognizer.h"
@@ -82,6 +83,18 @@ public:
     bool Tap(int x, int y, int z) {
         BoxItem* box = BoxAt(x, y, z);
         return box && box->gameObject().GetComponent<TapRecognizer>()->Tap();
+    }
+    // A finger down and up at a screen point (pixels, origin bottom left), a frame each.
+    void Touch(glm::vec2 point) {
+        Input& input = *scene().GetService<Input>();
+        input.QueueTouch(0, TouchAction::Down, point);
+        Frames(1);
+        input.QueueTouch(0, TouchAction::Up, point);
+        Frames(1);
+    }
+    // Where the box's centre is on the screen.
+    glm::vec2 ScreenPoint(const BoxItem& box) {
+        return glm::vec2(game().RotationCamera()->WorldToScreenPoint(box.transform().position()));
     }
 
     std::vector<std::string> events;  // game events since launch: "Name" or "Name:level"

@@ -2,6 +2,7 @@
 // when, the pause, the revive, the camera and the end of the levels.
 #include "play/PlayGame.h"
 
+#include "engine/ParticleEmitter.h"
 #include "levels/KubroLevelsParser.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -97,7 +98,7 @@ TEST(PlayLoop, TheBoardIsSavedAtTheStartAndAfterEveryMove) {
     EXPECT_EQ(play.level().CurrentLevel, 2);
 }
 
-TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOne) {
+TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOneOrItsLevelAfresh) {
     struct Case {
         const char* saved;
         int level;
@@ -117,6 +118,11 @@ TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOne) {
         {"1,101,65536,65536,2|0", 1, true},  // sizes whose product overflows
         {"1,101,-3,-1,2|000040", 1, true},
         {"1,101,21,1,1|000000000000000000000", 1, true},  // a side past the largest pillar
+        // Numbers no game writes: the level past any playable one, the moves past any budget.
+        {"2147483647", 1, true},
+        {"2147483647,50,2,1,1|33", 1, true},
+        {"2,-2147483648,2,1,1|33", 2, true},  // the level itself is kept, started afresh
+        {"3,2147483647,2,1,1|33", 3, true},
     };
     PlayGame play(Rows(12));
     int kept = 0;
@@ -132,6 +138,12 @@ TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOne) {
         KeyValueStore& store = *play.scene().GetService<KeyValueStore>();
         EXPECT_EQ(store.GetString(aside, "<absent>"), c.keptAside ? c.saved : "<absent>") << c.saved;
         if (c.keptAside) ++kept;
+        // The first move and the win after it stay within the numbers.
+        play.UntilPlayable();
+        ASSERT_TRUE(play.Tap(0, 0, 0)) << c.saved;
+        ASSERT_TRUE(play.Tap(1, 0, 0)) << c.saved;
+        EXPECT_EQ(play.level().State, LevelStates::Win) << c.saved;
+        EXPECT_EQ(play.Saved(), std::to_string(c.level + 1)) << c.saved;
     }
 }
 
@@ -303,4 +315,113 @@ TEST(PlayLoop, ACollectionWithoutReplayedLevelsPlaysItsLastLevelAgain) {
     EXPECT_EQ(play.level().CurrentLevel, 3);
     EXPECT_EQ(play.level().BoxItems.size(), 3u);
     EXPECT_EQ(play.level().State, LevelStates::Transition);
+}
+
+TEST(PlayLoop, ALevelEntryThatBuildsNoBoardIsRefusedForTheNearestThatDoes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* how;  // "play", "next" (from the level before) or "saved"
+        int asked;
+        int started;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"an empty line", Row(2) + "\n\n" + Row(3) + "\n", "play", 2, 3, 3},
+        {"a line that does not parse", Row(2) + "\nnot a level\n" + Row(3) + "\n", "play", 2, 3, 3},
+        {"a board without a box", Row(2) + "\n1|2|1|00\n" + Row(3) + "\n", "play", 2, 3, 3},
+        {"the next level does not parse", Row(2) + "\n1|2|x|33\n" + Row(3) + "\n", "next", 2, 3, 3},
+        {"the last line does not parse", Rows(2) + "1|2|1\n", "play", 3, 2, 2},
+        {"past the end of a short list", Rows(2) + Row(3) + "\n", "play", 121, 3, 3},
+        {"a saved level past a short list", Rows(2) + Row(3) + "\n", "saved", 50, 3, 3},
+    };
+    for (const Case& c : cases) {
+        PlayGame play(c.text);
+        const std::string how = c.how;
+        if (how == "play") play.game().OnPlayLevelClicked(c.asked);
+        if (how == "next") {
+            play.game().OnPlayLevelClicked(c.asked - 1);
+            play.game().NextGame();
+        }
+        if (how == "saved") play.RelaunchWithSaved(std::to_string(c.asked));
+        EXPECT_EQ(play.level().CurrentLevel, c.started) << c.name;
+        EXPECT_EQ(play.level().BoxItems.size(), c.boxes) << c.name;
+        EXPECT_EQ(play.level().BoxRemainCount, static_cast<int>(c.boxes)) << c.name;
+        EXPECT_EQ(play.Saved().substr(0, play.Saved().find(',') + 1), std::to_string(c.started) + ",")
+            << c.name << ": the save names the level on the board";
+        play.UntilPlayable();
+        EXPECT_EQ(play.level().State, LevelStates::OnPlay) << c.name;
+    }
+}
+
+TEST(PlayLoop, ARestoredLevelWithNoBoxLeftIsWonAtOnce) {
+    PlayGame play(Rows(6, 3));
+    const int easy = play.manager().playerData->LevelEasy;
+    play.RelaunchWithSaved("5,50,3,1,1|000");
+    EXPECT_EQ(play.level().CurrentLevel, 5);
+    EXPECT_EQ(play.level().State, LevelStates::Win);
+    EXPECT_EQ(play.Saved(), "6") << "the next start begins the next level";
+    EXPECT_EQ(play.manager().playerData->LevelEasy, easy + 1);
+    play.Seconds(1.0f);
+    EXPECT_EQ(Count(play.events, "Win"), 1);
+    EXPECT_EQ(play.level().State, LevelStates::Win) << "the intro's end does not put it back in play";
+    play.Relaunch();
+    EXPECT_EQ(play.level().CurrentLevel, 6);
+    EXPECT_EQ(play.level().BoxRemainCount, 3);
+}
+
+TEST(PlayLoop, EveryWinThrowsConfettiThatIsDrawn) {
+    // Wins on a small level and on a tall one, where the camera stands higher and farther.
+    PlayGame play(Row(1) + "\n" + Row(1) + "\n1|1|12|3" + std::string(11, '0') + "\n");
+    GameObject& confetti = *play.scene().Find("Confetti", true);
+    const ParticleEmitter* emitter = confetti.GetComponent<ParticleEmitter>();
+    for (int level = 1; level <= 3; ++level) {
+        play.UntilPlayable();
+        ASSERT_TRUE(play.Tap(0, 0, 0)) << level;
+        ASSERT_EQ(play.level().State, LevelStates::Win) << level;
+        for (int frame = 1; frame <= 30; ++frame) {
+            play.Frames(1);
+            const auto drawn = ComponentRegistry<ParticleEmitter>::Items(play.scene());
+            ASSERT_TRUE(emitter->isPlaying()) << "level " << level << ", frame " << frame;
+            ASSERT_NE(std::find(drawn.begin(), drawn.end(), emitter), drawn.end())
+                << "level " << level << ", frame " << frame << ": listed for drawing";
+        }
+        // Half a second on, most pieces are in the open middle of the view, over the pillar:
+        // not under the bars at the top and bottom of the screen, not behind the camera.
+        const Camera& camera = *play.game().RotationCamera();
+        std::size_t seen = 0;
+        for (const ParticleEmitter::Particle& piece : emitter->particles()) {
+            const glm::vec3 view = camera.WorldToViewportPoint(piece.position);
+            seen += view.z > 0.0f && view.x > 0.0f && view.x < 1.0f && view.y > 0.2f && view.y < 0.8f ? 1 : 0;
+        }
+        EXPECT_GT(seen, emitter->particles().size() / 2) << "level " << level;
+        play.Seconds(1.0f);
+        EXPECT_FALSE(confetti.activeInHierarchy()) << "gone with the win screen";
+        play.game().NextGame();
+    }
+}
+
+TEST(PlayLoop, TheConfettiOfAWinGoesWithTheLevelThatWasWon) {
+    struct Case {
+        const char* name;
+        void (*next)(PillarGame&);  // what happens within the second after the winning tap
+    };
+    const Case cases[] = {
+        {"restart", [](PillarGame& game) { game.RestartGame(); }},
+        {"another level chosen", [](PillarGame& game) { game.OnPlayLevelClicked(2); }},
+        {"the next level", [](PillarGame& game) { game.NextGame(); }},
+    };
+    for (const Case& c : cases) {
+        PlayGame play("1|1|1|3\n" + Rows(2));
+        GameObject& confetti = *play.scene().Find("Confetti", true);
+        play.UntilPlayable();
+        ASSERT_TRUE(play.Tap(0, 0, 0)) << c.name;
+        ASSERT_EQ(play.level().State, LevelStates::Win) << c.name;
+        play.Frames(2);
+        EXPECT_TRUE(confetti.activeInHierarchy()) << c.name << ": the win shows it";
+        c.next(play.game());
+        EXPECT_FALSE(confetti.activeInHierarchy()) << c.name << ": a new level never shows it";
+        play.Seconds(1.5f);
+        EXPECT_FALSE(confetti.activeInHierarchy()) << c.name;
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "ui/CoinBar.h"
+#include "ui/UIController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIGameOverPopup.h"
 #include "ui/UIGamePlayController.h"
@@ -88,6 +89,57 @@ TEST(PlayDisplay, ThePauseButtonsPauseAndResume) {
     play.scene().Find("ResumeButton")->GetComponent<Button>()->onClick.Raise();
     EXPECT_EQ(play.level().State, LevelStates::OnPlay);
     EXPECT_TRUE(play.Shown());
+    EXPECT_FALSE(panel.activeInHierarchy());
+}
+
+TEST(PlayDisplay, APauseThatIsRefusedShowsNoPausePanel) {
+    struct Case {
+        const char* name;
+        const char* line;  // level 1
+        bool win;          // tap the box at the origin and decide the level
+    };
+    const Case cases[] = {
+        {"during the intro", "1|2|1|33", false},
+        {"after a win", "1|1|1|3", true},
+        {"after a loss", "1|2|1|64", true},  // a Right box against a Back box, on the last move
+    };
+    for (const Case& c : cases) {
+        PlayGame play(std::string(c.line) + "\n" + Rows(2));
+        if (c.win) {
+            play.UntilPlayable();
+            play.level().RemainMoveCount = 1;
+            ASSERT_TRUE(play.Tap(0, 0, 0)) << c.name;
+            ASSERT_NE(play.level().State, LevelStates::OnPlay) << c.name;
+        }
+        const LevelStates before = play.level().State;
+        play.scene().Find("PauseButton")->GetComponent<Button>()->onClick.Raise();
+        EXPECT_EQ(play.level().State, before) << c.name;
+        EXPECT_FALSE(play.scene().Find("PausePanel", true)->activeInHierarchy()) << c.name;
+    }
+}
+
+TEST(PlayDisplay, ComingBackFromTheMenuGoesOnWithThePausedLevel) {
+    PlayGame play(Rows(3));
+    UIController& navigation = *play.scene().FindObjectOfType<UIController>();
+    GameObject& panel = *play.scene().Find("PausePanel", true);
+    play.UntilPlayable();
+
+    // Pause, MENU, PLAY.
+    play.scene().Find("PauseButton")->GetComponent<Button>()->onClick.Raise();
+    ASSERT_TRUE(panel.activeInHierarchy());
+    navigation.OnClickPause();
+    navigation.OnClickPlay();
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay);
+    EXPECT_TRUE(play.Shown());
+    EXPECT_FALSE(panel.activeInHierarchy()) << "no pause panel over a level that goes on";
+    EXPECT_TRUE(play.Tap(0, 0, 0)) << "it takes taps";
+
+    // Pause, MENU, then the paused level chosen in the level selection: it goes on, not built anew.
+    play.game().PauseGame();
+    navigation.OnClickPause();
+    play.scene().FindObjectOfType<UIGameController>()->OnLevelSelected(1);
+    EXPECT_EQ(play.level().State, LevelStates::OnPlay);
+    EXPECT_EQ(play.level().BoxRemainCount, 1) << "the freed box is still gone";
     EXPECT_FALSE(panel.activeInHierarchy());
 }
 
