@@ -15,6 +15,8 @@ public:
     using Json = nlohmann::json;
 
     explicit RunnerSession(const std::string& levelsFile = {}) : _runner(Options(levelsFile)) {}
+    // A run with options of its own; the data directory is the session's unless they name one.
+    explicit RunnerSession(RunnerOptions options) : _runner(WithData(std::move(options))) {}
 
     Json Do(const std::string& line) {
         bool quit = false;
@@ -59,8 +61,11 @@ public:
 private:
     RunnerOptions Options(const std::string& levelsFile) {
         RunnerOptions options;
-        options.game.dataDir = _dir.Path();
         if (!levelsFile.empty()) options.game.levelsFile = levelsFile;
+        return WithData(std::move(options));
+    }
+    RunnerOptions WithData(RunnerOptions options) {
+        if (options.game.dataDir.empty()) options.game.dataDir = _dir.Path();
         return options;
     }
 
