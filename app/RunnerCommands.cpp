@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
+#include "box/BoxSkin.h"
+#include "box/BoxTrail.h"
 #include "engine/Application.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -161,6 +163,26 @@ Json SpecialCells(PillarLevel& level) {
     }
     return cells;
 }
+// What the boxes of the level wear: the skin number and its variant (-1: the skin's own
+// material), and the trail number (-1: none). Without a live box, the profile's choice.
+void FillLooks(const Puzzle& puzzle, const GameManager* manager, Json& state) {
+    const PlayerData* profile = manager && manager->playerData ? &*manager->playerData : nullptr;
+    Json skin{{"index", profile ? profile->SkinIndex : 0}, {"variant", nullptr}};
+    int trail = profile ? profile->TrailIndex : -1;
+    if (puzzle.level) {
+        for (const Ref<BoxItem>& entry : puzzle.level->BoxItems) {
+            const BoxItem* box = entry.get();
+            const BoxSkin* looks = box ? box->gameObject().GetComponent<BoxSkin>() : nullptr;
+            if (!looks || looks->skinIndex() < 0) continue;
+            skin = Json{{"index", looks->skinIndex()}, {"variant", looks->variant()}};
+            if (const BoxTrail* trails = box->gameObject().GetComponent<BoxTrail>()) trail = trails->trailIndex();
+            break;
+        }
+    }
+    state["skin"] = std::move(skin);
+    state["trail"] = trail;
+}
+
 // touch ID down|move|up X Y, in screen pixels with the origin at the top left.
 Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     static constexpr const char* USAGE = "usage: touch ID down|move|up X Y";
@@ -362,6 +384,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     }
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
+    FillLooks(FindPuzzle(game.scene()), manager, state);
     state["screens"] = ActiveScreens(game.scene());
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;

@@ -4,6 +4,7 @@
 #include "ads/AnalyticsManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "BuildSettings.h"
+#include "app/BoxLooks.h"
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
 #include "app/LevelEndScreens.h"
@@ -141,7 +142,7 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     PillarGame& game = *puzzle.AddComponent<PillarGame>();
     UIGameController& controls = *puzzle.AddComponent<UIGameController>();
 
-    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}, {}, {}});
+    const SceneTemplates& templates = scene.AddService<SceneTemplates>(SceneTemplates{MakeBoxTemplate(), {}, {}, {}, {}, {}});
     game.SetRotationCamera(&camera);
     game.SetPlayOnStart(true);
     game.SetLevelsContext(&BuildLevelsContext(scene, puzzle.transform(), options));
@@ -165,6 +166,9 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
 // the pinch and pan recognizers, the sound cues with their group names and the bump's vibration.
 void BuildManagers(Scene& scene) {
     GameManager* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    // The shop's icons are drawn from each look's own colours; their names stand for them.
+    for (const SkinLook& look : SkinLooks()) manager->listSpriteIconSkin.push_back(std::string("skin.") + look.name);
+    for (const TrailLook& look : TrailLooks()) manager->listSpriteIconTrail.push_back(std::string("trail.") + look.name);
     manager->startupHooks.requestAdsAtStartGame = [] {
         if (AdManager* ads = AdManager::Instance()) ads->RequestAdsAtStartGame();
     };

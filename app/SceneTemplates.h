@@ -7,4 +7,6 @@ struct SceneTemplates {
     Template levelItem;   // one level on a level-selection tab
     Template finger;      // the tutorial's finger
     Template highlight;   // the tutorial's glow round a box
+    Template skinItem;    // one box skin in the shop
+    Template trailItem;   // one trail in the shop
 };

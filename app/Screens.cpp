@@ -3,6 +3,7 @@
 #include "app/LevelSelectionScreen.h"
 #include "app/ScreenWidgets.h"
 #include "app/SettingsScreen.h"
+#include "app/SkinShopScreen.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
@@ -123,6 +124,7 @@ UIController& BuildNavigation(Scene& scene) {
     }
     navigation.mainMenu = &BuildMainMenu(scene, navigation);
     navigation.leveSelection = &BuildLevelSelection(scene, navigation);
+    navigation.shopSkin = &BuildSkinShop(scene, navigation);
     navigation.win = scene.Find("UIWin", true);
     navigation.lose = scene.Find("UILose", true);
     navigation.popupRankUp = scene.Find("PopupRankUp", true);

@@ -13,9 +13,9 @@
 namespace {
 constexpr float RECYCLE_AFTER_FADE = 0.1f;
 
-// The renderers of an object and of its descendants that are active with it. Called while the
-// box is being shown, before its children have been told, so their own flags decide. MeshRenderer
-// is final: an exact type test finds them without a cast per component.
+// The renderers of an object and of its descendants that are active with it: the look the box
+// wears when it starts to fade (its skin may have changed since it was built). MeshRenderer is
+// final: an exact type test finds them without a cast per component.
 void CollectRenderers(GameObject& object, SmallList<MeshRenderer, 2>& found) {
     for (const auto& component : object.components()) {
         if (typeid(*component) == typeid(MeshRenderer)) found.push_back(static_cast<MeshRenderer*>(component.get()));
@@ -29,7 +29,6 @@ void CollectRenderers(GameObject& object, SmallList<MeshRenderer, 2>& found) {
 void BoxFading::Awake() {
     _boxData = gameObject().GetComponent<BoxItem>();
     _boxData->AddBehaviour(*this);
-    CollectRenderers(gameObject(), _meshRenderers);
 }
 
 void BoxFading::OnValidTouch() {
@@ -45,6 +44,7 @@ void BoxFading::MeshFading() {
     // A value tween of its own, not one of the transform's: recycling the box mid-fade stops its
     // slide but lets it finish shrinking.
     Transform& box = transform();
+    CollectRenderers(gameObject(), _meshRenderers);
     tweens.To([&box] { return box.localScale(); }, [&box](glm::vec3 scale) { box.SetLocalScale(scale); }, glm::vec3(0.0f),
               duration, this)
         .SetLink(gameObject());

@@ -71,8 +71,10 @@ private:
         entry.listener = nullptr;
         ++_removedCount;
     }
+    // Removed entries are dropped once they are at least half the list, so a level's thousands of
+    // boxes leaving one by one cost linear time, not quadratic.
     void CompactUnlessRaising() {
-        if (_raiseDepth > 0 || _removedCount == 0) return;
+        if (_raiseDepth > 0 || _removedCount == 0 || _removedCount * 2 < _entries.size()) return;
         std::erase_if(_entries, [](const Entry& entry) { return entry.removed; });
         _removedCount = 0;
     }

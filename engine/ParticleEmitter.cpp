@@ -35,15 +35,16 @@ void ParticleEmitter::OnEnable() {
 void ParticleEmitter::OnDisable() {
     RegisteredComponent::OnDisable();
     Clear();
+    _emitDue = 0.0f;
 }
 
-void ParticleEmitter::Play() {
+void ParticleEmitter::Emit(int requested) {
     const glm::vec3 origin = transform().position();
     const glm::vec3 axis = glm::normalize(transform().up());
     const glm::vec3 side = AnyPerpendicular(axis);
     const glm::vec3 side2 = glm::cross(axis, side);
     const float cone = glm::radians(std::clamp(coneDegrees, 0.0f, 180.0f));
-    const int count = std::max(burstCount, 0);
+    const int count = std::max(requested, 0);
     _particles.reserve(_particles.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Particle piece;
@@ -72,7 +73,14 @@ void ParticleEmitter::Play() {
 void ParticleEmitter::Update() { Step(time().unscaledDeltaTime); }
 
 void ParticleEmitter::Step(float dt) {
-    if (dt <= 0.0f || _particles.empty()) return;
+    if (dt <= 0.0f) return;
+    if (emitPerSecond > 0.0f) {
+        _emitDue += emitPerSecond * dt;
+        const int due = static_cast<int>(_emitDue);
+        _emitDue -= static_cast<float>(due);
+        Emit(due);
+    }
+    if (_particles.empty()) return;
     const float slow = std::exp(-std::max(drag, 0.0f) * dt);
     const float fade = std::clamp(fadeFraction, 0.0f, 1.0f);
     for (Particle& piece : _particles) {
@@ -82,6 +90,7 @@ void ParticleEmitter::Step(float dt) {
         piece.rotation = glm::normalize(glm::angleAxis(piece.spinSpeed * dt, piece.spinAxis) * piece.rotation);
         const float left = 1.0f - piece.age / piece.lifetime;
         piece.opacity = fade > 0.0f ? std::clamp(left / fade, 0.0f, 1.0f) : 1.0f;
+        if (shrink) piece.size = size * std::clamp(left, 0.0f, 1.0f);
     }
     std::erase_if(_particles, [](const Particle& piece) { return piece.age >= piece.lifetime; });
 }

@@ -1,8 +1,11 @@
 #pragma once
-// A burst of confetti: Play() throws burstCount flat pieces out of the object's position in a
-// cone around its up axis; they tumble, slow down in the air, fall and fade out at the end of
-// their life. The simulation runs in Update on the real clock (a win pauses nothing), in world
-// space, with its own seeded generator so a run is repeatable. The renderer draws the pieces.
+// Flat pieces thrown out of the object's position in a cone around its up axis: Play() throws a
+// burst of burstCount (confetti); with emitPerSecond above 0 the emitter also throws pieces
+// steadily while it is active (a trail behind a moving object: the pieces stay where they were
+// thrown, in world space). They tumble, slow down in the air, fall (or rise, with an upward
+// gravity), optionally shrink, and fade out at the end of their life. The simulation runs in
+// Update on the real clock (a win pauses nothing), with its own seeded generator so a run is
+// repeatable. The renderer draws the pieces. Deactivating the emitter clears its pieces.
 #include "engine/ComponentRegistry.h"
 
 #include <glm/glm.hpp>
@@ -37,10 +40,13 @@ public:
     std::vector<glm::vec4> colors{{0.96f, 0.30f, 0.36f, 1.0f}, {0.30f, 0.75f, 0.96f, 1.0f},
                                   {1.00f, 0.82f, 0.25f, 1.0f}, {0.45f, 0.86f, 0.45f, 1.0f},
                                   {0.72f, 0.50f, 0.95f, 1.0f}};
+    float emitPerSecond = 0.0f;       // steady emission while active; 0: bursts only
+    bool shrink = false;              // pieces shrink to nothing over their life
     bool playOnEnable = false;
     std::uint32_t seed = 12345;
 
-    void Play();
+    void Play() { Emit(burstCount); }
+    void Emit(int count);
     void Clear() { _particles.clear(); }
     bool isPlaying() const { return !_particles.empty(); }
     const std::vector<Particle>& particles() const { return _particles; }
@@ -57,5 +63,6 @@ private:
 
     std::vector<Particle> _particles;
     std::uint32_t _state = 0;
+    float _emitDue = 0.0f;   // pieces owed to the steady emission, below one
     bool _seeded = false;
 };

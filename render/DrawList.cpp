@@ -63,7 +63,8 @@ void DrawList::Add(const MeshRenderer& renderer) {
     MeshInstance instance;
     instance.model = renderer.transform().localToWorldMatrix();
     instance.color = material.color;
-    instance.surface = {material.smoothness, material.metalness, renderer.mesh == MeshKind::Box ? 1.0f : 0.0f, 0.0f};
+    instance.surface = {material.smoothness, material.metalness, renderer.mesh == MeshKind::Box ? 1.0f : 0.0f,
+                        static_cast<float>(material.pattern)};
     instance.emission = glm::vec4(material.emission, 0.0f);
     Bucket(GeometryOf(renderer.mesh), transparent).push_back(instance);
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;

@@ -21,7 +21,7 @@ inline constexpr std::size_t GEOMETRY_KIND_COUNT = 3;
 struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
-    glm::vec4 surface{0.0f};    // smoothness, metalness, arrow marks (0 or 1), unused
+    glm::vec4 surface{0.0f};    // smoothness, metalness, arrow marks (0 or 1), SurfacePattern
     glm::vec4 emission{0.0f};   // rgb, unused
 };
 

@@ -8,7 +8,9 @@
 //
 // The box's arrow is drawn, not modelled: each face's mark coordinates give an arrow along local
 // +z on the four side faces, a ring with a dot (the head, coming at you) on the +z face and a
-// ring with a cross (the tail, going away) on the -z face.
+// ring with a cross (the tail, going away) on the -z face. A skin may lay a pattern over the faces
+// (iSurface.w, a SurfacePattern) in a darker tone of its colour; the marks are drawn over it, so
+// arrows read the same on every skin.
 
 inline constexpr const char* MESH_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -100,6 +102,44 @@ float MarkCoverage(vec3 mark) {
 
 vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+
+// A soft-edged band: 1 where the triangle wave of x is above one half.
+float Band(float x) {
+    float t = abs(fract(x) - 0.5) * 2.0;
+    float w = max(fwidth(x) * 2.0, 1e-3);
+    return smoothstep(0.5 - w, 0.5 + w, t);
+}
+
+// How much of the darker tone the pattern puts at face point p (-0.5 to 0.5 across the face).
+float PatternAmount(int kind, vec2 p) {
+    if (kind == 1) return Band((p.x + p.y) * 2.5);                                    // stripes
+    if (kind == 2) return 0.7 * Band(length(vec2(p.x + 0.9, p.y * 0.2)) * 9.0 + 0.08 * sin(p.y * 25.0)); // grain
+    if (kind == 3) return 0.5 * Hash(vec2(floor(p.y * 80.0), 3.0)) + 0.3 * Hash(vec2(floor(p.y * 23.0), 7.0)); // brushed
+    if (kind == 4) {                                                                  // speckle
+        vec2 cell = floor(p * 12.0);
+        vec2 centre = vec2(Hash(cell), Hash(cell + 17.0)) * 0.5 + 0.25;
+        float d = length(fract(p * 12.0) - centre);
+        return Hash(cell + 5.0) > 0.45 ? 1.0 - smoothstep(0.12, 0.2, d) : 0.0;
+    }
+    if (kind == 5) {                                                                  // facets
+        vec2 q = abs(fract(p * 2.0 + 0.5) - 0.5);
+        return smoothstep(0.32, 0.5, q.x + q.y);
+    }
+    if (kind == 6) {                                                                  // checker
+        vec2 c = floor(p * 4.0 + 2.0);
+        return mod(c.x + c.y, 2.0);
+    }
+    if (kind == 7) return 1.0 - smoothstep(0.16, 0.2, length(fract(p * 3.0 + 0.5) - 0.5)); // dots
+    if (kind == 8) {                                                                  // bricks
+        float y = p.y * 4.0 + 2.0;
+        float x = p.x * 2.0 + 1.0 + mod(floor(y), 2.0) * 0.5;
+        float edge = min(min(fract(y), 1.0 - fract(y)) * 0.25, min(fract(x), 1.0 - fract(x)) * 0.5);
+        return 1.0 - smoothstep(0.012, 0.022, edge);
+    }
+    return 0.0;
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -114,6 +154,8 @@ void main() {
         // Bevels read better a little darker, as if in their own shadow.
         float edge = max(abs(vMark.x), abs(vMark.y));
         occlusion = 1.0 - 0.22 * smoothstep(0.36, 0.5, edge);
+        int pattern = int(vSurface.w + 0.5);
+        if (pattern > 0) albedo = mix(albedo, albedo * 0.45, 0.7 * PatternAmount(pattern, vMark.xy));
         if (vSurface.z > 0.5) {
             float coverage = MarkCoverage(vMark);
             float luma = dot(vColor.rgb, vec3(0.299, 0.587, 0.114));

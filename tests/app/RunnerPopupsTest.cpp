@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
-#include "app/HeadlessRunner.h"
-#include "engine/ScratchDirectory.h"
+#include "tests/app/RunnerSession.h"
 
 #include <algorithm>
 #include <string>
@@ -15,28 +14,14 @@ using Json = nlohmann::json;
 
 class RunnerPopups : public ::testing::Test {
 protected:
-    RunnerPopups() : runner(Options()) {}
-    RunnerOptions Options() {
-        RunnerOptions options;
-        options.game.dataDir = dir.Path();
-        return options;
-    }
-    Json Do(const std::string& line) {
-        bool quit = false;
-        return Json::parse(runner.Execute(line, quit).dump());
-    }
-    bool Ok(const std::string& line) {
-        const Json answer = Do(line);
-        EXPECT_TRUE(answer["ok"]) << line << ": " << answer;
-        return answer["ok"] == true;
-    }
+    Json Do(const std::string& line) { return session.Do(line); }
+    bool Ok(const std::string& line) { return session.Must(line)["ok"] == true; }
     bool Showing(const Json& state, const std::string& screen) {
         const auto& screens = state["screens"];
         return std::find(screens.begin(), screens.end(), screen) != screens.end();
     }
 
-    ScratchDirectory dir;
-    HeadlessRunner runner;
+    RunnerSession session;
 };
 
 // Free boxes, each pointing up, two deep in a row: box n is in cell (n / 2, 0, n % 2).
@@ -75,7 +60,8 @@ TEST_F(RunnerPopups, ARankUpAndThenAGoldBoxPayThroughTheirPopups) {
     state = Do("state");
     ASSERT_EQ(state["gold"].size(), 1u) << state;
     const int gold = state["gold"][0];
-    Ok(TapBox(gold));  // the cell index is the box's number in this layout
+    // A finger on the gold box where it is drawn (the cell index is the box's number here).
+    EXPECT_TRUE(session.TouchCell(gold / 2, 0, gold % 2)["ok"]);
     Ok("wait 0.5");
     state = Do("state");
     EXPECT_TRUE(Showing(state, "PopupGoldBox")) << state["screens"];

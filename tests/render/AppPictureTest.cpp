@@ -111,6 +111,25 @@ TEST_F(AppPicture, GoldBox) {
     EXPECT_GT(Count(image, 0.3f, 0.8f, 0.7f, 0.83f, Blue), Area(image, 0.3f, 0.8f, 0.7f, 0.83f) / 2) << "the close button";
 }
 
+// The shop after a random unlock: the box tab chosen (orange), four items with their icons and
+// the others with a question mark, one framed in gold, the unlock button green above the video.
+TEST_F(AppPicture, Shop) {
+    const auto half = [this](float x0, float y0, float x1, float y1) { return Area(image, x0, y0, x1, y1) / 2; };
+    EXPECT_GT(Count(image, 0.15f, 0.135f, 0.45f, 0.175f, Orange), half(0.15f, 0.135f, 0.45f, 0.175f)) << "the box tab";
+    EXPECT_GT(Count(image, 0.05f, 0.22f, 0.95f, 0.6f, Gold), 400) << "a framed item";
+    EXPECT_GT(Count(image, 0.3f, 0.78f, 0.7f, 0.81f, Green), half(0.3f, 0.78f, 0.7f, 0.81f)) << "the unlock button";
+    EXPECT_GT(Count(image, 0.05f, 0.22f, 0.95f, 0.6f, White), 300) << "question marks and icons";
+}
+
+// Level 12 in the wood skin with a box sliding out: wood-brown boxes at the centre and the fire
+// trail's orange and red pieces behind the box, out of the pillar.
+TEST_F(AppPicture, SkinTrail) {
+    const auto wood = [](glm::u8vec3 c) { return c.r > 120 && c.r > c.g + 15 && c.g > c.b + 15; };
+    EXPECT_GT(Count(image, 0.3f, 0.4f, 0.7f, 0.6f, wood), Area(image, 0.3f, 0.4f, 0.7f, 0.6f) / 6) << "wood boxes";
+    const auto fire = [](glm::u8vec3 c) { return c.r > 200 && c.g < 170 && c.b < 90; };
+    EXPECT_GT(Count(image, 0.0f, 0.62f, 0.5f, 0.82f, fire), 150) << "the trail";
+}
+
 // The level selection on the medium tab of a player at level 20: the chosen tab in orange, the
 // nine passed levels green, level 20 orange at the end of the second row, the locked rows dark,
 // the current-level button green above the banner.

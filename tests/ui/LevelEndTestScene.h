@@ -66,7 +66,10 @@ public:
         InstallSdk(s, _dir.Path(), {});
         BuildManagers(s);
         BuildScreens(s);
-        if (setup.navigation) BuildNavigation(s);
+        if (setup.navigation) {
+            s.CreateObject("InLevelDisplay");   // the stack's first entry, as the puzzle builds it
+            BuildNavigation(s);
+        }
         GameObject& context = s.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
         context.SetActive(false);
         game = context.AddComponent<StandInGameFlow>();
