@@ -1,11 +1,13 @@
 #include "box/BoxSkin.h"
 
 #include "box/BoxItem.h"
+#include "box/BoxLooksHub.h"
 #include "box/BoxSkinInfo.h"
 #include "box/BoxSpecial.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
 
@@ -19,12 +21,12 @@ int BoxSkin::VariantFor(int level, int variants) {
 }
 
 void BoxSkin::Awake() {
-    if (GameManager* manager = GameManager::Instance()) manager->OnChangeSkin.Add([this] { OnChangeSkin(); }, this);
+    BoxLooksHub::Of(scene()).Add(*this);
     LoadSkin();
 }
 
 void BoxSkin::OnDestroy() {
-    if (GameManager* manager = GameManager::Instance()) manager->OnChangeSkin.RemoveOwner(this);
+    if (BoxLooksHub* hub = scene().GetService<BoxLooksHub>()) hub->Remove(*this);
 }
 
 int BoxSkin::CurrentLevel() const {

@@ -4,8 +4,9 @@
 // random generator seeded with the level number, so every box of a level wears the same variant
 // and a level always gets the same one. A skin without variants keeps its own material.
 //
-// Listens to GameManager::OnChangeSkin from the box's first activation until it is destroyed, so
-// a skin chosen in the shop dresses every box on the screen at once.
+// Hears GameManager::OnChangeSkin (through the scene's BoxLooksHub) from the box's first
+// activation until it is destroyed, so a skin chosen in the shop dresses every box on the screen
+// at once.
 #include "box/BoxSkinConfig.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -45,6 +46,8 @@ private:
     int CurrentLevel() const;
     GameObject* Skin(int index);
 
+    friend class BoxLooksHub;
+    std::size_t _hubSlot = static_cast<std::size_t>(-1);
     int _skinIndex = -1;
     int _variant = -1;
 };

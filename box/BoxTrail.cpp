@@ -1,22 +1,20 @@
 #include "box/BoxTrail.h"
 
+#include "box/BoxLooksHub.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 
 #include <algorithm>
 
 void BoxTrail::Start() {
-    if (GameManager* manager = GameManager::Instance()) manager->OnChangeTrail.Add([this] { OnChangeTrail(); }, this);
     LoadTrail();
-    GameEvents::BoxStartMove.Add([this](Transform* t) { OnBoxStartMove(t); }, this);
-    GameEvents::BoxStopMove.Add([this](Transform* t) { OnBoxStop(t); }, this);
+    BoxLooksHub::Of(scene()).Add(*this);
 }
 
 void BoxTrail::OnDestroy() {
-    if (GameManager* manager = GameManager::Instance()) manager->OnChangeTrail.RemoveOwner(this);
-    GameEvents::BoxStartMove.RemoveOwner(this);
-    GameEvents::BoxStopMove.RemoveOwner(this);
+    if (BoxLooksHub* hub = scene().GetService<BoxLooksHub>()) hub->Remove(*this);
 }
 
 void BoxTrail::LoadTrail() {

@@ -1,9 +1,9 @@
 #pragma once
 // Shows the trail the player has chosen behind the box while it slides out: from the box's own
 // BoxStartMove until its own BoxStopMove (its destruction being scheduled). A bump raises no
-// start, so a bumping box shows none. Every box hears every box's events and reacts to its own.
-//
-// Follows GameManager::OnChangeTrail from before the box's first frame until it is destroyed.
+// start, so a bumping box shows none. The box hears its own slide events and its trail choices
+// (GameManager::OnChangeTrail) through the scene's BoxLooksHub, from before its first frame
+// until it is destroyed.
 // No trail chosen (-1) takes the trail off at once, also from boxes already on the screen.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -36,6 +36,8 @@ public:
 private:
     void Show(bool show);
 
+    friend class BoxLooksHub;
+    std::size_t _hubSlot = static_cast<std::size_t>(-1);
     int _trailIndex = -1;
     bool _sliding = false;
 };

@@ -100,10 +100,12 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
                              "state\n"
                              "press WinReward\n"
                              "state\n"
+                             "press WinNext\n"
                              "wait 5.5\n"
+                             "state\n"
                              "press AdClose\n"
                              "state\n");
-    ASSERT_EQ(answers.size(), 10u);
+    ASSERT_EQ(answers.size(), 12u);
     EXPECT_EQ(answers[0]["error"], "press NoSuchButton: no object has that name");
     EXPECT_EQ(answers[1]["error"], "press LoseRetry: the object is not active");
     EXPECT_EQ(answers[2]["error"], "press ScreensCanvas: the object has no button or toggle");
@@ -112,10 +114,14 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(answers[5]["ok"]);
     EXPECT_EQ(answers[6]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu", "UIWin", "AdFullScreen"}));
     EXPECT_TRUE(Has(Names(answers[6]["analytics"]), "SHOW_IR_REWARD_ADS"));
-    EXPECT_TRUE(answers[8]["ok"]);
-    EXPECT_EQ(answers[9]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu"}));
+    // The running ad covers the win screen: a finger on NEXT touches the ad, and says so.
+    EXPECT_EQ(answers[6]["buttons"], nlohmann::json({"AdClose"})) << "only the ad's own control is within reach";
+    EXPECT_EQ(answers[7]["error"].get<std::string>().rfind("press WinNext: AdFullScreen takes the touch at its centre (", 0), 0u)
+        << answers[7];
+    EXPECT_TRUE(answers[10]["ok"]);
+    EXPECT_EQ(answers[11]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu"}));
     // No winning tap banked the level's coins here: the video pays what it adds to them.
-    EXPECT_EQ(answers[9]["profile"]["Coins"], GameManager::COIN_WIN_REWARD - GameManager::COIN_WIN);
+    EXPECT_EQ(answers[11]["profile"]["Coins"], GameManager::COIN_WIN_REWARD - GameManager::COIN_WIN);
 }
 
 TEST(RunnerAds, BuildSettingsAreNeverLoggedWrittenOrAnswered) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/BoxLooks.h"
+#include "box/BoxLooksHub.h"
 #include "box/BoxSkin.h"
 #include "box/BoxTrail.h"
 #include "engine/MeshRenderer.h"
@@ -106,8 +107,10 @@ TEST_F(BoxLooks, BoxesOfEarlierLevelsNoLongerHearTheChoices) {
     for (const int level : {3, 4}) {
         Play(level);
         game.Seconds(1.0f);   // the old boxes are gone
-        EXPECT_EQ(game.manager().OnChangeSkin.ListenerCount(), 4u) << level;
-        EXPECT_EQ(game.manager().OnChangeTrail.ListenerCount(), 4u) << level;
+        const BoxLooksHub* hub = game.scene().GetService<BoxLooksHub>();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->skinCount(), 4u) << level;
+        EXPECT_EQ(hub->trailCount(), 4u) << level;
         EXPECT_EQ(GameEvents::BoxStartMove.ListenerCount(), starts) << level;
         EXPECT_EQ(GameEvents::BoxStopMove.ListenerCount(), starts) << level;
     }

@@ -106,7 +106,10 @@ float LitShare(const RgbImage& image, glm::vec2 point, int radius) {
 TEST_F(GlGamePicture, EveryBoxOfTheLevelIsLitWherePointSaysAfterMenuAndPlay) {
     game->Must("wait 1");
     game->Must("press Play");
-    game->Must("play 3");   // one layer of nine boxes: each one's centre shows
+    // One layer of nine boxes, so each one's centre shows; past the first levels, whose
+    // tutorial finger would cover some of them.
+    game->Must("play 6");
+    game->Must("buildline 1|3|3|533333223");
     game->Must("wait 3");
     game->Must("press PauseButton");
     game->Must("wait 0.5");

@@ -1,0 +1,99 @@
+#include "box/BoxLooksHub.h"
+
+#include "box/BoxSkin.h"
+#include "box/BoxTrail.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "progression/GameEvents.h"
+#include "progression/GameManager.h"
+
+#include <algorithm>
+
+
+// Removes `item` by moving the last entry into its place; the slots are kept in the items.
+template <typename T>
+void BoxLooksHub::SwapRemove(std::vector<T*>& items, T& item) {
+    const std::size_t slot = item._hubSlot;
+    if (slot >= items.size() || items[slot] != &item) return;
+    items[slot] = items.back();
+    items[slot]->_hubSlot = slot;
+    items.pop_back();
+    item._hubSlot = static_cast<std::size_t>(-1);
+}
+
+template <typename T>
+void BoxLooksHub::Append(std::vector<T*>& items, T& item) {
+    if (item._hubSlot < items.size() && items[item._hubSlot] == &item) return;
+    item._hubSlot = items.size();
+    items.push_back(&item);
+}
+
+BoxLooksHub::~BoxLooksHub() {
+    if (_listeningToSlides) {
+        GameEvents::BoxStartMove.RemoveOwner(this);
+        GameEvents::BoxStopMove.RemoveOwner(this);
+    }
+    if (GameManager* manager = _manager.get()) {
+        manager->OnChangeSkin.RemoveOwner(this);
+        manager->OnChangeTrail.RemoveOwner(this);
+    }
+}
+
+BoxLooksHub& BoxLooksHub::Of(Scene& scene) {
+    if (BoxLooksHub* hub = scene.GetService<BoxLooksHub>()) return *hub;
+    return scene.AddService<BoxLooksHub>();
+}
+
+void BoxLooksHub::ListenToProfile() {
+    if (_manager) return;
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    _manager = manager;
+    manager->OnChangeSkin.Add([this] { OnChangeSkin(); }, this);
+    manager->OnChangeTrail.Add([this] { OnChangeTrail(); }, this);
+}
+
+void BoxLooksHub::Add(BoxSkin& skin) {
+    ListenToProfile();
+    Append(_skins, skin);
+}
+
+void BoxLooksHub::Remove(BoxSkin& skin) { SwapRemove(_skins, skin); }
+
+void BoxLooksHub::Add(BoxTrail& trail) {
+    ListenToProfile();
+    if (!_listeningToSlides) {
+        _listeningToSlides = true;
+        // The box that slides is the one whose transform comes with the event.
+        GameEvents::BoxStartMove.Add(
+            [](Transform* t) {
+                if (BoxTrail* sliding = TrailOf(t)) sliding->OnBoxStartMove(t);
+            },
+            this);
+        GameEvents::BoxStopMove.Add(
+            [](Transform* t) {
+                if (BoxTrail* sliding = TrailOf(t)) sliding->OnBoxStop(t);
+            },
+            this);
+    }
+    Append(_trails, trail);
+}
+
+void BoxLooksHub::Remove(BoxTrail& trail) {
+    SwapRemove(_trails, trail);
+}
+
+BoxTrail* BoxLooksHub::TrailOf(Transform* t) {
+    if (!t) return nullptr;
+    BoxTrail* trail = t->gameObject().GetComponent<BoxTrail>();
+    // Only a box whose trail has signed up (before its first frame) shows one.
+    return trail && trail->_hubSlot != static_cast<std::size_t>(-1) ? trail : nullptr;
+}
+
+void BoxLooksHub::OnChangeSkin() {
+    for (std::size_t i = 0; i < _skins.size(); ++i) _skins[i]->OnChangeSkin();
+}
+
+void BoxLooksHub::OnChangeTrail() {
+    for (std::size_t i = 0; i < _trails.size(); ++i) _trails[i]->OnChangeTrail();
+}
