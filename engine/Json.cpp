@@ -62,13 +62,13 @@ namespace {
 template <typename JsonT> std::string Preview(const JsonT& value, std::size_t maxChars) {
     if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
     if (value.is_object()) return "an object of " + std::to_string(value.size()) + " members";
-    if (const auto* text = value.template get_ptr<const std::string*>()) {
-        if (text->size() <= maxChars) return Dump(value, -1);
-        return Dump(JsonT(text->substr(0, maxChars)), -1) + "... (" + std::to_string(text->size()) + " bytes)";
-    }
     if (value.is_binary()) return "binary data";
-    std::string shown = Dump(value, -1);  // a number, true, false or null: short already
+    // In ASCII (escapes for the rest), so that cutting it short never splits a character.
+    const auto* text = value.template get_ptr<const std::string*>();
+    std::string shown =
+        (text ? JsonT(text->substr(0, maxChars)) : value).dump(-1, ' ', true, nlohmann::detail::error_handler_t::replace);
     if (shown.size() > maxChars) shown = shown.substr(0, maxChars) + "...";
+    if (text && text->size() > maxChars) shown += " (" + std::to_string(text->size()) + " bytes)";
     return shown;
 }
 }  // namespace

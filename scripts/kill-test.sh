@@ -2,8 +2,8 @@
 # Plays the game headless and kills it with kill -9 at a random moment, ROUNDS times (20 unless
 # told), each round going on from what the last one left on disk. After every kill the game is
 # started again and must play: the store reads (nothing kept aside), a level is playable, and no
-# coin or level earned is lost (coins = 200 per level passed + 10 per rank-up, and never fewer
-# levels passed than the round before).
+# coin or level earned is lost (coins = 200 per level passed + 10 per rank-up + 25 per gold box,
+# and never fewer levels passed than the round before).
 #
 #   scripts/kill-test.sh [ROUNDS]      PILLAR=path/to/pillar to test another build
 set -euo pipefail
@@ -26,7 +26,8 @@ echo '{"ADS_INTERVAL": 3600}' >"$data/remote.json"
     echo "wait 1"
     for ((i = 0; i < 60; i++)); do
         printf '%s\n' "press Play" "wait 2.5" "tapcell 0 0 0" "wait 0.5" "tapcell 1 0 0" "wait 0.7" \
-            "tapcell 0 0 0" "wait 1.2" "press WinNext" "wait 0.2"
+            "tapcell 0 0 0" "wait 1.2" "press RankUpClose" "press GoldBoxClose" "wait 0.5" "tapcell 0 0 0" \
+            "wait 0.7" "tapcell 1 0 0" "wait 1.2" "press WinNext" "wait 0.5" "press RatingClose" "wait 0.2"
     done
 } >"$work/play.txt"
 printf '%s\n' "wait 1" "press Play" "wait 3" "state" >"$work/check.txt"
@@ -64,7 +65,9 @@ for ((round = 1; round <= rounds; round++)); do
     state=$(run "$work/check.txt" 2>"$work/check.err" | tail -n 1) || fail "the relaunch failed: $(tail -n 3 "$work/check.err")"
     jq -e '.state == "OnPlay" and .remain > 0 and .moves > 0' <<<"$state" >/dev/null || fail "not playable: $state"
     passedNow=$(jq '.profile | (.LevelEasy - 1) + (.LevelMedium - 11) + (.LevelHard - 31)' <<<"$state")
-    jq -e '.profile | .Coins == 200 * ((.LevelEasy - 1) + (.LevelMedium - 11) + (.LevelHard - 31)) + 10 * (.currentRank - 1)' \
+    # 200 a level passed, 10 a rank-up, and 25 for each gold box (at most one a rank).
+    jq -e '.profile | (.Coins - 200 * ((.LevelEasy - 1) + (.LevelMedium - 11) + (.LevelHard - 31)) - 10 * (.currentRank - 1)) as $gold
+           | $gold >= 0 and $gold % 25 == 0 and $gold <= 25 * .currentRank' \
         <<<"$state" >/dev/null || fail "coins and levels passed disagree: $(jq -c .profile <<<"$state")"
     ((passedNow >= passed)) || fail "levels passed went back from $passed to $passedNow"
     passed=$passedNow

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, in the optimised build
-# and then under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test and a
+# short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
@@ -11,3 +12,7 @@ for preset in default debug; do
 done
 # A short round of kill -9 at random moments of real play (scripts/kill-test.sh runs long ones).
 scripts/kill-test.sh 10
+# Every reader of outside input fuzzed for a short fixed time (scripts/fuzz.sh runs for hours).
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+ctest --preset fuzz

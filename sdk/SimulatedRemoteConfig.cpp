@@ -1,17 +1,10 @@
 #include "sdk/SimulatedRemoteConfig.h"
 
 #include "engine/FileIo.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "sdk/RemoteValues.h"
 
-namespace {
-// The text a phone SDK would hold for a JSON value.
-std::string ValueText(const nlohmann::json& value) {
-    if (const std::string* text = value.get_ptr<const std::string*>()) return *text;
-    return DumpJson(value);
-}
-}  // namespace
 
 SimulatedRemoteConfig::SimulatedRemoteConfig(Scene& scene, SdkSettings::Remote settings)
     : _scene(scene), _settings(std::move(settings)), _startedAt(std::chrono::system_clock::now()) {}
@@ -81,27 +74,9 @@ bool SimulatedRemoteConfig::ReadServerValues(Values& values) const {
         Log::Warn("remote config: cannot read the remote values file " + _settings.file.string() + " (" + error + ")");
         return false;
     }
-    const std::optional<nlohmann::json> root = ParseJson(*text);
-    if (!root || !root->is_object()) {
-        Log::Warn("remote config: the remote values file " + _settings.file.string() +
-                  " is not a JSON object; the fetch fails and the file is left as it is");
-        return false;
-    }
-    if (root->size() > MAX_VALUES) {
-        Log::Warn("remote config: the remote values file " + _settings.file.string() + " defines " +
-                  std::to_string(root->size()) + " values, more than " + std::to_string(MAX_VALUES) +
-                  "; the fetch fails and the values in use stay");
-        return false;
-    }
-    for (const auto& item : root->items()) {
-        std::string value = ValueText(item.value());
-        if (value.size() > MAX_VALUE_BYTES) {
-            Log::Warn("remote config: the remote value " + item.key() + " is " + std::to_string(value.size()) +
-                      " bytes, more than " + std::to_string(MAX_VALUE_BYTES) + "; it is not fetched");
-            continue;
-        }
-        values[item.key()] = std::move(value);
-    }
+    std::optional<RemoteValues> read = ReadRemoteValues(*text, _settings.file.string());
+    if (!read) return false;
+    for (auto& [key, value] : *read) values[key] = std::move(value);
     return true;
 }
 

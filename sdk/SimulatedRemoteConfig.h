@@ -19,10 +19,6 @@ class Scene;
 
 class SimulatedRemoteConfig final : public IRemoteConfig {
 public:
-    // A remote values file defining more values than this fails the fetch; a value whose text is
-    // longer than MAX_VALUE_BYTES is left out. Both with a warning; the values in use stay.
-    static constexpr std::size_t MAX_VALUES = 1000;
-    static constexpr std::size_t MAX_VALUE_BYTES = 4096;
 
     SimulatedRemoteConfig(Scene& scene, SdkSettings::Remote settings);
     ~SimulatedRemoteConfig() override;

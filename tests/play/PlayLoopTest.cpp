@@ -230,6 +230,20 @@ TEST(PlayLoop, ReviveGivesExactlyTheMovesAndLeavesTheBoard) {
     EXPECT_EQ(play.Saved(), "1,9,3,1,1|640");
 }
 
+TEST(PlayLoop, AKillOnTheWinScreenKeepsTheWinsCoinsAndGoesOnWithTheNextLevel) {
+    PlayGame play(Rows(3));
+    play.UntilPlayable();
+    ASSERT_TRUE(play.Tap(0, 0, 0));
+    play.Seconds(0.7f);
+    ASSERT_TRUE(play.Tap(1, 0, 0));
+    play.Seconds(1.5f);  // the win screen is up; Next was never pressed
+    ASSERT_EQ(play.level().State, LevelStates::Win);
+    play.Relaunch();
+    EXPECT_EQ(play.manager().playerData->Coins, GameManager::COIN_WIN);
+    EXPECT_EQ(play.manager().playerData->LevelEasy, 2);
+    EXPECT_EQ(play.level().CurrentLevel, 2);
+}
+
 TEST(PlayLoop, AKillRightAfterARevivePlaysOnWithTheBoughtMoves) {
     PlayGame play("1|3|1|644\n" + Rows(2));
     play.UntilPlayable();

@@ -144,4 +144,26 @@ TEST_F(AppPicture, LevelSelection) {
     EXPECT_EQ(Count(image, 0.09f, 0.42f, 0.91f, 0.59f, Orange), 0) << "the locked rows";
     EXPECT_GT(Count(image, 0.25f, 0.80f, 0.75f, 0.86f, Green), half(0.25f, 0.80f, 0.75f, 0.86f)) << "the current-level button";
 }
+// The settings screen opened over the dimmed main menu: the title on its panel, and both
+// switches green with the knob at the right (sound plays, vibration allowed).
+TEST_F(AppPicture, Settings) {
+    EXPECT_GT(Count(image, 0.25f, 0.28f, 0.75f, 0.34f, White), Area(image, 0.25f, 0.28f, 0.75f, 0.34f) / 10) << "the title";
+    for (const float top : {0.39f, 0.495f}) {
+        EXPECT_GT(Count(image, 0.61f, top, 0.72f, top + 0.06f, Green), Area(image, 0.61f, top, 0.72f, top + 0.06f) / 2)
+            << "a switch at " << top << " is not green on its left";
+        EXPECT_GT(Count(image, 0.73f, top + 0.01f, 0.81f, top + 0.05f, White), Area(image, 0.73f, top + 0.01f, 0.81f, top + 0.05f) / 2)
+            << "a switch at " << top << " has no knob on its right";
+    }
+    EXPECT_LT(Count(image, 0.3f, 0.58f, 0.7f, 0.67f, Green), Area(image, 0.3f, 0.58f, 0.7f, 0.67f) / 20)
+        << "the main menu's Play is not dimmed";
+}
+
+// Both switches pressed: grey, knob at the left (muted, no vibration).
+TEST_F(AppPicture, SettingsSwitched) {
+    for (const float top : {0.39f, 0.495f}) {
+        EXPECT_EQ(Count(image, 0.61f, top, 0.83f, top + 0.06f, Green), 0) << "a switch at " << top << " is still green";
+        EXPECT_GT(Count(image, 0.63f, top + 0.01f, 0.70f, top + 0.05f, White), Area(image, 0.63f, top + 0.01f, 0.70f, top + 0.05f) / 2)
+            << "a switch at " << top << " has no knob on its left";
+    }
+}
 }  // namespace

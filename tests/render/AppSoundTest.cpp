@@ -1,7 +1,8 @@
 // Checks of what the game really sounded: `pillar --screenshot` runs a script with OpenAL Soft's
 // wave driver writing the mix to a file (CTest makes them; PILLAR_SOUND_DIR names their folder).
 // tap.wav holds a freed box's tap, bump.wav a bump's collisions, muted.wav a tap after a relaunch
-// with the sound switched off.
+// with the sound switched off, button.wav a press of the main menu's Play, win.wav the tap that
+// wins a level and the level's completion.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -112,6 +113,16 @@ TEST_F(AppSound, ATapIsHeard) {
     const Stretch heard = Loud(tap);
     ASSERT_TRUE(heard.heard) << "the tap made no sound";
     EXPECT_GT(heard.last - heard.first, static_cast<std::size_t>(tap.rate / 50)) << "a tap lasts more than 20 ms";
+}
+
+TEST_F(AppSound, AButtonAndAWinAreHeard) {
+    const Wave button = Recording("button.wav");
+    EXPECT_TRUE(Loud(button).heard) << "the button made no sound";
+    // The tap alone is over in a tenth of a second; the completion rings on for more than half.
+    const Wave win = Recording("win.wav");
+    const Stretch heard = Loud(win);
+    ASSERT_TRUE(heard.heard) << "the win made no sound";
+    EXPECT_GT(heard.last - heard.first, static_cast<std::size_t>(win.rate / 2)) << "no completion after the tap";
 }
 
 TEST_F(AppSound, AMutedGameIsSilent) {

@@ -41,6 +41,8 @@ TEST(Settings, FirstRunSoundOnVibrationAllowedAndTheScreenHiddenUntilOpened) {
 
     OpenSettings(run);
     EXPECT_TRUE(Showing(run, "SettingsScreen"));
+    EXPECT_EQ(run.State()["buttons"], Json::array({"SoundToggle", "VibrationToggle", "SettingsClose"}))
+        << "the screen keeps the main menu's buttons from the finger";
     EXPECT_FALSE(IsOn(run, "SoundToggle"));
     EXPECT_FALSE(IsOn(run, "VibrationToggle"));
 }
