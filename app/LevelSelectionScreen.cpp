@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "progression/GameEvents.h"
+#include "ui/FadeInColor.h"
 #include "ui/LevelItem.h"
 #include "ui/TabLevelController.h"
 #include "ui/UIController.h"
@@ -96,6 +97,11 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
         if (target) target->OnClickPlayCurrentLevel();
     });
     controller.buttonCurrentLevel = &current.gameObject();
+    // Each time the tab shows, the button fades in and takes no press until its fade begins.
+    FadeInColor& fade = *current.gameObject().AddComponent<FadeInColor>();
+    fade.image = current.gameObject().GetComponent<Image>();
+    fade.delay = 0.25f;
+    fade.duration = 0.3f;
     controller.lblCurrentLevel = &ScreenWidgets::Label(scene, current.transform(), "CurrentLevelCaption", "", 64.0f,
                                                        UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 120.0f}});
     return controller;

@@ -24,6 +24,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Image.h"
+#include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Slider.h"
@@ -34,6 +35,8 @@
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
 #include "progression/GameManager.h"
+#include "ui/ObjectDontDestroy.h"
+#include "ui/ScrollTexture.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIGameController.h"
 
@@ -82,6 +85,22 @@ Camera& BuildCamera(Scene& scene) {
     Camera& camera = *object.AddComponent<Camera>();
     camera.fieldOfView = 30.0f;
     return camera;
+}
+
+// Far behind the pillar, a backdrop of dots in the background's colour drifting slowly across
+// the view, large enough to fill it at any camera distance and zoom. It outlives a new load of
+// the scene, so the drift never jumps.
+void BuildBackdrop(Scene& scene) {
+    GameObject& backdrop = scene.CreateObject("Backdrop");
+    backdrop.transform().SetPosition({0.0f, 4.0f, 200.0f});
+    backdrop.transform().SetLocalScale({1600.0f, 1600.0f, 1.0f});
+    Material dots;
+    dots.color = {0.16f, 0.19f, 0.26f, 1.0f};   // the clear colour, so its edge never shows
+    dots.mainTexture = MaterialTexture::Dots;
+    dots.mainTextureScale = 320.0f;                // a dot every 5 units
+    backdrop.AddComponent<MeshRenderer>(MeshKind::Quad, dots);
+    backdrop.AddComponent<ScrollTexture>()->speed = {0.12f, 0.05f};
+    backdrop.AddComponent<ObjectDontDestroy>();
 }
 
 // The pillar on screen: the boxes container, under a parent left unturned at the origin so a
@@ -206,6 +225,7 @@ void BuildScreens(Scene& scene) {
 void BuildScene(Scene& scene, const GameOptions& options) {
     BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
+    BuildBackdrop(scene);
     Transform& container = BuildPillar(scene, camera);
     BuildPuzzle(scene, options, camera, container);
     BuildScreens(scene);

@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
+#include "ui/PingPongHeight.h"
 #include "ui/UIController.h"
 #include "ui/RatingPopup.h"
 #include "ui/RatingPrompt.h"
@@ -47,6 +48,10 @@ void Square(Scene& scene, Transform& parent, const char* name, glm::vec2 positio
 // gold.
 void PillarEmblem(Scene& scene, Transform& parent) {
     GameObject& emblem = ScreenWidgets::Widget(scene, parent, "Emblem", {{0.5f, 0.5f}, {0.0f, 500.0f}, {260.0f, 350.0f}});
+    // It floats gently over the title.
+    PingPongHeight& bob = *emblem.AddComponent<PingPongHeight>();
+    bob.height = 24.0f;
+    bob.duration = 1.4f;
     const glm::vec4 shades[] = {UiColors::ACCENT_LIGHT, UiColors::ACCENT, UiColors::ACCENT_DARK};
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {

@@ -39,6 +39,8 @@ public:
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool isDestroying() const { return _destroyPending; }
+    // Marked to outlive Scene::LoadScene (a root object).
+    bool keptOnLoad() const { return _keptOnLoad; }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
@@ -128,6 +130,7 @@ private:
     bool _constructing = false;   // being built by a template; no hooks until Instantiate finishes
     bool _destroyPending = false;
     bool _removed = false;
+    bool _keptOnLoad = false;
 };
 
 // A handle to a scene object or one of its components that tells when the object is gone.

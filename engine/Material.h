@@ -1,10 +1,15 @@
 #pragma once
 // The look of a mesh: a colour and how the surface takes light. Skins tint it through the
 // named properties "_Color", "_Glossiness" and "_Metallic"; the renderer reads the fields.
+//
+// A mesh may carry a main texture instead of light: the Dots texture is a soft grid of dots in
+// shades of the colour, one dot per unit of the mesh's own coordinates, drawn unlit (for
+// backdrops). mainTextureOffset slides it across the mesh, in those units.
 #include <glm/glm.hpp>
 
 #include <string_view>
 
+enum class MaterialTexture { None, Dots };
 // A pattern drawn over a box's faces in a darker tone of its colour (under the arrow marks).
 enum class SurfacePattern { None = 0, Stripes, Grain, Brushed, Speckle, Facets, Checker, Dots, Bricks };
 
@@ -14,6 +19,9 @@ struct Material {
     float metalness = 0.0f;      // 0 plastic-like, 1 metal (reflections take the colour)
     glm::vec3 emission{0.0f};    // light of its own, added after lighting
     bool transparent = false;    // blended; a faded (alpha < 1) material is blended anyway
+    MaterialTexture mainTexture = MaterialTexture::None;
+    glm::vec2 mainTextureOffset{0.0f};
+    float mainTextureScale = 1.0f;   // dots per unit of the mesh
     SurfacePattern pattern = SurfacePattern::None;
 
     // Sets a named property; an unknown name leaves the material as it is and returns false.

@@ -46,6 +46,20 @@ GameObject& Scene::Instantiate(const Template& objectTemplate, Transform* parent
     return root;
 }
 
+void Scene::LoadScene(const std::function<void(Scene&)>& build) {
+    for (const auto& object : _objects) {
+        if (!object->_removed && !object->transform().parent() && !object->_keptOnLoad) Destroy(*object);
+    }
+    RemoveDestroyed();
+    if (build) build(*this);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (const Transform* parent = root->transform().parent()) root = &parent->gameObject();
+    root->_keptOnLoad = true;
+}
+
 void Scene::Destroy(GameObject& object, float delaySeconds) {
     if (object._destroyPending || object._removed) return;
     if (delaySeconds > 0.0f) {

@@ -50,6 +50,12 @@ public:
     GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
     void Destroy(GameObject& object, float delaySeconds = 0.0f);
 
+    // Loading the scene again: every root object not kept by DontDestroyOnLoad is destroyed at
+    // once, with its subtree, and `build` makes the scene's objects anew. Call it between frames.
+    void LoadScene(const std::function<void(Scene&)>& build);
+    // Keeps the object's root (and so the object) alive through LoadScene.
+    void DontDestroyOnLoad(GameObject& object);
+
     // Runs one frame: dt on the game clock (before scaling) and realDt on the real clock.
     void Frame(float dt, float realDt);
     void Frame(float dt) { Frame(dt, dt); }

@@ -63,9 +63,13 @@ void DrawList::Add(const MeshRenderer& renderer) {
     MeshInstance instance;
     instance.model = renderer.transform().localToWorldMatrix();
     instance.color = material.color;
-    instance.surface = {material.smoothness, material.metalness, renderer.mesh == MeshKind::Box ? 1.0f : 0.0f,
-                        static_cast<float>(material.pattern)};
-    instance.emission = glm::vec4(material.emission, 0.0f);
+    // The surface's third value picks the face marks: 1 the box's arrows, 2 the unlit dots
+    // texture, whose scale and offset then ride in the values a lit surface would use.
+    const bool dotted = material.mainTexture == MaterialTexture::Dots;
+    const float marks = renderer.mesh == MeshKind::Box ? 1.0f : dotted ? 2.0f : 0.0f;
+    instance.surface = {dotted ? material.mainTextureScale : material.smoothness, material.metalness, marks,
+                        dotted ? material.mainTextureOffset.x : static_cast<float>(material.pattern)};
+    instance.emission = glm::vec4(material.emission, dotted ? material.mainTextureOffset.y : 0.0f);
     Bucket(GeometryOf(renderer.mesh), transparent).push_back(instance);
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;
 }

@@ -21,8 +21,9 @@ inline constexpr std::size_t GEOMETRY_KIND_COUNT = 3;
 struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
-    glm::vec4 surface{0.0f};    // smoothness, metalness, arrow marks (0 or 1), SurfacePattern
-    glm::vec4 emission{0.0f};   // rgb, unused
+    glm::vec4 surface{0.0f};    // smoothness, metalness, marks (0 none, 1 arrows, 2 dots texture),
+                                // SurfacePattern (dots texture: its offset x)
+    glm::vec4 emission{0.0f};   // rgb, dots texture offset y (with dots, smoothness holds their scale)
 };
 
 struct DrawBatch {

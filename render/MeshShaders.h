@@ -26,9 +26,10 @@ uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec3 vMark;
+out vec2 vLocal;
 flat out vec4 vColor;
 flat out vec4 vSurface;
-flat out vec3 vEmission;
+flat out vec4 vEmission;
 
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -37,7 +38,8 @@ void main() {
     vMark = aMark;
     vColor = iColor;
     vSurface = iSurface;
-    vEmission = iEmission.rgb;
+    vEmission = iEmission;
+    vLocal = aPosition.xy;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -48,9 +50,10 @@ precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec3 vMark;
+in vec2 vLocal;
 flat in vec4 vColor;
 flat in vec4 vSurface;
-flat in vec3 vEmission;
+flat in vec4 vEmission;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
@@ -102,6 +105,16 @@ float MarkCoverage(vec3 mark) {
 
 vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
+// The dots texture, unlit: a grid of soft dots a shade lighter than the colour.
+vec4 Dots() {
+    vec2 p = vLocal * vSurface.x + vec2(vSurface.w, vEmission.w);
+    vec2 cell = fract(p) - 0.5;
+    float d = length(cell) - 0.16;
+    float w = max(fwidth(d), 1e-4);
+    float spot = 1.0 - smoothstep(-w, w, d);
+    return vec4(mix(vColor.rgb, min(vColor.rgb * 1.45 + 0.03, vec3(1.0)), spot * 0.6), vColor.a);
+}
+
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 
 // A soft-edged band: 1 where the triangle wave of x is above one half.
@@ -141,6 +154,10 @@ float PatternAmount(int kind, vec2 p) {
 }
 
 void main() {
+    if (vSurface.z > 1.5) {
+        fragColor = Dots();
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPosition - vWorldPosition);
@@ -181,7 +198,7 @@ void main() {
     vec3 envFresnel = f0 + (max(vec3(smoothness), f0) - f0) * pow(1.0 - nDotV, 5.0);
     vec3 reflection = envFresnel * sky * (0.3 + 0.7 * smoothness);
 
-    vec3 color = (diffuse + reflection) * occlusion + fresnel * uLightColor * highlight * nDotL + vEmission;
+    vec3 color = (diffuse + reflection) * occlusion + fresnel * uLightColor * highlight * nDotL + vEmission.rgb;
     fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), vColor.a);
 }
 )";

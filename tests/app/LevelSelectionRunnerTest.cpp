@@ -121,6 +121,11 @@ TEST_F(LevelSelection, LockedLevelsDoNotRespondAndAChosenLevelStartsWithTheScree
     Do("wait 0.5");
     ASSERT_TRUE(Open()["ok"]);
     ASSERT_TRUE(Do("press LevelTabMedium")["ok"]);
+    // The tab's current-level button fades in and takes a press once its fade has begun.
+    const Json early = Do("press LevelCurrentMedium");
+    EXPECT_FALSE(early["ok"]);
+    EXPECT_NE(early["error"].get<std::string>().find("not interactable"), std::string::npos) << early;
+    Do("wait 0.3");
     ASSERT_TRUE(Do("press LevelCurrentMedium")["ok"]);
     Do("wait 0.5");
     state = Do("state");
