@@ -19,9 +19,15 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     InstallEngineServices(*_scene, std::move(setup));
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;
     if (dataDir.empty()) Log::Warn("no data directory: progress is kept in the working directory");
-    auto backend = std::make_unique<FileKeyValueBackend>(dataDir);
-    if (_options.crashWrite > 0) backend->SetCrashPoint(_options.crashWrite, _options.crashStep);
-    _backend = backend.get();
+    std::unique_ptr<IKeyValueBackend> backend;
+    if (_options.storeBackend) {
+        backend = _options.storeBackend();
+    } else {
+        auto file = std::make_unique<FileKeyValueBackend>(dataDir);
+        if (_options.crashWrite > 0) file->SetCrashPoint(_options.crashWrite, _options.crashStep);
+        _backend = file.get();
+        backend = std::move(file);
+    }
     _store = &_scene->AddService<KeyValueStore>(std::move(backend));
     InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);

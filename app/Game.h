@@ -14,6 +14,7 @@
 #include <string>
 
 class FileKeyValueBackend;
+class IKeyValueBackend;
 class KeyValueStore;
 
 struct GameOptions {
@@ -23,6 +24,9 @@ struct GameOptions {
     int screenHeight = 1920;
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
+    // Where the key-value store lives when the platform has its own storage (the browser's);
+    // unset: a file in dataDir. Called once for every game.
+    std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;
     // Makes the sound player of each run; empty: cues are recorded, not played (headless).
     std::function<std::unique_ptr<ISoundPlayer>()> soundPlayer;
     // For crash tests: the store's write that ends the process as a kill would (0: none), and

@@ -218,17 +218,11 @@ std::string Pixels(const Screen* screen, glm::vec2 point) {
            std::to_string(static_cast<int>(std::lround(point.y))) + ")";
 }
 
-// press NAME: touches the centre of the button (or toggle) on the active object of that name,
-// as a finger would; whatever covers that point takes the touch instead, and is named.
-Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
-    if (args.size() != 1) return Fail("usage: press NAME");
-    UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
-    if (!ui) return Fail("press: no touch input in this run");
-    const UIEventSystem::Reach reach = ui->PressByName(args[0]);
-    const std::string prefix = "press " + std::string(args[0]) + ": ";
+// The answer of press or where NAME when the button cannot be reached by a finger.
+Json Unreachable(Game& game, std::string_view command, std::string_view name, const UIEventSystem::Reach& reach) {
+    const std::string prefix = std::string(command) + " " + std::string(name) + ": ";
     const Screen* screen = game.scene().GetService<Screen>();
     switch (reach.result) {
-        case UIClickResult::Clicked: return Ok();
         case UIClickResult::Covered:
             if (!reach.taker) return Fail(prefix + "nothing takes a touch at its centre " + Pixels(screen, reach.point));
             return Fail(prefix + reach.taker->name + " takes the touch at its centre " + Pixels(screen, reach.point));
@@ -236,6 +230,33 @@ Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
             return Fail(prefix + "its centre " + Pixels(screen, reach.point) + " is off the screen");
         default: return Fail(prefix + UIEventSystem::Describe(reach.result));
     }
+}
+
+// press NAME: touches the centre of the button (or toggle) on the active object of that name,
+// as a finger would; whatever covers that point takes the touch instead, and is named.
+Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: press NAME");
+    UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
+    if (!ui) return Fail("press: no touch input in this run");
+    const UIEventSystem::Reach reach = ui->PressByName(args[0]);
+    if (reach.result == UIClickResult::Clicked) return Ok();
+    return Unreachable(game, "press", args[0], reach);
+}
+
+// where NAME: the point press NAME would touch (pixels, origin top left, as touch takes them),
+// so a real finger can be put there; the same errors as press when no finger would reach it.
+Json WhereCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: where NAME");
+    UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
+    const Screen* screen = game.scene().GetService<Screen>();
+    if (!ui || !screen) return Fail("where: no touch input in this run");
+    const UIEventSystem::Reach reach = ui->ReachByName(args[0]);
+    if (reach.result != UIClickResult::Clicked) return Unreachable(game, "where", args[0], reach);
+    const glm::vec2 point = screen->FromTopLeft(reach.point);   // the same flip both ways
+    Json answer = Ok();
+    answer["x"] = point.x;
+    answer["y"] = point.y;
+    return answer;
 }
 
 // The buttons a finger reaches now, in drawing order.
@@ -360,6 +381,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
+    if (command == "where") return WhereCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);
     if (command == "tapcell") return TapCell(game, args);
@@ -403,10 +425,13 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     }
     state["analytics"] = std::move(analytics);
     Json opened = Json::array();
-    if (Application* application = game.scene().GetService<Application>()) {
+    Application* application = game.scene().GetService<Application>();
+    if (application) {
         for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
     }
     state["opened"] = std::move(opened);
+    // What the platform last reported: the page shown or hidden, the window focused or not.
+    if (application) state["application"] = Json{{"focused", application->isFocused()}, {"paused", application->isPaused()}};
     state["sounds"] = SoundRequests(game.scene());
     const SoundService* sound = game.scene().GetService<SoundService>();
     state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);

@@ -10,6 +10,7 @@
 #include "app/BoxTemplate.h"
 #include "engine/Scene.h"
 #include "levels/LevelData.h"
+#include "play/CameraFit.h"
 #include "play/GameConfigs.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
@@ -140,3 +141,18 @@ void BuildAndTearDown(benchmark::State& state) {
 }
 BENCHMARK(BuildAndTearDown)->Arg(5)->Arg(8)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond);
 }  // namespace
+
+// The camera's distance at a level start: every corner of every box of a full N x N x N pillar
+// turned to the start tilt, then the least distance that keeps them in the play area.
+void CameraFitDistance(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<int> cells(static_cast<std::size_t>(side * side * side), 1);
+    const glm::quat tilt = glm::quat(glm::radians(glm::vec3(-24.0f, -48.0f, 24.0f)));
+    const CameraFit fit{30.0f, 9.0f / 16.0f, {0.04f, 0.17f}};
+    for (auto _ : state) {
+        const std::vector<glm::vec3> corners = CameraFit::BoxCorners(side, side, side, cells, tilt);
+        benchmark::DoNotOptimize(fit.Distance(corners));
+    }
+    state.counters["boxes"] = static_cast<double>(cells.size());
+}
+BENCHMARK(CameraFitDistance)->Arg(8)->Arg(12)->Arg(18)->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,8 @@ constexpr float RECYCLE_AFTER_FADE = 0.1f;
 // final: an exact type test finds them without a cast per component.
 void CollectRenderers(GameObject& object, SmallList<MeshRenderer, 2>& found) {
     for (const auto& component : object.components()) {
-        if (typeid(*component) == typeid(MeshRenderer)) found.push_back(static_cast<MeshRenderer*>(component.get()));
+        const Component& held = *component;
+        if (typeid(held) == typeid(MeshRenderer)) found.push_back(static_cast<MeshRenderer*>(component.get()));
     }
     for (Transform* child : object.transform().children()) {
         if (child->gameObject().activeSelf()) CollectRenderers(child->gameObject(), found);

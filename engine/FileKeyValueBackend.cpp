@@ -32,26 +32,12 @@ KeyValueMap FileKeyValueBackend::Load() {
 }
 
 KeyValueMap FileKeyValueBackend::Parse(const std::string& bytes) {
-    const std::optional<nlohmann::json> parsed = ParseJson(bytes);
-    if (!parsed) {
-        KeepAside(bytes.empty() ? "is empty" : "is not valid JSON");
+    KeyValueText read = KeyValueMapFromText(bytes, _file.string());
+    if (read.status == KeyValueText::Status::Unreadable) {
+        KeepAside(read.reason);
         return {};
     }
-    if (!parsed->is_object()) {
-        KeepAside("does not hold a JSON object");
-        return {};
-    }
-    KeyValueMap values;
-    bool skipped = false;
-    for (const auto& [key, value] : parsed->items()) {
-        if (std::optional<KeyValue> read = KeyValueFromJson(value)) {
-            values.emplace(key, std::move(*read));
-        } else {
-            Logs::Warn("key-value store:", _file.string(), "skips", key, "holding", JsonPreview(value));
-            skipped = true;
-        }
-    }
-    if (skipped) {
+    if (read.status == KeyValueText::Status::PartlyRead) {
         const std::filesystem::path copy = UnusedAsideName("partly-read");
         std::error_code error;
         if (!copy.empty() && std::filesystem::copy_file(_file, copy, error) && !error) {
@@ -61,7 +47,7 @@ KeyValueMap FileKeyValueBackend::Parse(const std::string& bytes) {
             _saveBlocked = true;
         }
     }
-    return values;
+    return std::move(read.values);
 }
 
 void FileKeyValueBackend::KeepAside(const std::string& reason) {
@@ -91,11 +77,7 @@ std::filesystem::path FileKeyValueBackend::UnusedAsideName(const std::string& wh
     return {};
 }
 
-std::string FileKeyValueBackend::Serialize(const KeyValueMap& values) {
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : values) object[key] = KeyValueToJson(value);
-    return DumpJson(object, 2) + "\n";
-}
+std::string FileKeyValueBackend::Serialize(const KeyValueMap& values) { return KeyValueMapToText(values); }
 
 bool FileKeyValueBackend::Save(const KeyValueMap& values) {
     if (_saveBlocked) {

@@ -1,6 +1,7 @@
 #include "engine/KeyValue.h"
 
 #include "engine/Json.h"
+#include "engine/Log.h"
 
 nlohmann::json KeyValueToJson(const KeyValue& value) {
     if (const int* number = std::get_if<int>(&value)) return *number;
@@ -20,4 +21,29 @@ std::optional<KeyValue> KeyValueFromJson(const nlohmann::json& value) {
     }
     if (const auto* text = value.get_ptr<const std::string*>()) return KeyValue(*text);
     return std::nullopt;
+}
+
+std::string KeyValueMapToText(const KeyValueMap& values) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : values) object[key] = KeyValueToJson(value);
+    return DumpJson(object, 2) + "\n";
+}
+
+KeyValueText KeyValueMapFromText(std::string_view text, std::string_view where) {
+    KeyValueText read;
+    const std::optional<nlohmann::json> parsed = ParseJson(text);
+    if (!parsed || !parsed->is_object()) {
+        read.status = KeyValueText::Status::Unreadable;
+        read.reason = text.empty() ? "is empty" : !parsed ? "is not valid JSON" : "does not hold a JSON object";
+        return read;
+    }
+    for (const auto& [key, value] : parsed->items()) {
+        if (std::optional<KeyValue> item = KeyValueFromJson(value)) {
+            read.values.emplace(key, std::move(*item));
+        } else {
+            Logs::Warn("key-value store:", std::string(where), "skips", key, "holding", JsonPreview(value));
+            read.status = KeyValueText::Status::PartlyRead;
+        }
+    }
+    return read;
 }

@@ -32,11 +32,23 @@ void* ObjectPool::Allocate(std::size_t size) {
     return Carve(rounded);
 }
 
+namespace {
+// Slab memory is carved before it is read, so it need not be zeroed, where the library can skip
+// it (the web toolchain's libc++ 14 has no make_unique_for_overwrite).
+std::unique_ptr<std::byte[]> NewSlab(std::size_t bytes) {
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+    return std::make_unique_for_overwrite<std::byte[]>(bytes);
+#else
+    return std::make_unique<std::byte[]>(bytes);
+#endif
+}
+}  // namespace
+
 void* ObjectPool::Carve(std::size_t rounded) {
     if (static_cast<std::size_t>(_end - _cursor) < rounded) {
         // The rest of the old slab is given up (less than one block); slabs double up to a limit.
         const std::size_t bytes = std::min(FIRST_SLAB << std::min<std::size_t>(_slabs.size(), 6), LARGEST_SLAB);
-        _slabs.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+        _slabs.push_back({NewSlab(bytes), bytes});
         _cursor = _slabs.back().memory.get();
         _end = _cursor + bytes;
         _slabBytes += bytes;

@@ -169,7 +169,7 @@ UIEventSystem::Reach UIEventSystem::ReachOf(GameObject& object) {
     return reach;
 }
 
-UIEventSystem::Reach UIEventSystem::PressByName(std::string_view name) {
+UIEventSystem::Reach UIEventSystem::ReachByName(std::string_view name) {
     Reach reach;
     bool named = false;
     bool active = false;
@@ -179,14 +179,18 @@ UIEventSystem::Reach UIEventSystem::PressByName(std::string_view name) {
         if (!object->activeInHierarchy() || object->isDestroying()) continue;
         active = true;
         if (!PressableOf(*object)) continue;
-        reach = ReachOf(*object);
-        if (reach.result == UIClickResult::Clicked) {
-            PointerDown(PRESS_POINTER, reach.point);
-            PointerUp(PRESS_POINTER, reach.point);
-        }
-        return reach;
+        return ReachOf(*object);
     }
     reach.result = !named ? UIClickResult::NotFound : active ? UIClickResult::NoWidget : UIClickResult::Inactive;
+    return reach;
+}
+
+UIEventSystem::Reach UIEventSystem::PressByName(std::string_view name) {
+    const Reach reach = ReachByName(name);
+    if (reach.result == UIClickResult::Clicked) {
+        PointerDown(PRESS_POINTER, reach.point);
+        PointerUp(PRESS_POINTER, reach.point);
+    }
     return reach;
 }
 

@@ -66,6 +66,8 @@ public:
         GameObject* taker = nullptr; // the topmost raycast target at that point
     };
     Reach ReachOf(GameObject& object);
+    // ReachOf the first active object of this name that carries a Button or Toggle.
+    Reach ReachByName(std::string_view name);
     // Touches the centre of the first active object of this name that carries a Button or Toggle,
     // as a finger would (down, then up at the same point), when that touch reaches it.
     Reach PressByName(std::string_view name);

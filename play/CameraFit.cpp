@@ -21,7 +21,8 @@ std::vector<glm::vec3> CameraFit::BoxCorners(int width, int height, int depth, c
     std::vector<glm::vec3> corners;
     if (width < 1 || height < 1 || depth < 1) return corners;
     const glm::vec3 centre = glm::vec3(static_cast<float>(width), static_cast<float>(height), static_cast<float>(depth)) * 0.5f - 0.5f;
-    // Every corner of every box: a few thousand points for the largest levels, a few µs.
+    // Every corner of every box: a few thousand points for the largest levels.
+    corners.reserve(8 * static_cast<std::size_t>(std::count_if(occupied.begin(), occupied.end(), [](int code) { return code >= 1; })));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (int z = 0; z < depth; ++z) {

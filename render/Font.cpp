@@ -16,8 +16,11 @@ constexpr unsigned char SDF_ON_EDGE = 128;
 constexpr float SDF_PIXEL_SCALE = 128.0f / static_cast<float>(SDF_PADDING);
 constexpr int ATLAS_WIDTH = 1024;
 constexpr std::size_t MAX_FONT_FILE_BYTES = 64u << 20;
+}  // namespace
 
-std::vector<char32_t> AtlasCodepoints() {
+// The web build carries the font cut to these characters (cmake/FontSubset.cmake): keep the two
+// lists in step.
+std::vector<char32_t> Font::AtlasCodepoints() {
     std::vector<char32_t> codepoints;
     for (char32_t c = 32; c < 127; ++c) codepoints.push_back(c);
     for (char32_t c = 160; c < 256; ++c) codepoints.push_back(c);
@@ -27,7 +30,6 @@ std::vector<char32_t> AtlasCodepoints() {
     }
     return codepoints;
 }
-}  // namespace
 
 struct Font::Impl {
     std::vector<unsigned char> file;

@@ -42,6 +42,8 @@ public:
     glm::ivec2 atlasSize() const { return _atlasSize; }
 
     static std::u32string DecodeUtf8(std::string_view text);
+    // The characters the atlas holds, in the order they are baked.
+    static std::vector<char32_t> AtlasCodepoints();
 
 private:
     struct Glyph {

@@ -13,6 +13,7 @@
 #include "render/DrawList.h"
 #include "render/Font.h"
 #include "render/MeshPass.h"
+#include "render/RendererOptions.h"
 #include "render/RenderView.h"
 #include "render/UiBatch.h"
 #include "render/UiDrawItem.h"
@@ -24,13 +25,6 @@
 #include <vector>
 
 class Scene;
-
-struct RendererOptions {
-    // Tried in order; when none loads, text is skipped (and said so in the log) but all else draws.
-    std::vector<std::string> fontFiles{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-    float fontBakeSize = 48.0f;
-};
 
 struct RenderStats {
     int drawCalls = 0;

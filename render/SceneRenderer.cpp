@@ -36,8 +36,8 @@ struct SceneRenderer::Impl {
 SceneRenderer::SceneRenderer(Key) : _impl(std::make_shared<Impl>()) {}
 SceneRenderer::~SceneRenderer() = default;
 
-std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
-    auto renderer = Renderer::Create();
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(const RendererOptions& options) {
+    auto renderer = Renderer::Create(options);
     if (!renderer) return nullptr;
     auto scene = std::make_unique<SceneRenderer>(Key{});
     scene->_impl->renderer = std::move(renderer);

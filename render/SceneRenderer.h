@@ -9,6 +9,7 @@
 // By default it draws into the framebuffer bound at the time (the window's). DrawOffscreen
 // gives it a picture of its own, which Capture reads back (screenshots).
 #include "render/RenderView.h"
+#include "render/RendererOptions.h"
 #include "render/RgbImage.h"
 
 #include <glm/glm.hpp>
@@ -32,7 +33,7 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Needs a current OpenGL ES 3 context; nothing (logged) when the renderer cannot start.
-    static std::unique_ptr<SceneRenderer> Create();
+    static std::unique_ptr<SceneRenderer> Create(const RendererOptions& options = {});
 
     // Draws one frame of the scene into a framebuffer of this size.
     void Draw(const Scene& scene, glm::ivec2 viewportSize);

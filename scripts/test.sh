@@ -2,6 +2,8 @@
 # Installs what is missing, builds every target and runs every test, in the optimised build
 # and then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test and a
 # short run of every fuzz target.
+# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the web build and
+# plays it in a phone-shaped Chromium (the browser tests, tests/web/).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
@@ -16,3 +18,7 @@ scripts/kill-test.sh 10
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz
+cmake --preset web >/dev/null
+cmake --build --preset web
+npm ci --no-audit --no-fund
+npm test

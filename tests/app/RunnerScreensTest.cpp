@@ -82,6 +82,29 @@ TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {
     EXPECT_FALSE(Do("press Play")["ok"]) << "the main menu has slid away";
 }
 
+// where NAME gives the point press NAME touches: a finger put there presses the button, and what
+// press cannot reach, where cannot tell either.
+TEST_F(RunnerScreens, WhereGivesThePointAFingerPressesTheButtonAt) {
+    Do("wait 1");
+    const Json play = Do("where Play");
+    ASSERT_TRUE(play["ok"]) << play;
+    const std::string at = play["x"].dump() + " " + play["y"].dump();
+    Do("touch 3 down " + at);
+    Do("frames 1");
+    Do("touch 3 up " + at);
+    Do("wait 0.5");
+    const Json state = Do("state");
+    EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
+    const Json& events = state["events"];
+    EXPECT_NE(std::find(events.begin(), events.end(), "UIButtonPressed"), events.end()) << events;
+
+    for (const char* line : {"where Play", "where Nothing", "where", "where Title"}) {
+        const Json answer = Do(line);
+        EXPECT_FALSE(answer["ok"]) << line;
+        EXPECT_TRUE(answer["error"].is_string()) << line;
+    }
+}
+
 // One finger dragged right over the pillar turns it from level 5 on, not before.
 TEST_F(RunnerScreens, ADragTurnsThePillarFromLevelFive) {
     Do("wait 1");

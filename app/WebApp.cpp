@@ -1,0 +1,145 @@
+// The game in a browser page: the page's canvas, input, storage and life cycle (platform/web)
+// around the same game and runner as every other platform. window.pillar.command(LINE) answers
+// the runner's commands for the game on the page; the page's frames run the game in real time.
+#include "app/Game.h"
+#include "app/HeadlessRunner.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebKeyValueBackend.h"
+#include "platform/openal/OpenAlSound.h"
+#include "platform/sound/SharedSoundPlayer.h"
+#include "platform/web/WebPage.h"
+#include "render/SceneRenderer.h"
+#include "ui/UIController.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+constexpr const char* DATA_DIR = "/pillar";                    // sdk.json and the event log, in memory
+constexpr const char* FONT_FILE = "/assets/PillarFont.ttf";     // embedded in the build
+constexpr float MAX_DELTA_TIME = 0.1f;
+
+class WebApp {
+public:
+    bool Start();
+    void Frame();
+    const std::string& Command(const char* line);
+
+private:
+    void Prepare(Game& game);
+    Scene* CurrentScene() { return _runner ? &_runner->game().scene() : nullptr; }
+
+    WebPage _page;
+    WebInput _input{[this] { return CurrentScene(); }};
+    std::unique_ptr<SceneRenderer> _renderer;
+    // One sound device for the page; every run of the game (a relaunch too) plays on it. The
+    // browser lets it sound from the player's first touch on.
+    std::shared_ptr<SoundGroupPlayer> _sound;
+    std::unique_ptr<HeadlessRunner> _runner;
+    std::string _answer;
+    double _lastMs = 0.0;
+    bool _clockRunning = false;
+    bool _drawn = false;
+};
+
+bool WebApp::Start() {
+    WebPage::MarkStartStep("main");
+    WebPage::RouteLogToConsole();
+    if (!_page.CreateContext()) {
+        WebPage::ShowProblem("This browser cannot show the game: it has no WebGL 2.");
+        return false;
+    }
+    RendererOptions rendering;
+    rendering.fontFiles = {FONT_FILE};
+    _renderer = SceneRenderer::Create(rendering);
+    if (!_renderer) {
+        WebPage::ShowProblem("The game could not start its drawing on this browser.");
+        return false;
+    }
+    WebPage::MarkStartStep("renderer");
+    Screen sizing;
+    _page.FollowLayout(sizing);
+
+    RunnerOptions options;
+    options.game.dataDir = DATA_DIR;
+    options.game.screenWidth = sizing.width();
+    options.game.screenHeight = sizing.height();
+    options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
+    _sound = OpenGameSound();
+    options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
+    options.onLaunch = [this](Game& game) { Prepare(game); };
+
+    _page.OnVisibility = [this](bool visible) {
+        if (!visible) _input.CancelAll();
+        if (visible) _clockRunning = false;   // the time away is not one long frame
+        if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetPaused(!visible);
+    };
+    _page.OnFocus = [this](bool focused) {
+        if (!focused) _input.CancelAll();
+        if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetFocus(focused);
+    };
+    _input.OnBack = [this] {
+        Scene* scene = CurrentScene();
+        if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnClickBack();
+    };
+    _input.Install();
+    _runner = std::make_unique<HeadlessRunner>(std::move(options));
+    WebPage::MarkStartStep("game");
+    return true;
+}
+
+// Every game, the first and each relaunch: drawn on the canvas, addresses opened by the page.
+void WebApp::Prepare(Game& game) {
+    Scene& scene = game.scene();
+    _page.FollowLayout(*scene.GetService<Screen>());
+    _renderer->Install(scene, [this] { return _page.pixelSize(); });
+    scene.GetService<Application>()->SetUrlOpener([](std::string_view url) { WebPage::OpenUrl(url); });
+}
+
+void WebApp::Frame() {
+    const double now = emscripten_get_now();
+    const float realDt = _clockRunning ? static_cast<float>(std::max(now - _lastMs, 0.0) / 1000.0) : 0.0f;
+    _lastMs = now;
+    _clockRunning = true;
+    Scene& scene = _runner->game().scene();
+    _page.FollowLayout(*scene.GetService<Screen>());
+    _input.Frame(_page.pixelScale());
+    _runner->game().Frame(std::min(realDt, MAX_DELTA_TIME), realDt);
+    if (!_drawn) {
+        _drawn = true;
+        WebPage::MarkFirstFrameDrawn();
+    }
+}
+
+const std::string& WebApp::Command(const char* line) {
+    bool quit = false;   // the page keeps playing: quitting is closing the tab
+    _answer = _runner->Execute(line ? line : "", quit).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return _answer;
+}
+
+// The page's one game: the animation frames and window.pillar reach it here.
+std::unique_ptr<WebApp> theApp;
+}  // namespace
+
+// window.pillar.command(LINE): one runner command's answer, a JSON text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pillar_command(const char* line) {
+    if (!theApp) return R"({"ok":false,"error":"the game has not started"})";
+    return theApp->Command(line).c_str();
+}
+
+int main() {
+    theApp = std::make_unique<WebApp>();
+    if (!theApp->Start()) {
+        theApp.reset();
+        return 1;
+    }
+    emscripten_set_main_loop([] { theApp->Frame(); }, 0, EM_FALSE);
+    return 0;
+}

@@ -1,0 +1,25 @@
+# Puts the page's own files beside the built game in the site folder and writes the service
+# worker that keeps them all, with a version made from every file's contents.
+#   cmake -DSOURCE=<platform/web/site> -DSITE=<site folder> -P MakeSite.cmake
+foreach(file index.html manifest.webmanifest)
+  configure_file(${SOURCE}/${file} ${SITE}/${file} COPYONLY)
+endforeach()
+file(GLOB icons RELATIVE ${SOURCE} ${SOURCE}/icons/*.png)
+foreach(icon ${icons})
+  configure_file(${SOURCE}/${icon} ${SITE}/${icon} COPYONLY)
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(listed "'./'")
+foreach(file ${files})
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND hashes "${file} ${hash}\n")
+  string(APPEND listed ", '${file}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FILES ${listed})
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,18 @@
+#pragma once
+// The key-value store in the browser: the store's text (the same JSON object a file backend
+// writes) is one IndexedDB record, kept by WebStore.js. Saving hands the whole text to the page,
+// which commits it in one transaction after the saves before it, so a reload finds the old or the
+// new text, never a torn one. A text that cannot be read is kept aside under another key and
+// the game starts with an empty store; one read in part is copied aside before it is saved over.
+#include "engine/IKeyValueBackend.h"
+
+class WebKeyValueBackend : public IKeyValueBackend {
+public:
+    KeyValueMap Load() override;
+    // True once the text is queued for the database; false (logged) when the page has none
+    // (IndexedDB unavailable, or refused) or an unreadable text could not be kept aside.
+    bool Save(const KeyValueMap& values) override;
+
+private:
+    bool _saveBlocked = false;
+};

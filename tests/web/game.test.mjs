@@ -1,0 +1,202 @@
+// The web build in a phone-shaped Chromium: it loads cleanly and draws, the runner answers from
+// the page, real touches tap, turn and pinch, progress outlives a reload, and after one visit
+// the game starts with no network.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { mkdirSync } from 'node:fs';
+import {
+  ROOT, PHONE, Touch, colourCount, command, frames, openGame, pixels, reload, startBrowser, state, toCss, waitState,
+} from './browser.mjs';
+
+const PICTURES = path.join(ROOT, 'build/web/pictures');
+mkdirSync(PICTURES, { recursive: true });
+
+const CENTRE = { x: PHONE.width / 2, y: PHONE.height / 2 };
+
+describe('the game in a phone browser', { timeout: 300000 }, () => {
+  let browser;
+  let page;
+  let touch;
+  const problems = [];
+
+  before(async () => {
+    browser = await startBrowser();
+    page = await openGame(browser.context, browser.origin, problems);
+    touch = await Touch.on(page);
+  });
+
+  after(async () => {
+    if (browser) await browser.close();
+  });
+
+  // A finger on the button named NAME, once a finger can reach it.
+  async function press(name) {
+    await waitState(page, (s) => s.buttons.includes(name), `the button ${name} to be on view`);
+    const where = await command(page, `where ${name}`);
+    assert.ok(where.ok, JSON.stringify(where));
+    const css = toCss(where);
+    await touch.tap(css.x, css.y);
+  }
+
+  // Starts level N through the runner and waits until its intro is over, with the main menu
+  // gone (its PLAY button pressed) so that touches reach the pillar.
+  async function playLevel(level) {
+    if ((await state(page)).screens.includes('MainMenu')) {
+      await press('Play');
+      await waitState(page, (s) => !s.screens.includes('MainMenu'), 'the main menu to go');
+    }
+    const answer = await command(page, `play ${level}`);
+    assert.ok(answer.ok, JSON.stringify(answer));
+    return waitState(page, (s) => s.level === level && s.state === 'OnPlay', `level ${level} to be playable`);
+  }
+
+  test('loads with a drawn, phone-sized canvas and no console error', async () => {
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      return { width: canvas.width, height: canvas.height, scrollable: document.scrollingElement.scrollHeight > innerHeight };
+    });
+    assert.deepEqual([size.width, size.height], [PHONE.width * PHONE.scale, PHONE.height * PHONE.scale]);
+    assert.equal(size.scrollable, false);
+    const s = await waitState(page, (x) => x.screens.includes('MainMenu') && x.level === 1, 'the main menu over level 1');
+    assert.deepEqual(s.screen ?? [size.width, size.height], [size.width, size.height]);
+    const shot = await pixels(page, path.join(PICTURES, 'main-menu.png'));
+    assert.ok(colourCount(shot) > 20, `the canvas shows ${colourCount(shot)} colours`);
+    assert.deepEqual(problems, []);
+  });
+
+  test('answers the runner protocol from the page', async () => {
+    const s = await state(page);
+    assert.equal(s.level, 1);
+    assert.deepEqual(s.size, [3, 2, 1]);
+    assert.equal(s.cells.length, 6);
+    assert.deepEqual(await command(page, 'no-such-command'), { ok: false, error: "unknown command 'no-such-command'" });
+  });
+
+  test('level 1 is won with touch alone, and the win outlives a reload', async () => {
+    // A first start: the main menu over level 1; PLAY, then every box, then NEXT, all by touch.
+    await press('Play');
+    let s = await waitState(page, (n) => n.level === 1 && n.state === 'OnPlay' && !n.screens.includes('MainMenu'),
+      'level 1 to be playable');
+    for (let taps = 0; s.remain > 0 && taps < 20; ++taps) {
+      const cell = [...s.cells].findIndex((digit) => digit !== '0');
+      const [w, , d] = s.size;
+      // Cell index = z + D * (x + W * y).
+      const z = cell % d, x = Math.floor(cell / d) % w, y = Math.floor(cell / (d * w));
+      const point = await command(page, `point ${x} ${y} ${z}`);
+      assert.ok(point.ok, JSON.stringify(point));
+      const remain = s.remain;
+      const css = toCss(point);
+      await touch.tap(css.x, css.y);
+      s = await waitState(page, (n) => n.remain < remain, `the box at ${x} ${y} ${z} to leave`);
+      assert.equal(s.cells[cell], '0');
+      if (taps === 0) await pixels(page, path.join(PICTURES, 'level-1-after-a-tap.png'));
+    }
+    s = await waitState(page, (n) => n.buttons.includes('WinNext'), 'the win screen');
+    await frames(page, 10);
+    await pixels(page, path.join(PICTURES, 'level-1-won.png'));
+    await press('WinNext');
+    s = await waitState(page, (n) => n.level === 2, 'level 2 after NEXT');
+    const won = s.profile;
+    assert.ok(await page.evaluate(() => window.pillar.flushed()));
+    await reload(page);
+    const reloaded = await waitState(page, (n) => n.profile && n.level >= 1, 'the profile after the reload');
+    const kept = ({ currentLevelData, ...rest }) => rest;   // the next level is built anew
+    assert.deepEqual(kept(reloaded.profile), kept(won));
+    assert.equal(reloaded.level, 2);
+  });
+
+  test('a one-finger drag on level 5 turns the pillar', async () => {
+    const before = await playLevel(5);
+    await touch.drag([{ x: CENTRE.x - 90, y: CENTRE.y }], [{ x: CENTRE.x + 90, y: CENTRE.y }]);
+    const after = await state(page);
+    assert.ok(after.events.includes('OnRotate'), `events: ${after.events}`);
+    assert.notDeepEqual(after.rotation, before.rotation);
+    assert.equal(after.moves, before.moves, 'turning costs no move');
+  });
+
+  test('a two-finger pinch on level 11 zooms', async () => {
+    await playLevel(11);
+    await state(page);   // clears the events so far
+    await touch.drag([{ x: CENTRE.x - 40, y: CENTRE.y - 40 }, { x: CENTRE.x + 40, y: CENTRE.y + 40 }],
+      [{ x: CENTRE.x - 130, y: CENTRE.y - 130 }, { x: CENTRE.x + 130, y: CENTRE.y + 130 }], 12);
+    const after = await state(page);
+    assert.ok(after.events.includes('OnZoom'), `events: ${after.events}`);
+    assert.ok(!after.events.includes('OnRotate'), 'two fingers do not turn the pillar');
+    await pixels(page, path.join(PICTURES, 'level-11-zoomed.png'));
+  });
+
+  test('the safe area keeps the top bar clear of a notch', async () => {
+    await playLevel(3);
+    const session = await page.context().newCDPSession(page);
+    // Colours in the top band of the screen, as tall as the notch below.
+    const NOTCH = 47;
+    const topBand = async () => {
+      await frames(page, 3);
+      const shot = await pixels(page);
+      const band = { ...shot, rgba: shot.rgba.subarray(0, shot.width * NOTCH * PHONE.scale * 4) };
+      return colourCount(band);
+    };
+    const open = await topBand();
+    try {
+      await session.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: NOTCH, bottom: 34 } });
+      const notched = await topBand();
+      await pixels(page, path.join(PICTURES, 'level-3-notched.png'));
+      assert.ok(open > 3, `without a notch the top bar's labels reach the top band (${open} colours)`);
+      assert.ok(notched <= 3, `under the notch only the background shows (${notched} colours)`);
+    } finally {
+      await session.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+      await session.detach();
+    }
+  });
+
+  // Headless Chromium keeps every tab visible and focused, so the page is told as a browser tells
+  // it: document.visibilityState and the visibilitychange event, the window's blur and focus.
+  test('a hidden page pauses the game, a blurred one loses focus, and back', async () => {
+    const tell = (hidden, event, target) => page.evaluate(([h, e, t]) => {
+      for (const [name, value] of [['hidden', h], ['visibilityState', h ? 'hidden' : 'visible']]) {
+        Object.defineProperty(document, name, { value, configurable: true });
+      }
+      (t === 'window' ? window : document).dispatchEvent(new Event(e));
+    }, [hidden, event, target]);
+    assert.deepEqual((await state(page)).application, { focused: true, paused: false });
+    await tell(true, 'visibilitychange', 'document');
+    assert.deepEqual((await state(page)).application, { focused: true, paused: true });
+    await tell(false, 'visibilitychange', 'document');
+    assert.deepEqual((await state(page)).application, { focused: true, paused: false });
+    await tell(false, 'blur', 'window');
+    assert.deepEqual((await state(page)).application, { focused: false, paused: false });
+    await tell(false, 'focus', 'window');
+    assert.deepEqual((await state(page)).application, { focused: true, paused: false });
+  });
+
+  test('a reload in the middle of saves finds whole values', async () => {
+    for (const delay of [0, 1, 4, 16]) {
+      const old = 'A'.repeat(50000);
+      assert.ok((await command(page, `set Long ${old}`)).ok);
+      assert.ok(await page.evaluate(() => window.pillar.flushed()));
+      await reload(page, (p) => p.evaluate(([d]) => {
+        window.pillar.command('set Long ' + 'B'.repeat(60000));
+        window.pillar.command('set Short b');
+        setTimeout(() => location.reload(), d);
+      }, [delay]));
+      const long = (await command(page, 'get Long')).value;
+      assert.ok(long === old || long === 'B'.repeat(60000), `after a reload ${delay} ms into a save: ${String(long).slice(0, 20)}…`);
+      assert.equal(typeof (await command(page, 'get PlayerData')).value, 'string');
+    }
+  });
+
+  test('after one visit the game starts with no network', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await browser.context.setOffline(true);
+    try {
+      await reload(page);
+      await waitState(page, (s) => s.level >= 1, 'the game to start offline');
+      await frames(page, 3);
+      assert.ok(colourCount(await pixels(page)) > 20);
+    } finally {
+      await browser.context.setOffline(false);
+    }
+    assert.deepEqual(problems, []);
+  });
+});
