@@ -59,6 +59,8 @@ void Tutorial::HideTutZoom(float _val) {
 }
 
 void Tutorial::LevelBeginLoadingHandler(int /*level*/) {
+    // A guide still due belongs to the level being left: it must not show on the new one.
+    CancelInvoke("GuideTapping");
     _isTapGuide = false;
     if (TutorialFinger* finger = Finger()) finger->SetTapStatus(false);
     HideTutRotate();

@@ -114,6 +114,19 @@ TEST_F(TutorialHints, TheFingerTapsTheHighlightedBoxAndMovesOnWhenItIsTaken) {
     EXPECT_NEAR(hints["finger"][1].get<float>(), next.y, 1.0f);
 }
 
+TEST_F(TutorialHints, AGuideDueWhenAnotherLevelStartsNeverShowsOnIt) {
+    Play(1);
+    ASSERT_TRUE(Do("play 2")["ok"]);
+    // The first frame level 2 is playable: its guide is due half a second later.
+    for (int frame = 0; frame < 600 && Do("state")["state"] != "OnPlay"; ++frame) Do("frames 1");
+    ASSERT_EQ(Do("state")["state"], "OnPlay");
+    ASSERT_TRUE(Do("play 7")["ok"]);
+    Do("wait 4");
+    const Json hints = Do("state")["tutorial"];
+    EXPECT_TRUE(hints["finger"].is_null()) << hints;
+    EXPECT_TRUE(hints["highlight"].is_null()) << hints;
+}
+
 TEST_F(TutorialHints, WithNoBoxThatCanLeaveTheFingerHidesAndNothingIsHighlighted) {
     Play(2);
     // Two boxes pointing at each other: neither can leave.
