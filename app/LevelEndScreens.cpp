@@ -7,33 +7,70 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "ui/LevelEndLayout.h"
 #include "ui/PopupAdsError.h"
 #include "ui/UILoseController.h"
 #include "ui/UIWinController.h"
+#include "ui/VideoButton.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 using namespace Overlay;
 
+namespace {
+// The level-end screens hide the play area more than the popups do, so the menu and the display
+// behind never show through their titles and buttons.
+const glm::vec4 LEVEL_END_DIM(0.02f, 0.03f, 0.05f, 0.93f);
+
+GameObject& LevelEndRoot(Scene& scene, GameObject& canvas, const char* name) {
+    GameObject& root = ScreenRoot(scene, canvas, name);
+    root.GetComponent<Image>()->color = LEVEL_END_DIM;
+    return root;
+}
+
+// A rewarded-video button that greys itself while no video is ready.
+GameObject& VideoButtonAt(Scene& scene, GameObject& root, const char* name, const char* text, std::function<void()> onClick) {
+    GameObject& button = ButtonAt(scene, root, name, text, 0.5f, GREEN, std::move(onClick));
+    VideoButton* video = button.AddComponent<VideoButton>();
+    video->background = button.GetComponent<Image>();
+    video->liveColor = GREEN;
+    if (Transform* caption = button.transform().Find(std::string(name) + "Label")) {
+        video->caption = caption->gameObject().GetComponent<Text>();
+    }
+    return button;
+}
+
+void Lay(LevelEndLayout& layout, std::initializer_list<Text*> labels, std::initializer_list<GameObject*> buttons) {
+    for (Text* label : labels) layout.AddLabel(*label);
+    for (GameObject* button : buttons) layout.AddButton(*button->GetComponent<RectTransform>());
+}
+}  // namespace
+
 GameObject& BuildWinScreen(Scene& scene, GameObject& canvas) {
-    GameObject& root = ScreenRoot(scene, canvas, "UIWin");
+    GameObject& root = LevelEndRoot(scene, canvas, "UIWin");
     UIWinController* win = root.AddComponent<UIWinController>();
-    Label(scene, root, "WinTitle", "LEVEL COMPLETE!", 0.86f, 88.0f, WHITE);
+    Text& title = Label(scene, root, "WinTitle", "LEVEL COMPLETE!", 0.86f, 88.0f, WHITE);
     win->lblCoinReward = &Label(scene, root, "WinCoinReward", "+200", 0.79f, 64.0f, GOLD);
     win->lblXReward = &Label(scene, root, "WinXReward", "x2 WITH A VIDEO", 0.735f, 44.0f, GOLD);
-    ButtonAt(scene, root, "WinReward", "WATCH AD  +400", 0.255f, GREEN, [win] { win->OnClickReward(); });
-    ButtonAt(scene, root, "WinNext", "NEXT", 0.185f, BLUE, [win] { win->OnClickNext(); });
-    ButtonAt(scene, root, "WinRetry", "RETRY", 0.115f, GREY, [win] { win->OnClickRetry(); });
+    GameObject& reward = VideoButtonAt(scene, root, "WinReward", "WATCH AD  +400", [win] { win->OnClickReward(); });
+    win->rewardButton = &reward;
+    GameObject& next = ButtonAt(scene, root, "WinNext", "NEXT", 0.5f, BLUE, [win] { win->OnClickNext(); });
+    GameObject& retry = ButtonAt(scene, root, "WinRetry", "RETRY", 0.5f, GREY, [win] { win->OnClickRetry(); });
+    Lay(*root.AddComponent<LevelEndLayout>(), {&title, win->lblCoinReward.get(), win->lblXReward.get()}, {&reward, &next, &retry});
     return root;
 }
 
 GameObject& BuildLoseScreen(Scene& scene, GameObject& canvas) {
-    GameObject& root = ScreenRoot(scene, canvas, "UILose");
+    GameObject& root = LevelEndRoot(scene, canvas, "UILose");
     UILoseController* lose = root.AddComponent<UILoseController>();
-    Label(scene, root, "LoseTitle", "OUT OF MOVES", 0.86f, 88.0f, WHITE);
+    Text& title = Label(scene, root, "LoseTitle", "OUT OF MOVES", 0.86f, 88.0f, WHITE);
     lose->lblMove = &Label(scene, root, "LoseMoves", "", 0.76f, 56.0f, GOLD);
-    ButtonAt(scene, root, "LoseReward", "WATCH AD", 0.255f, GREEN, [lose] { lose->OnClickReward(); });
-    ButtonAt(scene, root, "LoseRetry", "RETRY", 0.185f, GREY, [lose] { lose->OnClickRetry(); });
+    GameObject& reward = VideoButtonAt(scene, root, "LoseReward", "WATCH AD", [lose] { lose->OnClickReward(); });
+    lose->rewardButton = &reward;
+    GameObject& retry = ButtonAt(scene, root, "LoseRetry", "RETRY", 0.5f, GREY, [lose] { lose->OnClickRetry(); });
+    Lay(*root.AddComponent<LevelEndLayout>(), {&title, lose->lblMove.get()}, {&reward, &retry});
     return root;
 }
 
@@ -42,9 +79,9 @@ GameObject& BuildPopupAdsError(Scene& scene, GameObject& canvas) {
     popup.AddComponent<RectTransform>()->Stretch();
     GameObject& panel = scene.CreateObject("PopupErrorAdsPanel", &popup.transform());
     panel.SetActive(false);
-    PlaceAt(panel, 0.5f, {880.0f, 260.0f});
+    PlaceAt(panel, 0.5f, PopupAdsError::DEFAULT_SIZE);
     Image* image = panel.AddComponent<Image>();
-    image->color = glm::vec4(0.12f, 0.13f, 0.18f, 0.95f);
+    image->color = glm::vec4(0.62f, 0.13f, 0.13f, 1.0f);   // white on it: about 7:1
     image->shape = ImageShape::RoundedRect;
     image->cornerRadius = 40.0f;
     image->raycastTarget = false;
@@ -53,6 +90,7 @@ GameObject& BuildPopupAdsError(Scene& scene, GameObject& canvas) {
     Text* text = message.AddComponent<Text>();
     text->text = "No video available right now";
     text->fontSize = 44.0f;
+    text->color = WHITE;
     popup.AddComponent<PopupAdsError>()->root = &panel;
     return popup;
 }

@@ -110,8 +110,8 @@ void BuildCoinBar(Scene& scene, Transform& parent) {
     coins.AddComponent<CoinBar>()->lblCoin = &label;
 }
 
-// The pause panel over the play area with its resume button; the pause buttons' controller shows
-// it while the level is paused.
+// The pause panel over the play area with its resume and restart buttons (the menu button comes
+// with the navigation, under them); the pause buttons' controller shows it while the level is paused.
 Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& controls) {
     GameObject& panel = ScreenWidgets::Stretched(scene, parent, "PausePanel");
     ScreenWidgets::Fill(panel, PAUSE_DIM, ImageShape::Rect, 0.0f, true);
@@ -119,6 +119,9 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& contr
                          {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 160.0f}});
     Button& resume = ScreenWidgets::MakeButton(scene, panel.transform(), "ResumeButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 160.0f}},
                                                UiColors::PLAY, ImageShape::RoundedRect, 80.0f, "RESUME", 64.0f, nullptr);
+    controls._restartGameButton = &ScreenWidgets::MakeButton(scene, panel.transform(), "PauseRestart",
+                                                             {{0.5f, 0.5f}, {0.0f, -190.0f}, {480.0f, 140.0f}}, UiColors::ACCENT,
+                                                             ImageShape::RoundedRect, 70.0f, "RESTART", 56.0f, nullptr);
     panel.SetActive(false);
     controls.pausePanel = &panel;
     return resume;
@@ -129,6 +132,9 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
     // Under the puzzle context, so it starts with the puzzle, once the profile is loaded.
     const ScreenWidgets::Screen screen =
         ScreenWidgets::MakeScreen(scene, "InLevelDisplay", DISPLAY_SORTING_ORDER, glm::vec4(0.0f), &controls.transform());
+    // Phone-sized in landscape too: the reference turns with the screen, so the rank bar keeps
+    // its place over the banner and the counters their size.
+    screen.root->GetComponent<CanvasScaler>()->fitTurnedReference = true;
     Transform& root = *screen.content;
     UIGamePlayController& display = *screen.root->AddComponent<UIGamePlayController>();
     display.txtLevel = &Counter(scene, root, "LevelCaption", "LEVEL", "LevelLabel", {{0.0f, 1.0f}, {56.0f, -56.0f}, {280.0f, 150.0f}, {0.0f, 1.0f}},
@@ -169,8 +175,14 @@ UIGameOverPopup& BuildGameOverPopup(Scene& scene) {
 
 GameObject& BuildConfetti(Scene& scene) {
     GameObject& confetti = scene.CreateObject("Confetti");
-    // The game controller places it in front of the pillar at each win.
-    confetti.AddComponent<ParticleEmitter>()->playOnEnable = true;
+    // The game controller places it in front of the pillar at each win. A wide, fast cone, so
+    // the winning tap answers with a burst that fills the view at once and then flutters down.
+    ParticleEmitter& emitter = *confetti.AddComponent<ParticleEmitter>();
+    emitter.playOnEnable = true;
+    emitter.burstCount = 160;
+    emitter.coneDegrees = 70.0f;
+    emitter.speed = 14.0f;
+    emitter.drag = 2.0f;
     confetti.SetActive(false);
     return confetti;
 }

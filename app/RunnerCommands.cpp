@@ -1,6 +1,7 @@
 #include "app/RunnerCommands.h"
 
 #include "app/Game.h"
+#include "box/BoxFlash.h"
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
 #include "box/BoxSkin.h"
@@ -160,6 +161,16 @@ Json SpecialCells(PillarLevel& level) {
         const BoxRecycle* recycle = box->Recycle();
         if (recycle && recycle->IsRemoved()) continue;
         cells.push_back(box->DataIndex);
+    }
+    return cells;
+}
+// The cells of the boxes flashing now: the boxes in the way of a blocked tap.
+Json FlashingCells(PillarLevel& level) {
+    Json cells = Json::array();
+    for (const Ref<BoxItem>& entry : level.BoxItems) {
+        const BoxItem* box = entry.get();
+        const BoxFlash* flash = box ? box->gameObject().GetComponent<BoxFlash>() : nullptr;
+        if (flash && flash->flashing()) cells.push_back(box->DataIndex);
     }
     return cells;
 }
@@ -403,6 +414,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         state["size"] = Json::array({level.Data.Width, level.Data.Height, level.Data.Depth});
         state["cells"] = CellDigits(level.BoxesData);
         state["gold"] = SpecialCells(level);
+        state["flashing"] = FlashingCells(level);
     }
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();

@@ -13,6 +13,7 @@
 #include "app/SceneTemplates.h"
 #include "audio/AudioController.h"
 #include "audio/BumpVibration.h"
+#include "app/ScreenWidgets.h"
 #include "app/Screens.h"
 #include "app/TutorialLayout.h"
 #include "box/PillarSpecialBox.h"
@@ -44,13 +45,22 @@ namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
 constexpr int SCREENS_SORTING_ORDER = 100;
 
+// The game's mark and name: an orange box with its arrow, as the player meets it in the pillar.
+void BuildSplashMark(Scene& scene, Transform& parent) {
+    GameObject& mark = ScreenWidgets::Widget(scene, parent, "SplashMark", {{0.5f, 0.5f}, {0.0f, 200.0f}, {300.0f, 300.0f}});
+    ScreenWidgets::Fill(mark, UiColors::ACCENT, ImageShape::RoundedRect, 60.0f);
+    ScreenWidgets::Label(scene, mark.transform(), "MarkArrow", ">", 220.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 12.0f}, {300.0f, 300.0f}});
+    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, -130.0f}, {960.0f, 200.0f}});
+}
+
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
-// a loading bar near the bottom that starts empty.
+// the game's mark and name and a loading bar near the bottom that starts empty.
 void BuildSplash(Scene& scene) {
     GameObject& splash = scene.CreateObject("SplashScreen");
     splash.AddComponent<Canvas>()->sortingOrder = SPLASH_SORTING_ORDER;
-    splash.AddComponent<CanvasScaler>();
+    splash.AddComponent<CanvasScaler>()->fitTurnedReference = true;
     splash.AddComponent<Image>()->color = glm::vec4(0.09f, 0.11f, 0.16f, 1.0f);
+    BuildSplashMark(scene, splash.transform());
 
     GameObject& bar = scene.CreateObject("LoadingBar", &splash.transform());
     RectTransform* barRect = bar.AddComponent<RectTransform>();
@@ -121,14 +131,15 @@ Transform& BuildPillar(Scene& scene, Camera& camera) {
 // The box animations. A freed box slides 10 units out in half a second (out-quad, so most of
 // the way at once), starts to shrink and fade 0.15 s after the tap and is invisible at 0.45 s,
 // destroyed at 0.65 s. A blocked box reaches a box three cells away in 0.08 s and is back
-// 0.07 s later; a jolt is 0.2 of a cell, 0.07 s out and 0.07 s back per box, passed on to at
-// most three boxes, so a whole bump is over in about half a second.
+// 0.07 s later; a jolt is 0.35 of a cell, 0.1 s out and 0.1 s back per box (far and slow
+// enough to see on a phone), passed on to at most three boxes, so a whole bump is over in
+// about 0.7 s.
 BoxConfigs BoxAnimations() {
     BoxConfigs animations;
     animations.MoveMaxDistance = 10.0f;
     animations.MoveSpeed = 20.0f;
-    animations.PunchDuration = 0.07f;
-    animations.PunchStrength = 0.2f;
+    animations.PunchDuration = 0.1f;
+    animations.PunchStrength = 0.35f;
     animations.PunchMax = 3;
     animations.DelayFading = 0.15f;
     animations.FadingDuration = 0.3f;
@@ -213,7 +224,7 @@ void BuildManagers(Scene& scene) {
 void BuildScreens(Scene& scene) {
     GameObject& canvas = scene.CreateObject("ScreensCanvas");
     canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
-    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;   // the same units as the ad views
     BuildWinScreen(scene, canvas);
     BuildLoseScreen(scene, canvas);
     BuildPopupRankUp(scene, canvas);

@@ -100,7 +100,7 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
 void AddMenuButton(Scene& scene, UIController& navigation) {
     GameObject* panel = scene.Find("PausePanel", true);
     if (!panel) return;
-    ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton", {{0.5f, 0.5f}, {0.0f, -200.0f}, {480.0f, 140.0f}},
+    ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton", {{0.5f, 0.5f}, {0.0f, -360.0f}, {480.0f, 140.0f}},
                               UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
                               Call(navigation, &UIController::OnClickPause));
 }

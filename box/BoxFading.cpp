@@ -12,20 +12,18 @@
 
 namespace {
 constexpr float RECYCLE_AFTER_FADE = 0.1f;
+}  // namespace
 
-// The renderers of an object and of its descendants that are active with it: the look the box
-// wears when it starts to fade (its skin may have changed since it was built). MeshRenderer is
-// final: an exact type test finds them without a cast per component.
-void CollectRenderers(GameObject& object, SmallList<MeshRenderer, 2>& found) {
+// MeshRenderer is final: an exact type test finds them without a cast per component.
+void CollectBoxRenderers(GameObject& object, SmallList<MeshRenderer, 2>& found) {
     for (const auto& component : object.components()) {
         const Component& held = *component;
         if (typeid(held) == typeid(MeshRenderer)) found.push_back(static_cast<MeshRenderer*>(component.get()));
     }
     for (Transform* child : object.transform().children()) {
-        if (child->gameObject().activeSelf()) CollectRenderers(child->gameObject(), found);
+        if (child->gameObject().activeSelf()) CollectBoxRenderers(child->gameObject(), found);
     }
 }
-}  // namespace
 
 void BoxFading::Awake() {
     _boxData = gameObject().GetComponent<BoxItem>();
@@ -45,7 +43,7 @@ void BoxFading::MeshFading() {
     // A value tween of its own, not one of the transform's: recycling the box mid-fade stops its
     // slide but lets it finish shrinking.
     Transform& box = transform();
-    CollectRenderers(gameObject(), _meshRenderers);
+    CollectBoxRenderers(gameObject(), _meshRenderers);
     tweens.To([&box] { return box.localScale(); }, [&box](glm::vec3 scale) { box.SetLocalScale(scale); }, glm::vec3(0.0f),
               duration, this)
         .SetLink(gameObject());

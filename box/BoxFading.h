@@ -7,7 +7,12 @@
 #include "engine/Component.h"
 
 class BoxItem;
+class GameObject;
 class MeshRenderer;
+
+// The renderers of a box and of its descendants that are active with it: the look it wears now
+// (its skin may have changed since it was built).
+void CollectBoxRenderers(GameObject& object, SmallList<MeshRenderer, 2>& found);
 
 class BoxFading final : public Component, public IBoxOnValidTouch {
 public:

@@ -1,5 +1,6 @@
 #include "box/BoxPunch.h"
 
+#include "box/BoxFlash.h"
 #include "box/BoxItem.h"
 #include "engine/Scene.h"
 #include "engine/TweenManager.h"
@@ -33,6 +34,10 @@ void BoxPunch::OnInvalidTouch() {
     if (!level || _boxItem->Neighbors.empty()) return;
     const std::size_t first = static_cast<std::size_t>(_boxItem->Neighbors.front());
     _boxItem->IsPunching = true;
+    if (BoxItem* blocker = FirstBoxOnPath()) {
+        BoxFlash* flash = blocker->gameObject().GetComponent<BoxFlash>();
+        (flash ? flash : blocker->gameObject().AddComponent<BoxFlash>())->Flash();
+    }
     if (first < level->BoxesData.size() && level->BoxesData[first] >= 1) {
         PunchAnim();
         return;
@@ -41,20 +46,24 @@ void BoxPunch::OnInvalidTouch() {
     GameEvents::InvalidTapButMoveable.Raise();
 }
 
+BoxItem* BoxPunch::FirstBoxOnPath() const {
+    const PillarLevel* level = _boxItem ? _boxItem->pillarLevel : nullptr;
+    if (!level) return nullptr;
+    for (const int cell : _boxItem->Neighbors) {
+        const std::size_t index = static_cast<std::size_t>(cell);
+        const int slot = index < level->BoxIndexes.size() ? level->BoxIndexes[index] : -1;
+        if (slot < 0 || static_cast<std::size_t>(slot) >= level->BoxItems.size()) continue;
+        if (BoxItem* box = level->BoxItems[static_cast<std::size_t>(slot)].get()) return box;
+    }
+    return nullptr;
+}
+
 void BoxPunch::MoveTo() {
     if (_punchSequence) return;
     const PillarLevel& level = *_boxItem->pillarLevel;
     const glm::vec3 start = transform().localPosition();
-    glm::vec3 obstacle = start;
-    for (const int cell : _boxItem->Neighbors) {
-        const std::size_t index = static_cast<std::size_t>(cell);
-        const int slot = index < level.BoxIndexes.size() ? level.BoxIndexes[index] : -1;
-        if (slot < 0 || static_cast<std::size_t>(slot) >= level.BoxItems.size()) continue;
-        if (const BoxItem* box = level.BoxItems[static_cast<std::size_t>(slot)].get()) {
-            obstacle = box->transform().localPosition();
-            break;
-        }
-    }
+    const BoxItem* blocker = FirstBoxOnPath();
+    const glm::vec3 obstacle = blocker ? blocker->transform().localPosition() : start;
     const float distance = glm::length(obstacle - start);
     const glm::vec3 direction = distance > 0.00001f ? (obstacle - start) / distance : glm::vec3(0.0f);
     // Stop one cell short of the obstacle, touching it.

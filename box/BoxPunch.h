@@ -8,6 +8,8 @@
 //   PunchMax boxes, stopping at the first gap or at a box already in a bump. BoxCollide is raised
 //   at once and then every PunchDuration seconds, once per pushed box.
 //
+// Either way the nearest box on the path, the one in the way, flashes (BoxFlash).
+//
 // Every box in a bump has IsPunching set until the bump has finished, so taps on it are ignored.
 #include "box/IBoxOnInvalidTouch.h"
 #include "engine/Component.h"
@@ -27,6 +29,9 @@ public:
     // The axis of the jolt: the direction of travel for every direction, so a blocked box jolts
     // toward what blocks it; (-1, 0, 0) for a code outside 1 to 6.
     static glm::vec3 GetPunchDir(MoveDirections direction);
+
+    // The nearest box on this box's path, or null when the path holds none.
+    BoxItem* FirstBoxOnPath() const;
 
 private:
     void MoveTo();

@@ -11,6 +11,11 @@ class CanvasScaler : public Component {
 public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
+    // Either orientation: the reference turns with the screen (its long side along the screen's
+    // long side) and the canvas shrinks until the whole reference fits, so a landscape or tablet
+    // screen gets the widgets of a phone held the same way, not ones blown up by its long side.
+    // The match weight is not used then.
+    bool fitTurnedReference = false;
 
     // Pixels per canvas unit on a screen of this size. A degenerate screen or reference (zero,
     // negative or not a number) gives 1; the match weight is clamped to 0..1.

@@ -7,8 +7,9 @@
 // and lit in linear space.
 //
 // The box's arrow is drawn, not modelled: each face's mark coordinates give an arrow along local
-// +z on the four side faces, a ring with a dot (the head, coming at you) on the +z face and a
-// ring with a cross (the tail, going away) on the -z face. A skin may lay a pattern over the faces
+// +z on the four side faces, a large solid disc (the head, coming at you) on the +z face and an
+// empty ring (the tail, going away) on the -z face: filled against hollow, which reads the same
+// however the pillar is turned (a cross would turn between + and x). A skin may lay a pattern over the faces
 // (iSurface.w, a SurfacePattern) in a darker tone of its colour; the marks are drawn over it, so
 // arrows read the same on every skin.
 
@@ -80,18 +81,12 @@ float ArrowDistance(vec2 p) {
     return min(shaft, head);
 }
 
-float RingDistance(vec2 p) {
-    return abs(length(p) - 0.27) - 0.045;
-}
-
 float HeadDistance(vec2 p) {
-    return min(RingDistance(p), length(p) - 0.11);
+    return length(p) - 0.29;
 }
 
 float TailDistance(vec2 p) {
-    vec2 q = vec2(p.x + p.y, p.x - p.y) * 0.70710678;
-    float cross = min(BoxDistance(q, vec2(0.17, 0.04)), BoxDistance(q, vec2(0.04, 0.17)));
-    return min(RingDistance(p), cross);
+    return abs(length(p) - 0.25) - 0.05;
 }
 
 float MarkCoverage(vec3 mark) {

@@ -10,6 +10,16 @@
 
 enum class AdViewPosition { TopCenter, Centered, BottomCenter };
 
+// The standard view sizes in points (320 x 50 and 300 x 250), in the canvas units of the
+// 1080 x 1920 reference phone: three units a point. Screens lay themselves out around them.
+struct AdViewSize {
+    static constexpr float UNITS_PER_POINT = 3.0f;
+    static constexpr float BANNER_WIDTH = 320.0f * UNITS_PER_POINT;
+    static constexpr float BANNER_HEIGHT = 50.0f * UNITS_PER_POINT;
+    static constexpr float MREC_WIDTH = 300.0f * UNITS_PER_POINT;
+    static constexpr float MREC_HEIGHT = 250.0f * UNITS_PER_POINT;
+};
+
 class IAdMediation {
 public:
     virtual ~IAdMediation() = default;

@@ -12,9 +12,10 @@
 #include <string>
 
 namespace {
-// Sizes in canvas units of the 1080 × 1920 reference screen: 320 × 50 and 300 × 250 points.
-constexpr glm::vec2 BANNER_SIZE{960.0f, 150.0f};
-constexpr glm::vec2 MREC_SIZE{900.0f, 750.0f};
+// Canvas units of the reference phone, held either way up: the views keep their points on a
+// landscape or tablet screen instead of growing with its long side.
+constexpr glm::vec2 BANNER_SIZE{AdViewSize::BANNER_WIDTH, AdViewSize::BANNER_HEIGHT};
+constexpr glm::vec2 MREC_SIZE{AdViewSize::MREC_WIDTH, AdViewSize::MREC_HEIGHT};
 
 RectTransform& Place(GameObject& object, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
     RectTransform* rect = object.AddComponent<RectTransform>();
@@ -60,7 +61,7 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name, const ch
     GameObject& root = scene.CreateObject(name);
     root.SetActive(false);
     root.AddComponent<Canvas>()->sortingOrder = FULL_SCREEN_AD_SORTING_ORDER;
-    root.AddComponent<CanvasScaler>();
+    root.AddComponent<CanvasScaler>()->fitTurnedReference = true;
     root.AddComponent<Image>()->color = glm::vec4(0.05f, 0.05f, 0.08f, 1.0f);  // covers and catches every touch
     FullScreenAdView* view = root.AddComponent<FullScreenAdView>();
 
@@ -87,7 +88,7 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name, const ch
 GameObject& BuildAdViewsCanvas(Scene& scene) {
     GameObject& canvas = scene.CreateObject("AdViews");
     canvas.AddComponent<Canvas>()->sortingOrder = AD_VIEWS_SORTING_ORDER;
-    canvas.AddComponent<CanvasScaler>();
+    canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;
     return canvas;
 }
 

@@ -7,3 +7,7 @@ inline constexpr float POP_IN_START_SCALE = 0.8f;
 inline constexpr float POP_IN_SECONDS = 0.3f;
 
 void PopIn(Component& screen);
+
+// The same pop-in for each widget of the screen about its own centre, the screen's backdrop
+// staying whole: no widget moves on the way, so none passes under an ad laid out beside it.
+void PopInEach(Component& screen);

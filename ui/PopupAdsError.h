@@ -5,9 +5,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
+#include <glm/glm.hpp>
+
+class Scene;
+
 class PopupAdsError : public Component {
 public:
     static constexpr float SHOW_SECONDS = 2.0f;
+    static constexpr glm::vec2 DEFAULT_SIZE{880.0f, 260.0f};   // in the screen's centre
 
     // The visible panel; set up by the scene.
     Ref<GameObject> root;
@@ -16,5 +21,14 @@ public:
     void OnEnable() override {}
     // Shows the panel and hides it after SHOW_SECONDS of real time.
     virtual void OnShow();
+    // Where the next showing goes: over this widget (the button whose video failed), so the
+    // message sits where the player looks and never under an ad. Unset, the screen's centre.
+    void PlaceOver(const GameObject& widget);
     void AutoHide();
+
+private:
+    bool _placed = false;
 };
+
+// The scene's ad-error popup placed over this widget, when there is one.
+void PlaceAdsErrorOver(Scene& scene, const GameObject& widget);

@@ -13,6 +13,7 @@ void UIGameController::Start() {
     }
     if (Button* pause = _pauseGameButton.get()) pause->onClick.Add([this] { _pillarGame->PauseGame(); }, this);
     if (Button* resume = _resumeGameButton.get()) resume->onClick.Add([this] { _pillarGame->ResumeGame(); }, this);
+    if (Button* restart = _restartGameButton.get()) restart->onClick.Add([this] { OnRestartClicked(); }, this);
     if (initLevelSelection) initLevelSelection([this](int level) { OnLevelSelected(level); });
     _pillarGame->pauseChanged = [this](bool paused) { ShowPausePanel(paused); };
     const PillarLevel* level = _pillarGame->Level();
@@ -27,6 +28,13 @@ void UIGameController::OnDestroy() {
     if (_pillarGame) _pillarGame->pauseChanged = nullptr;
     if (Button* pause = _pauseGameButton.get()) pause->onClick.RemoveOwner(this);
     if (Button* resume = _resumeGameButton.get()) resume->onClick.RemoveOwner(this);
+    if (Button* restart = _restartGameButton.get()) restart->onClick.RemoveOwner(this);
+}
+
+void UIGameController::OnRestartClicked() {
+    const PillarLevel* level = _pillarGame ? _pillarGame->Level() : nullptr;
+    if (!level || level->State != LevelStates::Paused) return;
+    _pillarGame->RestartGame();   // leaves the pause: the panel closes, the pillar shows
 }
 
 void UIGameController::OnLevelSelected(int level) {

@@ -15,6 +15,7 @@ class UIGameController final : public Component {
 public:
     Ref<Button> _pauseGameButton;
     Ref<Button> _resumeGameButton;
+    Ref<Button> _restartGameButton;   // the pause panel's: the paused level again from its start
     Ref<GameObject> pausePanel;   // the display over the hidden pillar while paused; may be empty
     // The level selection's hook for its click handler, and the navigation's close-all; set by
     // the scene, skipped while empty.
@@ -27,6 +28,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // The pause panel's restart: the paused level from its start, in one press.
+    void OnRestartClicked();
 
 private:
     void ShowPausePanel(bool paused);

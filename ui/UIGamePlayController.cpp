@@ -1,7 +1,11 @@
 #include "ui/UIGamePlayController.h"
 
+#include "engine/Time.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 void Show(const Ref<Text>& label, const std::string& text) {
@@ -16,7 +20,37 @@ std::string UIGamePlayController::TwoDigits(int number) {
 }
 
 void UIGamePlayController::UpdateLevel(int num) { Show(txtLevel, std::to_string(num)); }
-void UIGamePlayController::UpdateMoves(int num) { Show(txtNumberMoves, std::to_string(num)); }
+void UIGamePlayController::UpdateMoves(int num) {
+    Text* label = txtNumberMoves.get();
+    if (label && !_hasMoves) _movesColor = label->color;
+    if (_hasMoves && num != _moves) _popAge = 0.0f;
+    const bool warning = num <= MOVES_WARNING;
+    if (warning && !_warning) _pulseAge = 0.0f;
+    _hasMoves = true;
+    _moves = num;
+    _warning = warning;
+    Show(txtNumberMoves, std::to_string(num));
+    ShowMovesLook();
+}
+
+void UIGamePlayController::Update() {
+    if (!_hasMoves) return;
+    const float dt = time().unscaledDeltaTime;
+    _popAge = std::min(_popAge + dt, POP_SECONDS);
+    if (_warning) _pulseAge = std::fmod(_pulseAge + dt, PULSE_SECONDS);
+    ShowMovesLook();
+}
+
+// The pop eases out from POP_SCALE; the warning's pulse breathes on top of it.
+void UIGamePlayController::ShowMovesLook() {
+    Text* label = txtNumberMoves.get();
+    if (!label) return;
+    label->color = _warning ? WARNING_COLOR : _movesColor;
+    const float pop = 1.0f - _popAge / POP_SECONDS;
+    float scale = 1.0f + (POP_SCALE - 1.0f) * pop * pop;
+    if (_warning) scale += PULSE_SCALE * 0.5f * (1.0f - std::cos(6.2831853f * _pulseAge / PULSE_SECONDS));
+    label->transform().SetLocalScale(glm::vec3(scale));
+}
 
 void UIGamePlayController::OnStartLevel(int /*level*/) { RefreshRank(); }
 

@@ -11,6 +11,8 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 
 class UIGamePlayController final : public Component {
@@ -21,6 +23,15 @@ public:
     Ref<Text> nextRank;
     Ref<Slider> sliderRank;
 
+    // The moves label pops on every change; at MOVES_WARNING moves or fewer it turns to the
+    // warning colour and pulses until the level has more moves again.
+    static constexpr int MOVES_WARNING = 5;
+    static constexpr glm::vec4 WARNING_COLOR{1.0f, 0.30f, 0.28f, 1.0f};
+    static constexpr float POP_SCALE = 1.4f;
+    static constexpr float POP_SECONDS = 0.25f;
+    static constexpr float PULSE_SCALE = 0.12f;
+    static constexpr float PULSE_SECONDS = 0.7f;
+
     void UpdateLevel(int num);
     void UpdateMoves(int num);
     // Listener of LoadedLevel: refreshes the rank bar; the level is not used.
@@ -29,12 +40,22 @@ public:
     void OnTakedBox();
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    bool movesWarning() const { return _warning; }
 
     // `number` with at least two digits.
     static std::string TwoDigits(int number);
 
 private:
     void RefreshRank();
+    void ShowMovesLook();
     bool _subscribed = false;
+    bool _warning = false;
+    bool _hasMoves = false;
+    int _moves = 0;
+    float _popAge = POP_SECONDS;   // seconds since the moves changed; done at POP_SECONDS
+    float _pulseAge = 0.0f;
+    glm::vec4 _movesColor{1.0f};   // the label's own colour, taken at the first update
 };

@@ -5,6 +5,7 @@
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 #include "ui/PopIn.h"
+#include "ui/PopupAdsError.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ void UILoseController::OnEnable() {
 }
 
 void UILoseController::OnShow() {
-    PopIn(*this);
+    PopInEach(*this);
     if (AdManager* ads = AdManager::Instance()) ads->ShowMREC();
 }
 
@@ -59,6 +60,7 @@ void UILoseController::OnClickReward() {
         Logs::Warn("lose screen: no ad manager; no video to watch");
         return;
     }
+    if (!ads->HasReward() && rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
     ads->ShowRewardAd(
         [self = Ref<UILoseController>(this)] {
             if (self) self->OnWacthRewardDone();

@@ -5,6 +5,7 @@
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 #include "ui/PopIn.h"
+#include "ui/PopupAdsError.h"
 
 namespace {
 void PayCoins(int coins) {
@@ -29,7 +30,7 @@ void UIWinController::OnEnable() {
 }
 
 void UIWinController::OnShow() {
-    PopIn(*this);
+    PopInEach(*this);
     if (AdManager* ads = AdManager::Instance()) ads->ShowMREC();
 }
 
@@ -84,6 +85,7 @@ void UIWinController::OnClickReward() {
         Logs::Warn("win screen: no ad manager; no video to watch");
         return;
     }
+    if (!ads->HasReward() && rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
     ads->ShowRewardAd(
         [self = Ref<UIWinController>(this)] {
             if (self) self->OnWacthRewardDone();

@@ -18,6 +18,7 @@ public:
     // Set up by the scene; the code does not write them.
     Ref<Text> lblCoinReward;
     Ref<Text> lblXReward;
+    Ref<GameObject> rewardButton;   // where the ad-error popup opens when no video is ready
 
     // Activation: OnShow, then the buttons are taken again.
     void OnEnable() override;

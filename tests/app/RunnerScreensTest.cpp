@@ -70,6 +70,34 @@ TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), "PauseButton"), buttons.end()) << buttons;
 }
 
+// The pause panel's restart starts the paused level again from its start, in one press: the box
+// taken is back, the moves are the level's own budget, and the level is in play again.
+TEST_F(RunnerScreens, PauseRestartStartsThePausedLevelAgainInOnePress) {
+    Do("wait 1");
+    ASSERT_TRUE(Do("press Play")["ok"]);   // level 1, a new player's
+    Do("wait 2.5");
+    const Json fresh = Do("state");
+    ASSERT_EQ(fresh["state"], "OnPlay");
+    Do("tapcell 2 0 0");
+    Do("wait 1");
+    ASSERT_EQ(Do("state")["moves"], fresh["moves"].get<int>() - 1);
+    EXPECT_FALSE(Do("press PauseRestart")["ok"]) << "only the pause panel offers it";
+    ASSERT_TRUE(Do("press PauseButton")["ok"]);
+    const Json paused = Do("state")["buttons"];
+    for (const char* name : {"ResumeButton", "PauseRestart", "MenuButton"}) {
+        EXPECT_NE(std::find(paused.begin(), paused.end(), name), paused.end()) << name << " in " << paused;
+    }
+    ASSERT_TRUE(Do("press PauseRestart")["ok"]);
+    const Json restarted = Do("state");
+    EXPECT_EQ(restarted["level"], 1);
+    EXPECT_EQ(restarted["moves"], fresh["moves"]);
+    EXPECT_EQ(restarted["cells"], fresh["cells"]);
+    Do("wait 2.5");
+    const Json playing = Do("state");
+    EXPECT_EQ(playing["state"], "OnPlay");
+    EXPECT_EQ(std::find(playing["buttons"].begin(), playing["buttons"].end(), "ResumeButton"), playing["buttons"].end());
+}
+
 TEST_F(RunnerScreens, PressingWhatIsNotThereIsAnError) {
     Do("wait 1");
     for (const char* line : {"press Nothing", "press", "press Play Now", "press Title"}) {

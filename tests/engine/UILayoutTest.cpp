@@ -43,6 +43,27 @@ TEST(CanvasScaler, BlendsWidthAndHeightRatiosGeometrically) {
     }
 }
 
+// Turned with the screen, the reference fits whole: the phone's 1080 x 1920 units on every
+// phone shape held either way, never more than the short side allows.
+TEST(CanvasScaler, FitTurnedReferenceKeepsPhoneSizedWidgetsInLandscapeAndOnTablets) {
+    const ScaleCase cases[] = {
+        {{1080, 1920}, 0.0f, 1.0f},
+        {{1920, 1080}, 0.0f, 1.0f},                   // landscape: not the width's 1.78
+        {{1080, 2520}, 1.0f, 1.0f},                   // 9:21, whatever the match says
+        {{2520, 1080}, 0.0f, 1.0f},
+        {{1536, 2048}, 0.0f, 2048.0f / 1920.0f},      // 3:4: the long side bounds it
+        {{2048, 1536}, 0.0f, 2048.0f / 1920.0f},
+        {{0, 1080}, 0.0f, 1.0f},
+    };
+    Scene scene;
+    auto* scaler = scene.CreateObject("Canvas").AddComponent<CanvasScaler>();
+    scaler->fitTurnedReference = true;
+    for (const ScaleCase& c : cases) {
+        scaler->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(scaler->ScaleFactor(c.screen), c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 // One canvas scaled by width from 1080 x 1920, laid out on the reference screen and on a taller
 // one (1440 x 2960: 4/3 pixels per unit, 1080 x 2220 units).
 class UILayoutTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 // whole game.
 #include "play/PlayGame.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -63,6 +65,40 @@ TEST(PlayDisplay, ABlockedTapChangesOnlyTheMoves) {
     play.level().State = LevelStates::Lose;
     play.game().Revive(10);
     EXPECT_EQ(Label(play, "MovesLabel"), "10");
+}
+
+// The moves label pops on a change and settles; at five moves or fewer it takes the warning
+// colour and keeps pulsing; with more moves again (a revive) it is itself again.
+TEST(PlayDisplay, TheMovesLabelPopsAndWarnsAtFiveMovesOrFewer) {
+    PlayGame play(Rows(2));
+    play.UntilPlayable();
+    UIGamePlayController& display = Display(play);
+    Text& moves = *play.scene().Find("MovesLabel")->GetComponent<Text>();
+    const glm::vec4 own = moves.color;
+    struct Step {
+        int moves;
+        bool warning;
+    };
+    for (const Step step : {Step{6, false}, Step{5, true}, Step{1, true}, Step{10, false}}) {
+        display.UpdateMoves(step.moves);
+        play.Frames(1);
+        EXPECT_GT(moves.transform().localScale().x, 1.1f) << step.moves << ": it pops";
+        play.Seconds(0.5f);
+        EXPECT_EQ(display.movesWarning(), step.warning) << step.moves;
+        EXPECT_EQ(moves.color, step.warning ? UIGamePlayController::WARNING_COLOR : own) << step.moves;
+        if (step.warning) {
+            float smallest = 10.0f;
+            float largest = 0.0f;
+            for (int i = 0; i < 50; ++i) {
+                play.Frames(1);
+                smallest = std::min(smallest, moves.transform().localScale().x);
+                largest = std::max(largest, moves.transform().localScale().x);
+            }
+            EXPECT_GT(largest - smallest, 0.05f) << step.moves << ": it pulses";
+        } else {
+            EXPECT_NEAR(moves.transform().localScale().x, 1.0f, 1e-4f) << step.moves << ": settled";
+        }
+    }
 }
 
 TEST(PlayDisplay, TheCoinLabelFollowsTheBalanceWithinAFixedStep) {

@@ -1,0 +1,159 @@
+// The level-end screens laid out around their ads on the screen shapes players hold: with the
+// medium rectangle and the banner up, no two of a screen's buttons overlap, none lies under an
+// ad or past the screen's edge, and no title lies under an ad, during the pop-in and after it.
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRunner.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/UILayout.h"
+#include "engine/ScratchDirectory.h"
+#include "ui/VideoButton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+namespace {
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+bool Overlap(const UIRect& a, const UIRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::string Describe(const UIRect& r) {
+    return "[" + std::to_string(r.min.x) + "," + std::to_string(r.min.y) + " - " + std::to_string(r.max.x) + "," +
+           std::to_string(r.max.y) + "]";
+}
+
+struct Widget {
+    std::string name;
+    UIRect rect;
+};
+
+// The active buttons and labels under the screen, as the screen shows them now.
+void Gather(const Transform& parent, const glm::vec2& screen, std::vector<Widget>& buttons, std::vector<Widget>& labels) {
+    for (const Transform* child : parent.children()) {
+        const GameObject& object = child->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        const UIRect rect = UILayout::ScreenRect(object, screen);
+        if (object.GetComponent<Button>()) {
+            buttons.push_back({object.name, rect});
+            continue;   // its caption lies on it
+        }
+        if (object.GetComponent<Text>()) labels.push_back({object.name, rect});
+        Gather(*child, screen, buttons, labels);
+    }
+}
+}  // namespace
+
+TEST(LevelEndLayout, ButtonsAndTitlesStayClearOfTheAdsAndOfEachOtherOnEveryShape) {
+    const Shape shapes[] = {
+        {"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"9:21", 1080, 2520}, {"16:9", 1920, 1080}, {"3:4", 1536, 2048},
+    };
+    for (const Shape& shape : shapes) {
+        ScratchDirectory dir;
+        RunnerOptions options;
+        options.game.dataDir = dir.Path();
+        options.game.screenWidth = shape.width;
+        options.game.screenHeight = shape.height;
+        HeadlessRunner runner(options);
+        bool quit = false;
+        runner.Execute("wait 3", quit);   // the ads have loaded
+        Scene& scene = runner.game().scene();
+        const glm::vec2 screen(static_cast<float>(shape.width), static_cast<float>(shape.height));
+        for (const char* name : {"UIWin", "UILose"}) {
+            GameObject* root = scene.Find(name, true);
+            ASSERT_NE(root, nullptr);
+            root->SetActive(true);
+            GameObject* mrec = scene.Find("AdMrec", true);
+            GameObject* banner = scene.Find("AdBanner", true);
+            ASSERT_TRUE(mrec && banner);
+            banner->SetActive(true);   // the worst case: both ads up at once
+            for (const char* moment : {"pop-in", "shown"}) {
+                runner.Execute(std::string(moment) == std::string("pop-in") ? "frames 2" : "wait 1", quit);
+                ASSERT_TRUE(mrec->activeInHierarchy()) << name << " shows its medium rectangle";
+                const UIRect ads[] = {UILayout::ScreenRect(*mrec, screen), UILayout::ScreenRect(*banner, screen)};
+                std::vector<Widget> buttons;
+                std::vector<Widget> labels;
+                Gather(root->transform(), screen, buttons, labels);
+                const std::string where = std::string(shape.name) + " " + name + " " + moment + ": ";
+                ASSERT_GE(buttons.size(), 2u) << where;
+                for (std::size_t i = 0; i < buttons.size(); ++i) {
+                    const UIRect& b = buttons[i].rect;
+                    EXPECT_TRUE(b.min.x >= 0.0f && b.min.y >= 0.0f && b.max.x <= screen.x && b.max.y <= screen.y)
+                        << where << buttons[i].name << " leaves the screen " << Describe(b);
+                    for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(b, ad)) << where << buttons[i].name << " under an ad " << Describe(b) << " ad " << Describe(ad);
+                    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                        EXPECT_FALSE(Overlap(b, buttons[j].rect)) << where << buttons[i].name << " on " << buttons[j].name;
+                    }
+                }
+                for (const Widget& label : labels) {
+                    for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(label.rect, ad)) << where << label.name << " under an ad";
+                }
+            }
+            root->SetActive(false);
+        }
+    }
+}
+
+namespace {
+double Luminance(const glm::vec4& c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(const glm::vec4& a, const glm::vec4& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}  // namespace
+
+// A video button tells the truth: grey while no video is ready, alive once one loads; pressed
+// with none, the readable ad-error message opens over it, not in the middle under the ad.
+TEST(LevelEndLayout, VideoButtonShowsWhetherAVideoIsReadyAndItsErrorOpensOverIt) {
+    struct Case {
+        float latency;
+        bool readyAtFirst;
+    };
+    for (const Case c : {Case{30.0f, false}, Case{0.2f, true}}) {
+        ScratchDirectory dir;
+        RunnerOptions options;
+        options.game.dataDir = dir.Path();
+        options.game.sdk.adsLatency = c.latency;
+        HeadlessRunner runner(options);
+        bool quit = false;
+        runner.Execute("wait 3", quit);
+        Scene& scene = runner.game().scene();
+        GameObject* lose = scene.Find("UILose", true);
+        ASSERT_NE(lose, nullptr);
+        lose->SetActive(true);
+        runner.Execute("wait 1", quit);
+        GameObject* button = scene.Find("LoseReward", true);
+        const Image* face = button->GetComponent<Image>();
+        const bool alive = face->color != VideoButton::UNAVAILABLE;
+        EXPECT_EQ(alive, c.readyAtFirst) << "latency " << c.latency;
+        if (c.readyAtFirst) continue;
+
+        runner.Execute("press LoseReward", quit);
+        GameObject* panel = scene.Find("PopupErrorAdsPanel", true);
+        ASSERT_TRUE(panel->activeInHierarchy()) << "no video: the error says so";
+        const glm::vec2 screen(1080.0f, 1920.0f);
+        const UIRect message = UILayout::ScreenRect(*panel, screen);
+        const UIRect pressed = UILayout::ScreenRect(*button, screen);
+        EXPECT_NEAR(message.center().x, pressed.center().x, 1.0f);
+        EXPECT_NEAR(message.center().y, pressed.center().y, 1.0f);
+        const Text* text = panel->transform().Find("PopupErrorAdsText")->gameObject().GetComponent<Text>();
+        EXPECT_GE(Contrast(text->color, panel->GetComponent<Image>()->color), 4.5);
+        EXPECT_EQ(lose->activeInHierarchy(), true) << "the screen stays";
+    }
+}
