@@ -11,6 +11,7 @@
 #include "platform/openal/OpenAlSound.h"
 #include "platform/sound/SharedSoundPlayer.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebSound.h"
 #include "render/SceneRenderer.h"
 #include "ui/UIController.h"
 
@@ -73,6 +74,7 @@ bool WebApp::Start() {
     options.game.screenHeight = sizing.height();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
     _sound = OpenGameSound();
+    WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
 
@@ -95,12 +97,15 @@ bool WebApp::Start() {
     return true;
 }
 
-// Every game, the first and each relaunch: drawn on the canvas, addresses opened by the page.
+// Every game, the first and each relaunch: drawn on the canvas, addresses opened by the page,
+// vibration where the browser has it.
 void WebApp::Prepare(Game& game) {
     Scene& scene = game.scene();
     _page.FollowLayout(*scene.GetService<Screen>());
     _renderer->Install(scene, [this] { return _page.pixelSize(); });
-    scene.GetService<Application>()->SetUrlOpener([](std::string_view url) { WebPage::OpenUrl(url); });
+    Application& application = *scene.GetService<Application>();
+    application.SetUrlOpener([](std::string_view url) { WebPage::OpenUrl(url); });
+    if (WebSound::CanVibrate()) application.SetVibrator([](int milliseconds) { WebSound::Vibrate(milliseconds); });
 }
 
 void WebApp::Frame() {

@@ -1,12 +1,13 @@
 #include "app/HeadlessRunner.h"
-#ifdef PILLAR_HAS_WINDOW
-#include "app/DesktopApp.h"
-#endif
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -29,11 +30,23 @@ int RunHeadless(const std::vector<std::string>& args) {
     return runner.Run(options.script.empty() ? std::cin : script, std::cout);
 }
 
-#ifndef PILLAR_HAS_WINDOW
 int NoWindow() {
     std::fprintf(stderr, "pillar: this build has no window (GLFW or OpenGL ES was missing); play it with --headless\n%s\n",
                  RunnerUsage());
     return 1;
+}
+
+#ifdef PILLAR_HAS_WINDOW
+// The window and the screenshot are the program beside this one, which links the window, GL and
+// sound libraries; this one, the headless runner, loads none of them. It takes the same arguments.
+int RunWindowProgram(char** argv) {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = argv[0];
+    const std::filesystem::path window = self.parent_path() / "pillar-window";
+    ::execv(window.c_str(), argv);
+    std::fprintf(stderr, "pillar: cannot start %s\n", window.c_str());
+    return NoWindow();
 }
 #endif
 }  // namespace
@@ -45,11 +58,7 @@ int main(int argc, char** argv) {
         return RunHeadless(args);
     }
 #ifdef PILLAR_HAS_WINDOW
-    if (!args.empty() && args[0] == "--screenshot") {
-        args.erase(args.begin());
-        return RunDesktopScreenshot(args);
-    }
-    return RunDesktopWindow(args);
+    return RunWindowProgram(argv);
 #else
     return NoWindow();
 #endif

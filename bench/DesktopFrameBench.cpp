@@ -10,14 +10,13 @@
 // scene and widget gathering, the instance and UI buffers.
 //
 #include "app/Game.h"
+#include "bench/BenchWindow.h"
+#include "bench/LargestShippedLevel.h"
 #include "engine/Camera.h"
 #include "engine/UIEventSystem.h"
-#include "levels/KubroLevelsParser.h"
-#include "levels/ShippedLevels.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
 #include "progression/GameManager.h"
-#include "platform/desktop/DesktopWindow.h"
 #include "render/DrawList.h"
 #include "render/Font.h"
 #include "render/Renderer.h"
@@ -37,20 +36,6 @@
 namespace {
 constexpr glm::ivec2 SCREEN{1080, 1920};
 constexpr float FRAME = 1.0f / 60.0f;
-
-// The shipped level with the most cells.
-LevelData LargestShippedLevel() {
-    const KubroLevelsParser parser;
-    LevelData largest;
-    std::string_view text = ShippedLevels::Text();
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        LevelData level;
-        if (parser.ParseLine(text.substr(0, end), level) && level.CellCount() > largest.CellCount()) largest = level;
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return largest;
-}
 
 LevelData FullGrid(int side) {
     std::vector<int> raw{side, side, side};
@@ -94,18 +79,13 @@ struct PlayingGame {
 };
 
 struct Display {
-    std::string error;
-    std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
 
     bool Open(benchmark::State& state) {
-        WindowOptions options;
-        options.visible = false;
-        options.vsync = false;
-        window = DesktopWindow::Create(options, error);
-        if (window) renderer = SceneRenderer::Create();
+        if (!BenchWindow(state)) return false;
+        renderer = SceneRenderer::Create();
         if (!renderer || !renderer->DrawOffscreen(SCREEN)) {
-            state.SkipWithError(((error.empty() ? "the renderer did not start" : error) + " (run under xvfb-run -a)").c_str());
+            state.SkipWithError("the renderer did not start");
             return false;
         }
         return true;
@@ -155,13 +135,13 @@ void OurSide(benchmark::State& state, const LevelData& level) {
     state.counters["uiQuads"] = static_cast<double>(batch.quadCount());
 }
 
-void BM_FrameLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel(), true); }
+void BM_FrameLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel().data, true); }
 void BM_FrameFullGrid12(benchmark::State& state) { Frames(state, FullGrid(12), true); }
 // The same frames without the renderer: the update's share.
-void BM_UpdateOnlyLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel(), false); }
+void BM_UpdateOnlyLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel().data, false); }
 void BM_UpdateOnlyFullGrid12(benchmark::State& state) { Frames(state, FullGrid(12), false); }
 
-void BM_OursLargestShippedLevel(benchmark::State& state) { OurSide(state, LargestShippedLevel()); }
+void BM_OursLargestShippedLevel(benchmark::State& state) { OurSide(state, LargestShippedLevel().data); }
 void BM_OursFullGrid12(benchmark::State& state) { OurSide(state, FullGrid(12)); }
 
 BENCHMARK(BM_OursLargestShippedLevel)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,7 @@
 // xvfb-run -a); without one they say so and are skipped.
 #include "tests/render/PillarScene.h"
 
-#include "platform/desktop/DesktopWindow.h"
+#include "bench/BenchWindow.h"
 #include "render/DrawList.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -51,22 +51,15 @@ struct Pillar {
 };
 
 struct GlSetup {
-    std::string error;
-    std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<Renderer> renderer;
     std::optional<RenderTarget> target;
 
     bool Open(benchmark::State& state) {
-        WindowOptions options;
-        options.visible = false;
-        options.vsync = false;
-        window = DesktopWindow::Create(options, error);
-        if (window) renderer = Renderer::Create();
+        if (!BenchWindow(state)) return false;
+        renderer = Renderer::Create();
         if (renderer) target = RenderTarget::Create(SCREEN, 4);
         if (!target) {
-            const std::string message = (error.empty() ? "the renderer did not start" : error) +
-                                        " (run under xvfb-run -a)";
-            state.SkipWithError(message.c_str());
+            state.SkipWithError("the renderer did not start");
             return false;
         }
         target->Bind();

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/Log.h"
 #include "render/FrameDrawList.h"
+#include "render/FrameFence.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
@@ -15,6 +16,7 @@ struct SceneRenderer::Impl {
     FrameDrawList frame;
     UiCollector ui;
     std::optional<RenderTarget> target;
+    FrameFence offscreenFence;  // offscreen frames have no swap to pace them
     int frames = 0;
 
     void Draw(const Scene& scene, glm::ivec2 viewportSize) {
@@ -26,6 +28,7 @@ struct SceneRenderer::Impl {
         frame.Gather(scene, viewportSize);
         ui.Collect(scene, glm::vec2(viewportSize));
         renderer->Render(frame.drawList(), frame.view(), ui.items());
+        if (target) offscreenFence.EndFrame();
         ++frames;
     }
 };

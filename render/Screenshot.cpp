@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <GLES3/gl3.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 RgbImage Screenshot::Capture(glm::ivec2 size) {
@@ -40,21 +39,4 @@ bool Screenshot::WritePng(const RgbImage& image, const std::string& path) {
         return false;
     }
     return true;
-}
-
-RgbImage Screenshot::ReadPng(const std::string& path) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
-    if (!pixels) {
-        Log::Error("screenshot: cannot read " + path);
-        return {};
-    }
-    RgbImage image;
-    image.width = width;
-    image.height = height;
-    image.rgb.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    stbi_image_free(pixels);
-    return image;
 }

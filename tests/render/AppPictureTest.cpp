@@ -1,7 +1,7 @@
 // Checks of the pictures the game draws of itself (pillar --screenshot), run by CTest after the
 // picture is made; PILLAR_PICTURE names the file. Positions are fractions of the picture, so
 // they hold at any screen size with the portrait layout.
-#include "render/Screenshot.h"
+#include "PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using PixelTest = std::function<bool(glm::u8vec3)>;
 RgbImage Picture() {
     const char* path = std::getenv("PILLAR_PICTURE");
     if (!path || !*path) return {};
-    return Screenshot::ReadPng(path);
+    return ReadPng(path);
 }
 
 int At(float fraction, int size) { return static_cast<int>(fraction * static_cast<float>(size)); }

@@ -127,12 +127,12 @@ export class Touch {
     });
   }
 
-  // Down and up a frame apart: a tap must be shorter than 0.3 s, and software rendering on a
-  // busy machine can make a frame take a good part of that.
+  // Down and at once up: the game sees the finger begin in one frame and end in the next. A tap
+  // must be shorter than 0.3 s, and waiting on the page between the two can take longer than
+  // that with software rendering on a busy machine.
+  // Both are sent at once, so the second does not wait for a busy page to take the first.
   async tap(x, y) {
-    await this.send('touchStart', [{ x, y }]);
-    await frames(this.page, 1);
-    await this.send('touchEnd', []);
+    await Promise.all([this.send('touchStart', [{ x, y }]), this.send('touchEnd', [])]);
     await frames(this.page, 2);
   }
 

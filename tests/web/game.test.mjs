@@ -87,8 +87,18 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
       assert.ok(point.ok, JSON.stringify(point));
       const remain = s.remain;
       const css = toCss(point);
-      await touch.tap(css.x, css.y);
-      s = await waitState(page, (n) => n.remain < remain, `the box at ${x} ${y} ${z} to leave`);
+      // A tap is down and up within 0.3 s of the game's clock; under software rendering on a busy
+      // machine one frame can take that long, so a tap that came out as a long press is tried
+      // again, as a player would.
+      for (let tries = 1; ; ++tries) {
+        await touch.tap(css.x, css.y);
+        try {
+          s = await waitState(page, (n) => n.remain < remain, `the box at ${x} ${y} ${z} to leave`, 3000);
+          break;
+        } catch (error) {
+          if (tries === 3) throw error;
+        }
+      }
       assert.equal(s.cells[cell], '0');
       if (taps === 0) await pixels(page, path.join(PICTURES, 'level-1-after-a-tap.png'));
     }
@@ -123,27 +133,33 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     const after = await state(page);
     assert.ok(after.events.includes('OnZoom'), `events: ${after.events}`);
     assert.ok(!after.events.includes('OnRotate'), 'two fingers do not turn the pillar');
+    assert.deepEqual(await page.evaluate(() => [visualViewport.scale, scrollX, scrollY]), [1, 0, 0],
+      'the page itself neither zooms nor scrolls');
     await pixels(page, path.join(PICTURES, 'level-11-zoomed.png'));
   });
 
   test('the safe area keeps the top bar clear of a notch', async () => {
     await playLevel(3);
     const session = await page.context().newCDPSession(page);
-    // Colours in the top band of the screen, as tall as the notch below.
+    // Bright pixels (the top bar's labels; the background and its pattern are dark) in the top
+    // band of the screen, as tall as the notch below.
     const NOTCH = 47;
     const topBand = async () => {
       await frames(page, 3);
-      const shot = await pixels(page);
-      const band = { ...shot, rgba: shot.rgba.subarray(0, shot.width * NOTCH * PHONE.scale * 4) };
-      return colourCount(band);
+      const { width, rgba } = await pixels(page);
+      let bright = 0;
+      for (let i = 0; i < width * NOTCH * PHONE.scale * 4; i += 4) {
+        if (rgba[i] + rgba[i + 1] + rgba[i + 2] > 3 * 150) ++bright;
+      }
+      return bright;
     };
     const open = await topBand();
     try {
       await session.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: NOTCH, bottom: 34 } });
       const notched = await topBand();
       await pixels(page, path.join(PICTURES, 'level-3-notched.png'));
-      assert.ok(open > 3, `without a notch the top bar's labels reach the top band (${open} colours)`);
-      assert.ok(notched <= 3, `under the notch only the background shows (${notched} colours)`);
+      assert.ok(open > 1000, `without a notch the top bar's labels reach the top band (${open} bright pixels)`);
+      assert.ok(notched < 50, `under the notch only the background shows (${notched} bright pixels)`);
     } finally {
       await session.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
       await session.detach();

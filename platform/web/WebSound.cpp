@@ -1,0 +1,48 @@
+#include "platform/web/WebSound.h"
+
+#include <emscripten.h>
+
+namespace {
+// The audio contexts of Emscripten's OpenAL: the one the game opened, if any.
+EM_JS(void, pillar_resume_audio_on_touch, (), {
+    var contexts = function () {
+        var found = [];
+        if (typeof AL === 'undefined' || !AL.contexts) return found;
+        for (var id in AL.contexts) {
+            var context = AL.contexts[id];
+            if (context && context.audioCtx) found.push(context.audioCtx);
+        }
+        return found;
+    };
+    var resume = function () {
+        contexts().forEach(function (audio) {
+            if (audio.state !== 'running' && audio.state !== 'closed') audio.resume();
+        });
+    };
+    // The events a browser counts as the player's own gesture (touchstart is not one).
+    ['touchend', 'pointerup', 'mousedown', 'keydown', 'click'].forEach(function (name) {
+        document.addEventListener(name, resume, true);
+    });
+    var pillar = window['pillar'] = window['pillar'] || {};
+    pillar['audio'] = function () {
+        var found = contexts();
+        return found.length ? found[0].state : 'none';
+    };
+});
+EM_JS(int, pillar_can_vibrate, (), {
+    return typeof navigator.vibrate === 'function' ? 1 : 0;
+});
+EM_JS(void, pillar_vibrate, (int milliseconds), {
+    try {
+        navigator.vibrate(milliseconds);
+    } catch (e) {
+        // A browser that refuses (no gesture yet, or no vibrator) leaves the game as it is.
+    }
+});
+}  // namespace
+
+void WebSound::ResumeOnTouch() { pillar_resume_audio_on_touch(); }
+
+bool WebSound::CanVibrate() { return pillar_can_vibrate() != 0; }
+
+void WebSound::Vibrate(int milliseconds) { pillar_vibrate(milliseconds); }
