@@ -1,5 +1,5 @@
 # Makes a picture of the game from a fresh profile:
-#   cmake -DPILLAR=program -DXVFB_RUN=xvfb-run -DOUT=file.png -DDATA=dir -DFRAMES=N [-DSCRIPT=file]
+#   cmake -DPILLAR=program -DXVFB_RUN=with-xvfb.sh -DOUT=file.png -DDATA=dir -DFRAMES=N [-DSCRIPT=file]
 #         [-DSCREEN=WxH] [-DALSO=file] -P AppScreenshot.cmake
 # ALSO names another file the run makes (a sound recording), removed first like the picture.
 file(REMOVE_RECURSE ${DATA})
@@ -15,7 +15,7 @@ if(SCREEN)
   list(APPEND script_arg --screen ${SCREEN})
 endif()
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset"
+  COMMAND ${XVFB_RUN}
           ${PILLAR} --screenshot ${OUT} --frames ${FRAMES} --data-dir ${DATA} ${script_arg}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS ${OUT})

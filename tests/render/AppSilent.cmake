@@ -1,8 +1,8 @@
 # Runs the game with no sound device to be had and checks that it plays on, silent, saying so once:
-#   cmake -DPILLAR=program -DXVFB_RUN=xvfb-run -DOUT=file.png -DDATA=dir -P AppSilent.cmake
+#   cmake -DPILLAR=program -DXVFB_RUN=with-xvfb.sh -DOUT=file.png -DDATA=dir -P AppSilent.cmake
 file(REMOVE_RECURSE ${DATA})
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24 -noreset"
+  COMMAND ${XVFB_RUN}
           ${PILLAR} --screenshot ${OUT} --frames 90 --screen 270x480 --data-dir ${DATA}
   RESULT_VARIABLE status ERROR_VARIABLE log)
 if(NOT status EQUAL 0 OR NOT EXISTS ${OUT})
