@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, in the optimised build
-# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test and a
-# short run of every fuzz target.
-# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the web build and
-# plays it in a phone-shaped Chromium (the browser tests, tests/web/).
+# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test, a
+# short run of every fuzz target, and the web build played in a phone-shaped Chromium (the
+# browser tests, tests/web/).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
