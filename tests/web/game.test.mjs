@@ -150,6 +150,41 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     await pixels(page, path.join(PICTURES, 'level-11-zoomed.png'));
   });
 
+  // A phone turned on its side: the page resizes, and the drawing buffer, the layout and the
+  // touches must all follow, or fingers land beside what is drawn.
+  test('turned to landscape, a finger still reaches the boxes and the pause panel\'s RESTART', async () => {
+    const fresh = await playLevel(3);
+    try {
+      await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+      let s = await waitState(page, (n) => n.screen[0] === PHONE.height * touch.scale, 'the game to take the landscape screen');
+      assert.deepEqual(s.screen, [PHONE.height * touch.scale, PHONE.width * touch.scale]);
+      assert.deepEqual(await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; }),
+        s.screen, 'the drawing buffer follows the page');
+
+      const cell = [...s.cells].findIndex((digit) => digit !== '0');
+      const [w, , d] = s.size;
+      const z = cell % d, x = Math.floor(cell / d) % w, y = Math.floor(cell / (d * w));
+      await frames(page, 2);   // `point` projects with the last frame's view: one drawn in landscape
+      const point = await command(page, `point ${x} ${y} ${z}`);
+      assert.ok(point.ok, JSON.stringify(point));
+      const css = touch.toCss(point);
+      await touch.tap(css.x, css.y);
+      s = await waitState(page, (n) => n.moves < fresh.moves, 'the tap on a box to count');
+      assert.equal(s.cells[cell], '0', `the box at ${x} ${y} ${z} left`);
+
+      await press('PauseButton');
+      await waitState(page, (n) => n.state === 'Paused' && n.buttons.includes('PauseRestart'), 'the pause panel');
+      await pixels(page, path.join(PICTURES, 'level-3-landscape-paused.png'));
+      await press('PauseRestart');
+      s = await waitState(page, (n) => n.state === 'OnPlay' && n.moves === fresh.moves, 'level 3 again from its start');
+      assert.equal(s.level, 3);
+      assert.equal(s.cells, fresh.cells, 'every box back in its place');
+    } finally {
+      await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+      await waitState(page, (n) => n.screen[0] === PHONE.width * touch.scale, 'the portrait screen again');
+    }
+  });
+
   test('the safe area keeps the top bar clear of a notch', async () => {
     await playLevel(3);
     const session = await page.context().newCDPSession(page);
