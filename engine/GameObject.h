@@ -41,6 +41,9 @@ public:
     bool isDestroying() const { return _destroyPending; }
     // Marked to outlive Scene::LoadScene (a root object).
     bool keptOnLoad() const { return _keptOnLoad; }
+    // Rises with every object its scene makes: the order of the scene's list of objects, known
+    // without searching it.
+    std::uint64_t creationOrder() const { return _creationOrder; }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
@@ -141,6 +144,7 @@ private:
 
     Scene* _scene;
     ObjectPool* _pool;  // the scene's; the object's control block keeps it alive
+    std::uint64_t _creationOrder = 0;
     Transform _transform;
     PoolVector<ComponentPtr> _components;
     bool _activeSelf = true;

@@ -18,6 +18,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,6 +135,7 @@ private:
     RoutineRunner _routines{_time};
     DelayedCalls _delayedCalls{_time};
     std::vector<std::shared_ptr<GameObject>> _objects;
+    std::uint64_t _objectsMade = 0;
     std::vector<Component*> _updaters;
     std::vector<Component*> _fixedUpdaters;
     std::vector<Component*> _lateUpdaters;
