@@ -26,6 +26,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     } else {
         auto file = std::make_unique<FileKeyValueBackend>(dataDir);
         // A tap's save goes to a writer thread; the frame goes on at once.
+        file->SetWriteHook(_options.storeWriteHook);
         file->WriteInBackground();
         if (_options.crashWrite > 0) file->SetCrashPoint(_options.crashWrite, _options.crashStep);
         _backend = file.get();

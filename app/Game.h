@@ -33,6 +33,8 @@ struct GameOptions {
     // the step of that write where it does.
     int crashWrite = 0;
     WriteStep crashStep = WriteStep::Start;
+    // For tests: called at every step of every write of the store, on the thread that writes.
+    AtomicWriteHook storeWriteHook;
 };
 
 class Game {
