@@ -2,6 +2,23 @@
 
 #include <utility>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+namespace {
+// The writer wakes at every save, while the frame that handed it over is still running: woken
+// as a batch thread, it waits for a free core instead of taking the frame's (Linux puts a
+// thread that just woke ahead of the one that woke it, unless it is a batch thread).
+void YieldToTheFrame() {
+#if defined(__linux__)
+    const sched_param normal{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
+#endif
+}
+}  // namespace
+
 SaveWriter::SaveWriter(WriteFunction write) : _write(std::move(write)), _thread([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
@@ -39,6 +56,7 @@ int SaveWriter::Replaced() const {
 }
 
 void SaveWriter::Run() {
+    YieldToTheFrame();
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _changed.wait(lock, [this] { return _pending || _stopping; });
