@@ -115,7 +115,7 @@ void Frames(benchmark::State& state, const LevelData& level, bool render) {
 void OurSide(benchmark::State& state, const LevelData& level) {
     PlayingGame playing(level);
     Font font;
-    if (!font.Load(RendererOptions{}.fontFiles.front())) {
+    if (!font.Load(ShippedFontAtlas())) {
         state.SkipWithError("no font");
         return;
     }
