@@ -176,14 +176,21 @@ export function toCss(point, scale = PHONE.scale) {
 // waits for a state as waitState does (a test that keeps what each state lists passes its own).
 export async function restingButton(page, name, poll = (test, what) => waitState(page, test, what)) {
   await poll((s) => s.buttons.includes(name), `the button ${name} to be on view`);
+  return restingPoint(page, `where ${name}`);
+}
+
+// The answer {x, y} of a runner command that names a screen point (`where NAME`, `point X Y Z`)
+// once two frames in a row give the same: a screen that slides in, a camera that moves to fit
+// the pillar to a new screen shape, have come to rest.
+export async function restingPoint(page, line) {
   const end = Date.now() + 30000;
   let last = null;
   for (;;) {
-    const where = await command(page, `where ${name}`);
-    if (where.ok && last && where.x === last.x && where.y === last.y) return where;
-    if (Date.now() > end) throw new Error(`the button ${name} did not come to rest: ${JSON.stringify(where)}`);
-    last = where.ok ? where : null;
-    await frames(page, 1);
+    const answer = await command(page, line);
+    if (answer.ok && last && answer.x === last.x && answer.y === last.y) return answer;
+    if (Date.now() > end) throw new Error(`${line} did not come to rest: ${JSON.stringify(answer)}`);
+    last = answer.ok ? answer : null;
+    await frames(page, 2);
   }
 }
 

@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { mkdirSync } from 'node:fs';
 import {
-  ROOT, PHONE, Touch, colourCount, command, frames, openGame, pixels, press as pressOn, reload, startBrowser, state,
-  waitState,
+  ROOT, PHONE, Touch, colourCount, command, frames, openGame, pixels, press as pressOn, reload, restingPoint, startBrowser,
+  state, waitState,
 } from './browser.mjs';
 
 const PICTURES = path.join(ROOT, 'build/web/pictures');
@@ -161,16 +161,22 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
       assert.deepEqual(await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; }),
         s.screen, 'the drawing buffer follows the page');
 
-      const cell = [...s.cells].findIndex((digit) => digit !== '0');
-      const [w, , d] = s.size;
-      const z = cell % d, x = Math.floor(cell / d) % w, y = Math.floor(cell / (d * w));
-      await frames(page, 2);   // `point` projects with the last frame's view: one drawn in landscape
-      const point = await command(page, `point ${x} ${y} ${z}`);
-      assert.ok(point.ok, JSON.stringify(point));
-      const css = touch.toCss(point);
+      // Where the tutorial's hand taps (its box, the one that glows, in plain view), once the
+      // camera has fitted the pillar to the new shape and the hand has come to rest on it.
+      s = await waitState(page, (n) => n.tutorial.finger !== null && n.tutorial.highlight !== null, 'the tutorial\'s hand');
+      const cell = s.tutorial.highlight;
+      let hand = null;
+      for (let same = 0, end = Date.now() + 30000; same < 2;) {
+        assert.ok(Date.now() < end, `the hand did not come to rest: ${JSON.stringify(hand)}`);
+        await frames(page, 2);
+        const [hx, hy] = (await state(page)).tutorial.finger;
+        same = hand && hand.x === hx && hand.y === hy ? same + 1 : 0;
+        hand = { x: hx, y: hy };
+      }
+      const css = touch.toCss(hand);
       await touch.tap(css.x, css.y);
       s = await waitState(page, (n) => n.moves < fresh.moves, 'the tap on a box to count');
-      assert.equal(s.cells[cell], '0', `the box at ${x} ${y} ${z} left`);
+      assert.equal(s.cells[cell], '0', `the box the hand taps (cell ${cell}) left`);
 
       await press('PauseButton');
       await waitState(page, (n) => n.state === 'Paused' && n.buttons.includes('PauseRestart'), 'the pause panel');
