@@ -57,16 +57,20 @@ bool PillarShadow::MeasureBounds() {
 
 PillarShadow::Placement PillarShadow::Place(const glm::mat4& containerToWorld, const glm::vec3& boundsMin,
                                             const glm::vec3& boundsMax, float gap, float spread) {
+    // The pillar turns about the container's origin: no turn brings a corner lower than the
+    // origin less the farthest corner's distance from it.
+    const glm::vec3 pivot(containerToWorld[3]);
     const glm::vec3 middle = glm::vec3(containerToWorld * glm::vec4((boundsMin + boundsMax) * 0.5f, 1.0f));
-    const float reach = glm::length(glm::mat3(containerToWorld) * ((boundsMax - boundsMin) * 0.5f));
+    float reach = 0.0f;
     float across = 0.0f;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 local((corner & 1) ? boundsMax.x : boundsMin.x, (corner & 2) ? boundsMax.y : boundsMin.y,
                               (corner & 4) ? boundsMax.z : boundsMin.z);
         const glm::vec3 world = glm::vec3(containerToWorld * glm::vec4(local, 1.0f));
+        reach = std::max(reach, glm::length(world - pivot));
         across = std::max(across, glm::length(glm::vec2(world.x - middle.x, world.z - middle.z)));
     }
-    return {{middle.x, middle.y - reach - gap, middle.z}, across * spread};
+    return {{middle.x, pivot.y - reach - gap, middle.z}, across * spread};
 }
 
 void PillarShadow::LateUpdate() {

@@ -3,9 +3,8 @@
 // background: it places the GroundShadow on its own object every frame, after the pillar has
 // been turned, zoomed or moved.
 //
-// The ground lies below the lowest point the pillar's boxes could reach by any turn (the centre
-// of their bounds less their half diagonal, less `gap`), so it never moves while the player
-// turns the pillar; the shadow is centred under the boxes' bounds and as wide as their turned
+// The ground lies below the lowest point the pillar's boxes could reach by any turn about the
+// container's origin (less `gap`), so it never moves while the player turns the pillar; the shadow is centred under the boxes' bounds and as wide as their turned
 // footprint (`spread` times the farthest corner from the centre, across the ground). The bounds
 // are those of the boxes still in the level: as boxes leave, the shadow narrows, settling in
 // about `settleTime`; with no box left it fades out. It shows only while the boxes container
@@ -26,12 +25,12 @@ public:
     Ref<PillarLevel> level;          // whose occupancy tells where boxes remain
     float gap = 0.25f;               // world units between the pillar's reach and the ground
     float spread = 1.2f;
-    float darkness = 0.5f;           // the shadow's alpha at its centre while boxes remain
+    float darkness = 0.6f;           // the shadow's alpha at its centre while boxes remain
     float settleTime = 0.12f;        // seconds for most of a change of place or size
     float fadeTime = 0.3f;           // seconds for most of a fade in or out
     Ref<GroundShadow> lightPool;     // optional: follows the shadow, `poolSpread` times as wide
     float poolSpread = 2.2f;
-    float poolStrength = 0.2f;       // its alpha at the centre while boxes remain
+    float poolStrength = 0.15f;      // its alpha at the centre while boxes remain
 
     void Awake() override;
     void Start() override;

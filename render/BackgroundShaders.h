@@ -3,12 +3,13 @@
 // whole viewport and the soft ground shadows. Neither reads a vertex buffer: the corners come
 // from gl_VertexID.
 
-// One triangle that covers the viewport; vTop runs from 0 at the bottom edge to 1 at the top.
+// One triangle that covers the viewport (corners 0,0 2,0 0,2 of a viewport 1 across); vTop runs
+// from 0 at the bottom edge to 1 at the top.
 inline constexpr const char* GRADIENT_VERTEX_SHADER = R"(#version 300 es
 out float vTop;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vTop = corner.y * 0.5;
+    vTop = corner.y;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
