@@ -7,7 +7,6 @@
 #include "box/BoxSkin.h"
 #include "box/BoxTrail.h"
 #include "engine/Application.h"
-#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Screen.h"
@@ -29,6 +28,7 @@
 #include "engine/UILayout.h"
 #include "ui/Tutorial.h"
 #include "ui/UIController.h"
+#include "ui/UIGameController.h"
 #include "ui/UILevelSelectionController.h"
 
 #include <algorithm>
@@ -66,7 +66,12 @@ Json Play(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1 || !ParseInteger(args[0], number) || number < 1) return Fail("usage: play N (a level number from 1)");
     const Puzzle puzzle = FindPuzzle(game.scene());
     if (!puzzle.game || !puzzle.game->gameObject().activeInHierarchy()) return Fail("play: the puzzle has not started");
-    puzzle.game->OnPlayLevelClicked(number);
+    // Through the level selection's own handler, so every open screen closes as it does there.
+    if (UIGameController* controller = puzzle.game->gameObject().GetComponent<UIGameController>()) {
+        controller->OnLevelSelected(number);
+    } else {
+        puzzle.game->OnPlayLevelClicked(number);
+    }
     return Ok();
 }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target and runs every test, in the optimised build
-# and then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test, a
-# short run of every fuzz target, and the web build played in a phone-shaped Chromium (the
-# browser tests, tests/web/).
+# Installs what is missing, checks that every include keeps its layer, builds every target and
+# runs every test, in the optimised build and then under AddressSanitizer and
+# UndefinedBehaviorSanitizer; then a short kill test, a short run of every fuzz target, and the
+# web build played in a phone-shaped Chromium (the browser tests, tests/web/).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
+scripts/check-layers.sh
 for preset in default debug; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

@@ -4,7 +4,9 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 
 SdkEventLog::SdkEventLog(std::filesystem::path file, const TimeState* clock) : _file(std::move(file)), _clock(clock) {}
 
@@ -59,10 +61,14 @@ void SdkEventLog::Write(const std::string& line) {
         const std::uintmax_t size = std::filesystem::file_size(_file, error);
         _fileBytes = error ? 0 : size;
         if (_fileBytes >= MAX_FILE_BYTES) Rotate();
+        errno = 0;
         if (!_out.is_open()) _out.open(_file, std::ios::app | std::ios::binary);
         if (!_out) {
+            const int reason = errno;
             _writeFailed = true;
-            Log::Warn("event log: cannot open " + _file.string() + "; events are kept in memory only");
+            Log::Warn("event log: cannot open " + _file.string() + " (" +
+                      (reason ? std::generic_category().message(reason) : std::string("unknown reason")) +
+                      "); events are kept in memory only");
             return;
         }
     }

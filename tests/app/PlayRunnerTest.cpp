@@ -61,7 +61,7 @@ TEST(PlayRunner, LevelOneWonThenTheRelaunchedGameGoesOnWithLevelTwo) {
                                        [](const nlohmann::json& event) { return event["name"] == "Level_Win"; });
     ASSERT_NE(reported, analytics.end()) << analytics;
     EXPECT_EQ((*reported)["parameters"], nlohmann::json({{"Level", "1"}}));
-    EXPECT_EQ(states[3]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu", "UIWin"}));
+    EXPECT_EQ(states[3]["screens"], nlohmann::json({"InLevelDisplay", "UIWin"})) << "play closed the main menu";
     EXPECT_EQ(states[4]["level"], 2);
     EXPECT_EQ(states[4]["state"], "Transition");
     EXPECT_EQ(states[4]["profile"]["currentLevelData"].get<std::string>().substr(0, 2), "2,") << "level 2 started and saved";

@@ -134,6 +134,28 @@ TEST_F(RunnerScreens, WhereGivesThePointAFingerPressesTheButtonAt) {
 }
 
 // One finger dragged right over the pillar turns it from level 5 on, not before.
+// `play N` chooses a level as the level selection does: every open screen closes, and the
+// paused level chosen again goes on where it was.
+TEST_F(RunnerScreens, PlayClosesEveryScreenAsTheLevelSelectionDoes) {
+    Do("wait 1");
+    ASSERT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay", "MainMenu"}));
+    ASSERT_TRUE(Do("play 3")["ok"]);
+    Do("wait 3");
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"})) << "the main menu stayed over level 3";
+    const Json playing = Do("state");
+    ASSERT_EQ(playing["state"], "OnPlay");
+
+    ASSERT_TRUE(Do("press PauseButton")["ok"]);
+    ASSERT_TRUE(Do("press MenuButton")["ok"]);
+    Do("wait 0.5");
+    ASSERT_TRUE(Do("play 3")["ok"]);
+    Do("wait 0.5");
+    const Json resumed = Do("state");
+    EXPECT_EQ(resumed["state"], "OnPlay");
+    EXPECT_EQ(resumed["moves"], playing["moves"]);
+    EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"}));
+}
+
 TEST_F(RunnerScreens, ADragTurnsThePillarFromLevelFive) {
     Do("wait 1");
     Do("press Play");

@@ -54,7 +54,8 @@ TEST(SdkEventLog, AFileThatCannotBeWrittenKeepsTheEventsInMemory) {
     SdkEventLog log(dir.Path() / "missing-directory" / SdkEventLog::FILE_NAME);
     log.Append("analytics", "Level_Lose", {{"Level", "3"}});
     EXPECT_EQ(log.Recent().size(), 1u);
-    EXPECT_EQ(warnings.Lines().size(), 1u);
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_NE(warnings.Lines()[0].find("No such file or directory"), std::string::npos) << warnings.Lines()[0];
 }
 
 TEST(SdkEventLog, TheFileStaysBoundedAndKeepsTheNewestEvents) {

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The layer check against small source trees: each case is one file with one include, and whether
+# the check must let it through or name it.
+#
+#   tests/layers/check-layers-test.sh scripts/check-layers.sh
+set -uo pipefail
+check=$(realpath "${1:?usage: check-layers-test.sh CHECK}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# file | include line | expected: ok, or a piece of the complaint | a file to put beside it
+cases=(
+  'engine/Scene.h|#include "engine/Log.h"|ok|'
+  'engine/Scene.h|#include <glm/glm.hpp>|ok|'
+  'engine/Scene.h|#include "Helper.h"|ok|engine/Helper.h'
+  'engine/Scene.h|#include "app/Game.h"|the engine includes app/|'
+  'engine/Scene.h|#include "ui/UIController.h"|the engine includes ui/|'
+  'engine/Scene.h|#include <render/Mesh.h>|the engine includes render/|'
+  'engine/Scene.h|  #  include "platform/web/WebPage.h"|the engine includes platform/|'
+  'engine/Scene.h|#include <GLES3/gl3.h>|window, GL, sound or browser header|'
+  'engine/Scene.h|#include <emscripten.h>|window, GL, sound or browser header|'
+  'engine/Scene.h|#include "BuildSettings.h"|from outside engine/|'
+  'play/Level.cpp|#include "engine/Scene.h"|ok|'
+  'ads/Ads.cpp|#include "sdk/MobileAds.h"|ok|'
+  'ads/Ads.cpp|#include "BuildSettings.h"|ok|'
+  'ui/Menu.cpp|#include "progression/GameManager.h"|ok|'
+  'play/Level.cpp|#include "render/DrawList.h"|game code includes render/|'
+  'box/Box.cpp|#include "platform/desktop/DesktopWindow.h"|game code includes platform/|'
+  'ui/Menu.cpp|#include "app/Game.h"|game code includes app/|'
+  'camera/Orbit.cpp|#include <GLFW/glfw3.h>|window, GL, sound or browser header|'
+  'audio/Cues.cpp|#include <AL/al.h>|window, GL, sound or browser header|'
+  'sdk/Ads.cpp|#include "engine/Log.h"|ok|'
+  'sdk/Ads.cpp|#include "ui/Popup.h"|sdk/ includes ui/|'
+  'platform/web/WebPage.cpp|#include "platform/desktop/DesktopInput.h"|ok|'
+  'platform/web/WebPage.cpp|#include "app/Game.h"|platform/ includes app/|'
+  'render/Renderer.cpp|#include <GLES3/gl3.h>|ok|'
+  'render/Renderer.cpp|#include "play/PillarLevel.h"|render/ includes play/|'
+  'app/Game.cpp|#include "render/SceneRenderer.h"|ok|'
+  'tests/app/GameTest.cpp|#include "platform/desktop/DesktopWindow.h"|ok|'
+  'engine/scene/Scene.h|#include "engine/core/Log.h"|ok|'
+  'engine/scene/Scene.h|#include "Transform.h"|ok|engine/scene/Transform.h'
+  'engine/input/Input.cpp|#include "engine/graphics/Camera.h"|ok|'
+  'engine/EngineServices.cpp|#include "engine/ui/UIEventSystem.h"|ok|'
+  'engine/core/Log.cpp|#include "engine/scene/Scene.h"|engine/core/ includes engine/scene/, not below it|'
+  'engine/graphics/Camera.cpp|#include "engine/input/Input.h"|engine/graphics/ includes engine/input/, not below it|'
+  'engine/store/Json.cpp|#include "engine/Log.h"|engine/store/ includes the engine top level|'
+  'engine/extras/Thing.h|#include "engine/core/Log.h"|engine/extras/ is not a part|'
+)
+
+failures=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r file line expect neighbour <<<"$entry"
+    tree=$work/tree
+    rm -rf "$tree"
+    mkdir -p "$tree/$(dirname "$file")"
+    printf '#pragma once\n%s\n' "$line" >"$tree/$file"
+    if [[ -n $neighbour ]]; then
+        mkdir -p "$tree/$(dirname "$neighbour")"
+        echo '#pragma once' >"$tree/$neighbour"
+    fi
+    output=$("$check" "$tree" 2>&1)
+    status=$?
+    if [[ $expect == ok ]]; then
+        [[ $status == 0 ]] || { echo "FAIL $file [$line]: refused ($status): $output"; ((++failures)); }
+    elif [[ $status != 1 ]]; then
+        echo "FAIL $file [$line]: passed or broke (status $status), expected: $expect"; ((++failures))
+    elif [[ $output != *"$file:2: "*"$expect"* ]]; then
+        echo "FAIL $file [$line]: complaint does not name $file:2 with \"$expect\": $output"; ((++failures))
+    fi
+done
+
+# A tree without sources is a mistake in how the check was called, not a pass.
+mkdir -p "$work/empty"
+"$check" "$work/empty" >/dev/null 2>&1
+[[ $? == 2 ]] || { echo "FAIL an empty tree does not stop the check with status 2"; ((++failures)); }
+
+echo "check-layers-test: ${#cases[@]} cases, $failures failed"
+((failures == 0))
