@@ -1,22 +1,27 @@
-// What one frame of the game costs the CPU on the desktop: the whole scene's update (the app's
-// scene: managers, camera input, screens, tweens) plus the render submission (gathering the
-// boxes and widgets, filling the buffers, issuing the draws), with the pillar of the largest
-// shipped level or of a full 12 x 12 x 12 grid on screen. Counters: draw calls and boxes per
-// frame. Needs a display (xvfb-run -a).
+// What one frame of the game costs the CPU on the desktop while a player turns the pillar: the
+// whole scene's update (the app's scene: input, gestures, the pillar's rotation, managers,
+// screens, tweens) plus the render submission (gathering the boxes and widgets, filling the
+// buffers, issuing the draws), with the pillar of the largest shipped level or of a full
+// 12 x 12 x 12 grid on screen. The level is started as a player starts it (PLAY on the main menu,
+// then the level, its intro waited out) and every frame a finger drags across the screen, so the
+// pillar turns and every box moves with it. Counters: draw calls and boxes per frame. Needs a
+// display (xvfb-run -a).
 //
 // Under Xvfb the driver is Mesa's software renderer, which runs the vertex work inside the draw
 // calls, so BM_Frame* count that too (the rasterising is waited for outside the timing). BM_Ours*
 // time only our side of a frame, the part a phone's CPU runs whatever its GPU: the update, the
-// scene and widget gathering, the instance and UI buffers.
+// scene and widget gathering, the instance and UI buffers. BM_UpdateOnly* is the update alone:
+// the turn changes one transform there, and the boxes' world matrices are worked out when they
+// are gathered, so BM_Ours* holds that cost.
 //
 #include "app/Game.h"
+#include "app/RunnerCommands.h"
 #include "bench/BenchWindow.h"
 #include "bench/LargestShippedLevel.h"
 #include "engine/Camera.h"
-#include "engine/UIEventSystem.h"
-#include "play/PillarGenerator.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "play/PillarLevel.h"
-#include "progression/GameManager.h"
 #include "render/DrawList.h"
 #include "render/Font.h"
 #include "render/Renderer.h"
@@ -30,52 +35,77 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 constexpr glm::ivec2 SCREEN{1080, 1920};
 constexpr float FRAME = 1.0f / 60.0f;
 
-LevelData FullGrid(int side) {
-    std::vector<int> raw{side, side, side};
-    for (int i = 0; i < side * side * side; ++i) raw.push_back(1 + i % 6);
-    return LevelData(std::move(raw));
+// A level line (depth|width|height|cells) of a full side^3 grid, directions cycling.
+std::string FullGridLine(int side) {
+    std::string line = std::to_string(side) + "|" + std::to_string(side) + "|" + std::to_string(side) + "|";
+    for (int i = 0; i < side * side * side; ++i) line += static_cast<char>('1' + i % 6);
+    return line;
 }
 
-// The game as the desktop runs it, past the start-up and the main menu, with a level's boxes in
-// the pillar, the camera placed and the pillar tilted as a level start does.
+// The game as the desktop runs it, driven through the runner's commands as a player would: past
+// the start-up, PLAY, the largest shipped level (its number unlocks turning), for the grid that
+// grid started in its place, and the intro waited out until the level takes taps.
 struct PlayingGame {
-    explicit PlayingGame(const LevelData& level) {
+    PlayingGame(benchmark::State& state, int gridSide) {
         GameOptions options;
         options.dataDir = data.Path();
         options.screenWidth = SCREEN.x;
         options.screenHeight = SCREEN.y;
         game = std::make_unique<Game>(options);
         for (int i = 0; i < 60; ++i) game->Frame(FRAME);
-        UIEventSystem::ClickByName(game->scene(), "Play");
+        const std::string number = std::to_string(LargestShippedLevel().number);
+        const std::string grid = gridSide > 0 ? FullGridLine(gridSide) : std::string();
+        if (!Command(state, "press", {"Play"})) return;
         for (int i = 0; i < 30; ++i) game->Frame(FRAME);
+        if (!Command(state, "play", {number})) return;
+        if (!grid.empty() && !Command(state, "buildline", {grid})) return;
+        level = game->scene().FindObjectOfType<PillarLevel>();
+        for (int i = 0; i < 600 && level && level->State != LevelStates::OnPlay; ++i) game->Frame(FRAME);
+        if (!level || level->State != LevelStates::OnPlay) {
+            state.SkipWithError("the level did not become playable");
+            return;
+        }
+        boxes = static_cast<int>(level->BoxItems.size());
+        // The finger goes down below the pillar's middle, away from the buttons.
+        ready = Command(state, "touch", {"0", "down", std::to_string(FINGER_LEFT), std::to_string(FINGER_Y)});
+    }
 
-        // The level built by the game's own builder from the box template, then shown.
+    // The finger moves on by a step, sweeping left and right, and the frame runs.
+    void TurnFrame() {
+        x += step;
+        if (x >= FINGER_RIGHT || x <= FINGER_LEFT) step = -step;
         Scene& scene = game->scene();
-        GameObject& context = *scene.Find(GameManager::PILLAR_CONTEXT_NAME, true);
-        GameObject& container = *scene.Find("Boxes", true);
-        context.GetComponent<PillarGenerator>()->GenerateLevel(level, &container.transform());
-        PillarLevel& state = *context.GetComponent<PillarLevel>();
-        state.State = LevelStates::OnPlay;
-        boxes = static_cast<int>(state.BoxItems.size());
-        const int side = std::max({level.Width, level.Height, level.Depth});
-        const float distance = 30.0f + 30.0f * std::clamp((static_cast<float>(side) - 4.0f) / 14.0f, 0.0f, 1.0f);
-        const glm::vec3 centre = container.transform().position();
-        Camera::main(scene)->transform().SetPosition({centre.x, centre.y, -distance});
-        container.transform().SetLocalEulerAngles({-24.0f, -48.0f, 24.0f});
-        container.SetActive(true);
+        const glm::vec2 point = scene.GetService<Screen>()->FromTopLeft({x, static_cast<float>(FINGER_Y)});
+        scene.GetService<Input>()->QueueTouch(0, TouchAction::Move, point);
         game->Frame(FRAME);
     }
 
+    bool Command(benchmark::State& state, std::string_view name, const std::vector<std::string_view>& args) {
+        const std::optional<nlohmann::ordered_json> answer = ExecuteGameCommand(*game, name, args);
+        if (answer && answer->value("ok", false)) return true;
+        state.SkipWithError((std::string(name) + ": " + (answer ? answer->dump() : "no such command")).c_str());
+        return false;
+    }
+
+    static constexpr int FINGER_LEFT = 240;
+    static constexpr int FINGER_RIGHT = 840;
+    static constexpr int FINGER_Y = 1300;
     ScratchDirectory data;
     std::unique_ptr<Game> game;
+    PillarLevel* level = nullptr;
     int boxes = 0;
+    bool ready = false;
+    float x = FINGER_LEFT;
+    float step = 12.0f;
 };
 
 struct Display {
@@ -92,18 +122,21 @@ struct Display {
     }
 };
 
-void Frames(benchmark::State& state, const LevelData& level, bool render) {
+void Frames(benchmark::State& state, int gridSide, bool render) {
     Display display;
     if (!display.Open(state)) return;
-    PlayingGame playing(level);
+    PlayingGame playing(state, gridSide);
+    if (!playing.ready) return;
     if (render) display.renderer->Install(playing.game->scene(), [] { return SCREEN; });
-    playing.game->Frame(FRAME);
+    playing.TurnFrame();
     glFinish();
     for (auto _ : state) {
-        playing.game->Frame(FRAME);
-        state.PauseTiming();
-        glFinish();
-        state.ResumeTiming();
+        playing.TurnFrame();
+        if (render) {
+            state.PauseTiming();
+            glFinish();
+            state.ResumeTiming();
+        }
     }
     state.counters["boxes"] = playing.boxes;
     if (render) {
@@ -112,8 +145,9 @@ void Frames(benchmark::State& state, const LevelData& level, bool render) {
     }
 }
 
-void OurSide(benchmark::State& state, const LevelData& level) {
-    PlayingGame playing(level);
+void OurSide(benchmark::State& state, int gridSide) {
+    PlayingGame playing(state, gridSide);
+    if (!playing.ready) return;
     Font font;
     if (!font.Load(RendererOptions{}.fontFiles.front())) {
         state.SkipWithError("no font");
@@ -123,7 +157,7 @@ void OurSide(benchmark::State& state, const LevelData& level) {
     UiCollector widgets;
     UiBatch batch;
     for (auto _ : state) {
-        playing.game->Frame(FRAME);
+        playing.TurnFrame();
         const Scene& scene = playing.game->scene();
         drawList.Collect(scene, Camera::main(scene)->transform().position());
         widgets.Collect(scene, glm::vec2(SCREEN));
@@ -135,14 +169,16 @@ void OurSide(benchmark::State& state, const LevelData& level) {
     state.counters["uiQuads"] = static_cast<double>(batch.quadCount());
 }
 
-void BM_FrameLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel().data, true); }
-void BM_FrameFullGrid12(benchmark::State& state) { Frames(state, FullGrid(12), true); }
-// The same frames without the renderer: the update's share.
-void BM_UpdateOnlyLargestShippedLevel(benchmark::State& state) { Frames(state, LargestShippedLevel().data, false); }
-void BM_UpdateOnlyFullGrid12(benchmark::State& state) { Frames(state, FullGrid(12), false); }
+constexpr int SHIPPED = 0;  // no grid: the largest shipped level itself
 
-void BM_OursLargestShippedLevel(benchmark::State& state) { OurSide(state, LargestShippedLevel().data); }
-void BM_OursFullGrid12(benchmark::State& state) { OurSide(state, FullGrid(12)); }
+void BM_FrameLargestShippedLevel(benchmark::State& state) { Frames(state, SHIPPED, true); }
+void BM_FrameFullGrid12(benchmark::State& state) { Frames(state, 12, true); }
+// The same frames without the renderer: the update's share.
+void BM_UpdateOnlyLargestShippedLevel(benchmark::State& state) { Frames(state, SHIPPED, false); }
+void BM_UpdateOnlyFullGrid12(benchmark::State& state) { Frames(state, 12, false); }
+
+void BM_OursLargestShippedLevel(benchmark::State& state) { OurSide(state, SHIPPED); }
+void BM_OursFullGrid12(benchmark::State& state) { OurSide(state, 12); }
 
 BENCHMARK(BM_OursLargestShippedLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OursFullGrid12)->Unit(benchmark::kMicrosecond);

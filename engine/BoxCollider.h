@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <optional>
 
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};

@@ -81,11 +81,23 @@ private:
     bool _destroyed = false;
     unsigned _hooks = 0;          // which of Start and the per-frame hooks the class overrides
     std::uint32_t _blockSize = 0; // the size of its block in the scene's pool
+    const void* _typeKey = nullptr;  // detail::TypeKey of the class it was made as
 };
 
 // Which of Start and the per-frame hooks a component class overrides, known at compile time. A
 // hook the class cannot expose (not public) counts as overridden.
 namespace detail {
+// One address per class, for an exact-type check that needs no RTTI walk: the class a
+// component was made as is known when it is added, so a lookup compares two pointers first.
+template <typename T>
+struct TypeKeyOf {
+    static constexpr char key = 0;
+};
+template <typename T>
+constexpr const void* TypeKey() {
+    return &TypeKeyOf<T>::key;
+}
+
 enum FrameHook : unsigned { HOOK_UPDATE = 1, HOOK_FIXED_UPDATE = 2, HOOK_LATE_UPDATE = 4, HOOK_START = 8 };
 template <typename T>
 constexpr bool InheritsStart = requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; };

@@ -41,6 +41,9 @@ public:
     bool isDestroying() const { return _destroyPending; }
     // Marked to outlive Scene::LoadScene (a root object).
     bool keptOnLoad() const { return _keptOnLoad; }
+    // Rises with every object its scene makes: the order of the scene's list of objects, known
+    // without searching it.
+    std::uint64_t creationOrder() const { return _creationOrder; }
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
@@ -48,6 +51,7 @@ public:
         static_assert(alignof(T) <= ObjectPool::GRAIN, "pool blocks are aligned to ObjectPool::GRAIN");
         T* raw = ::new (_pool->Allocate(sizeof(T))) T(std::forward<Args>(args)...);
         raw->_blockSize = static_cast<std::uint32_t>(sizeof(T));
+        raw->_typeKey = detail::TypeKey<T>();
         Attach(ComponentPtr(raw), detail::HooksOf<T>());
         return raw;
     }
@@ -55,7 +59,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -65,7 +69,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = As<T>(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -107,6 +111,23 @@ private:
     friend class Component;
     friend struct PooledComponentDelete;
 
+    // `component` as a T, or null. A component made as exactly T is one pointer comparison; a
+    // final class has no other kind, so for one the RTTI walk (which compares type names) is
+    // skipped entirely. Bases and interfaces still go through dynamic_cast.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (component->_typeKey == detail::TypeKey<T>()) return static_cast<T*>(component);
+            if constexpr (std::is_final_v<T>) {
+                return nullptr;
+            } else {
+                return dynamic_cast<T*>(component);
+            }
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -123,6 +144,7 @@ private:
 
     Scene* _scene;
     ObjectPool* _pool;  // the scene's; the object's control block keeps it alive
+    std::uint64_t _creationOrder = 0;
     Transform _transform;
     PoolVector<ComponentPtr> _components;
     bool _activeSelf = true;

@@ -72,7 +72,6 @@ void GestureSystem::Step() {
 }
 
 void GestureSystem::StepTaps(const std::vector<Touch>& touches) {
-    const double now = _scene->time().unscaledTime;
     auto find = [this](int fingerId) {
         return std::find_if(_taps.begin(), _taps.end(), [fingerId](const TapCandidate& c) { return c.fingerId == fingerId; });
     };
@@ -86,7 +85,6 @@ void GestureSystem::StepTaps(const std::vector<Touch>& touches) {
         TapCandidate candidate;
         candidate.fingerId = touch.fingerId;
         candidate.start = touch.position;
-        candidate.startTime = now;
         candidate.valid = touch.phase == TouchPhase::Began;
         _taps.push_back(candidate);
     }
@@ -113,16 +111,17 @@ void GestureSystem::StepTaps(const std::vector<Touch>& touches) {
         if (candidate == _taps.end()) continue;
         const TapCandidate finished = *candidate;
         _taps.erase(candidate);
-        if (touch.phase == TouchPhase::Ended && finished.valid) FinishTap(finished, now);
+        if (touch.phase == TouchPhase::Ended && finished.valid) FinishTap(finished, touch);
     }
 }
 
-void GestureSystem::FinishTap(const TapCandidate& candidate, double now) const {
+void GestureSystem::FinishTap(const TapCandidate& candidate, const Touch& lifted) const {
     TapRecognizer* recognizer = PickTapRecognizer(candidate.start);
     if (!recognizer) return;
     const float limit = recognizer->maxMovePoints * pixelsPerPoint();
     const bool still = candidate.farthest <= limit && candidate.othersFarthest <= limit;
-    const bool quick = now - candidate.startTime <= static_cast<double>(recognizer->maxSeconds) + CLOCK_EPSILON;
+    // Held for as long as the finger's own events say, not for as long as the frames took.
+    const bool quick = lifted.heldSeconds <= static_cast<double>(recognizer->maxSeconds) + CLOCK_EPSILON;
     if (still && quick) recognizer->Tap(candidate.start);
 }
 

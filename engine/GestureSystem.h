@@ -46,7 +46,6 @@ private:
     struct TapCandidate {
         int fingerId = 0;
         glm::vec2 start{0.0f};
-        double startTime = 0.0;
         float farthest = 0.0f;         // its own largest distance from start
         float othersFarthest = 0.0f;   // the largest move of another finger meanwhile
         bool valid = true;             // false when it was already down before the system saw it
@@ -59,7 +58,7 @@ private:
 
     void Step();
     void StepTaps(const std::vector<Touch>& touches);
-    void FinishTap(const TapCandidate& candidate, double now) const;
+    void FinishTap(const TapCandidate& candidate, const Touch& lifted) const;
     void StepGestures(const std::vector<Touch>& touches);
 
     Scene* _scene;

@@ -15,17 +15,24 @@ Input::Input(Scene& scene) : _scene(&scene) {
     scene.AddFrameHook(FramePhase::Input, [this] { Step(); });
 }
 
-void Input::QueueTouch(int fingerId, TouchAction action, const glm::vec2& position) {
+void Input::QueueTouch(int fingerId, TouchAction action, const glm::vec2& position, std::optional<double> eventSeconds) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
         Logs::Warn("Input: dropped a touch event of finger", fingerId, "at a position that is not a number");
         return;
     }
-    _queue.push_back({fingerId, action, position});
+    if (eventSeconds && !std::isfinite(*eventSeconds)) eventSeconds.reset();
+    _queue.push_back({fingerId, action, position, eventSeconds});
+}
+
+double Input::SecondsBetween(const Moment& from, const Moment& to) {
+    // A platform clock that stepped back counts as no time at all.
+    if (from.event && to.event) return std::max(*to.event - *from.event, 0.0);
+    return std::max(to.frame - from.frame, 0.0);
 }
 
 void Input::CancelAllTouches() {
     for (const Finger& finger : _fingers) {
-        if (!Finished(finger.touch.phase)) _queue.push_back({finger.touch.fingerId, TouchAction::Cancel, finger.touch.position});
+        if (!Finished(finger.touch.phase)) _queue.push_back({finger.touch.fingerId, TouchAction::Cancel, finger.touch.position, std::nullopt});
     }
 }
 
@@ -58,6 +65,7 @@ void Input::Step() {
         finger.framePosition = finger.touch.position;
         finger.touch.phase = TouchPhase::Stationary;
         finger.touch.deltaTime = time.unscaledDeltaTime;
+        finger.touch.heldSeconds = std::max(now - finger.start.frame, 0.0);
     }
 
     // A finger shows at most one change of phase per frame: once one of its events has to wait,
@@ -114,7 +122,8 @@ bool Input::Apply(const RawEvent& event, double now) {
 }
 
 void Input::Begin(const RawEvent& event, double now) {
-    const bool follows = _lastTapCount > 0 && now - _lastTapTime <= MULTI_TAP_SECONDS + CLOCK_EPSILON &&
+    const Moment moment{now, event.eventSeconds};
+    const bool follows = _lastTapCount > 0 && SecondsBetween(_lastTapTime, moment) <= MULTI_TAP_SECONDS + CLOCK_EPSILON &&
                          glm::distance(event.position, _lastTapPosition) <= MULTI_TAP_RADIUS_POINTS * PixelsPerPoint();
 
     Finger finger;
@@ -125,7 +134,7 @@ void Input::Begin(const RawEvent& event, double now) {
     finger.touch.overUI = IsOverUI(event.position);
     finger.framePosition = event.position;
     finger.startPosition = event.position;
-    finger.startTime = now;
+    finger.start = moment;
     _fingers.push_back(finger);
 }
 
@@ -134,10 +143,13 @@ void Input::End(Finger& finger, const RawEvent& event, double now) {
     touch.position = event.position;
     touch.phase = event.action == TouchAction::Up ? TouchPhase::Ended : TouchPhase::Canceled;
 
-    const bool quick = now - finger.startTime <= MULTI_TAP_SECONDS + CLOCK_EPSILON;
+    const Moment moment{now, event.eventSeconds};
+    touch.heldSeconds = SecondsBetween(finger.start, moment);
+
+    const bool quick = touch.heldSeconds <= MULTI_TAP_SECONDS + CLOCK_EPSILON;
     const bool still = glm::distance(event.position, finger.startPosition) <= MULTI_TAP_RADIUS_POINTS * PixelsPerPoint();
     if (touch.phase == TouchPhase::Ended && quick && still) {
-        _lastTapTime = now;
+        _lastTapTime = moment;
         _lastTapPosition = event.position;
         _lastTapCount = touch.tapCount;
     } else {

@@ -19,6 +19,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,13 @@ public:
     Input& operator=(const Input&) = delete;
 
     // From the platform: a position in screen pixels from the lower-left corner. A position that
-    // is not a finite number is dropped with a warning.
-    void QueueTouch(int fingerId, TouchAction action, const glm::vec2& position);
+    // is not a finite number is dropped with a warning. `eventSeconds` is when the event happened
+    // by the platform's own clock (any monotonic clock in seconds, the same for all its events):
+    // durations and the gaps between taps are measured on it, so a frame that is late to take
+    // the events does not make a tap a long press. Without it (or when it is not a finite
+    // number) the event counts at the real time of the frame that takes it.
+    void QueueTouch(int fingerId, TouchAction action, const glm::vec2& position,
+                    std::optional<double> eventSeconds = std::nullopt);
     // Queues a cancel for every finger down, as when the platform takes the touches away.
     void CancelAllTouches();
 
@@ -60,12 +66,21 @@ private:
         int fingerId;
         TouchAction action;
         glm::vec2 position;
+        std::optional<double> eventSeconds;
     };
+    // When something happened: the real time of the frame that took it and, when the platform
+    // stamped it, the event's own time. Two moments are compared on the event clock when both
+    // have it, else on the frame clock.
+    struct Moment {
+        double frame = 0.0;
+        std::optional<double> event;
+    };
+    static double SecondsBetween(const Moment& from, const Moment& to);
     struct Finger {
         Touch touch;
         glm::vec2 framePosition{0.0f};  // where it was at the end of the previous frame
         glm::vec2 startPosition{0.0f};
-        double startTime = 0.0;
+        Moment start;
     };
 
     void Step();
@@ -84,7 +99,7 @@ private:
     std::vector<Touch> _sceneTouches;
     Touch _noTouch;
     // The last tap, for tap counts.
-    double _lastTapTime = 0.0;
+    Moment _lastTapTime;
     glm::vec2 _lastTapPosition{0.0f};
     int _lastTapCount = 0;
 };

@@ -17,6 +17,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     _objects.push_back(std::allocate_shared<GameObject>(PoolAllocator<GameObject>(_pool), *this, std::move(name)));
     GameObject& object = *_objects.back();
+    object._creationOrder = _objectsMade++;
     if (parent) {
         object.transform().SetParent(parent, false);
     } else {

@@ -18,6 +18,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Time.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,13 +99,13 @@ public:
     T& AddService(Args&&... args) {
         auto service = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *service;
-        _services.push_back({TypeKey<T>(), service});
+        _services.push_back({detail::TypeKey<T>(), service});
         return ref;
     }
     template <typename T>
     T* GetService() const {
         for (const auto& entry : _services) {
-            if (entry.key == TypeKey<T>()) return static_cast<T*>(entry.service.get());
+            if (entry.key == detail::TypeKey<T>()) return static_cast<T*>(entry.service.get());
         }
         return nullptr;
     }
@@ -113,11 +114,6 @@ private:
     friend class GameObject;
     friend class Component;
 
-    template <typename T>
-    static const void* TypeKey() {
-        static const char key = 0;
-        return &key;
-    }
     struct ServiceEntry {
         const void* key;
         std::shared_ptr<void> service;
@@ -139,6 +135,7 @@ private:
     RoutineRunner _routines{_time};
     DelayedCalls _delayedCalls{_time};
     std::vector<std::shared_ptr<GameObject>> _objects;
+    std::uint64_t _objectsMade = 0;
     std::vector<Component*> _updaters;
     std::vector<Component*> _fixedUpdaters;
     std::vector<Component*> _lateUpdaters;

@@ -3,7 +3,7 @@
 // BoxCollider, and listen to OnTapped.
 //
 // The scene's GestureSystem decides what a tap is: a finger that goes down and comes up again
-// within maxSeconds, without moving more than maxMovePoints (1/160 inch each), while no other
+// within maxSeconds (by the touch events' own times where the platform stamps them), without moving more than maxMovePoints (1/160 inch each), while no other
 // finger down at the same time moved that far either (so the still finger of a pinch is no
 // tap). It then casts a ray from the main camera through the point where the finger went down
 // and taps the recognizer of the object that owns the nearest collider hit, or of its nearest

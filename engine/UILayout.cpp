@@ -73,16 +73,6 @@ Frame FrameOf(const GameObject& object, const Canvas* root, const glm::vec2& scr
 
 bool Visible(const GameObject& object) { return object.activeInHierarchy() && !object.isDestroying(); }
 
-// Where the object stands in the scene's creation order. Canvases are made early, so the search
-// ends near the front of the list; it runs only to break a tie in sorting order.
-std::size_t CreationIndex(const Scene& scene, const GameObject& object) {
-    const auto& objects = scene.objects();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i].get() == &object) return i;
-    }
-    return objects.size();
-}
-
 // What a node hands down to its children.
 struct Inherited {
     float alpha = 1.0f;
@@ -166,9 +156,9 @@ void UILayout::Collect(const Scene& scene, const glm::vec2& screenSize, std::vec
         if (Visible(object) && RootCanvas(object) == canvas) roots.push_back(canvas);
     }
     // Ties in sorting order draw in the order the canvases were made, as in the scene's list.
-    std::sort(roots.begin(), roots.end(), [&scene](const Canvas* a, const Canvas* b) {
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return CreationIndex(scene, a->gameObject()) < CreationIndex(scene, b->gameObject());
+        return a->gameObject().creationOrder() < b->gameObject().creationOrder();
     });
     for (Canvas* canvas : roots) Walk(canvas->gameObject(), nullptr, *canvas, -1, Inherited{}, screenSize, out);
 }

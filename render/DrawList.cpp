@@ -26,14 +26,21 @@ GeometryKind GeometryOf(MeshKind mesh) {
 
 void DrawList::Clear() {
     for (auto& bucket : _buckets) bucket.clear();
+    for (auto& origins : _origins) origins.clear();
     _instances.clear();
     _batches.clear();
     _shadows.clear();
     _boxInstances = 0;
 }
 
-std::vector<MeshInstance>& DrawList::Bucket(GeometryKind geometry, bool transparent) {
-    return _buckets[static_cast<std::size_t>(geometry) * 2 + (transparent ? 1 : 0)];
+std::size_t DrawList::Slot(GeometryKind geometry, bool transparent) const {
+    return static_cast<std::size_t>(geometry) * 2 + (transparent ? 1 : 0);
+}
+
+void DrawList::Put(GeometryKind geometry, bool transparent, const MeshInstance& instance, Origin origin) {
+    const std::size_t slot = Slot(geometry, transparent);
+    _buckets[slot].push_back(instance);
+    if (transparent) _origins[slot].push_back(origin);
 }
 
 void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
@@ -57,9 +64,10 @@ void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
     for (std::size_t pass = 0; pass < 2; ++pass) {
         const bool transparent = pass == 1;
         for (std::size_t kind = 0; kind < GEOMETRY_KIND_COUNT; ++kind) {
-            auto& bucket = Bucket(static_cast<GeometryKind>(kind), transparent);
+            const std::size_t slot = Slot(static_cast<GeometryKind>(kind), transparent);
+            const auto& bucket = _buckets[slot];
             if (bucket.empty()) continue;
-            if (transparent) SortBackToFront(bucket, cameraPosition);
+            if (transparent) SortBackToFront(slot, cameraPosition);
             _batches.push_back({static_cast<GeometryKind>(kind), transparent, _instances.size(), bucket.size()});
             _instances.insert(_instances.end(), bucket.begin(), bucket.end());
         }
@@ -82,12 +90,15 @@ void DrawList::Add(const MeshRenderer& renderer) {
     instance.surface = {dotted ? material.mainTextureScale : material.smoothness, material.metalness, marks,
                         dotted ? material.mainTextureOffset.x : static_cast<float>(material.pattern)};
     instance.emission = glm::vec4(material.emission, dotted ? material.mainTextureOffset.y : 0.0f);
-    Bucket(GeometryOf(renderer.mesh), transparent).push_back(instance);
+    Put(GeometryOf(renderer.mesh), transparent, instance, {renderer.gameObject().creationOrder(), 0});
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;
 }
 
 void DrawList::Add(const ParticleEmitter& emitter) {
+    const std::uint64_t object = emitter.gameObject().creationOrder();
+    std::uint32_t number = 0;
     for (const ParticleEmitter::Particle& piece : emitter.particles()) {
+        ++number;
         const float alpha = piece.color.a * piece.opacity;
         if (alpha < MIN_VISIBLE_ALPHA) continue;
         MeshInstance instance;
@@ -95,7 +106,7 @@ void DrawList::Add(const ParticleEmitter& emitter) {
                          glm::scale(glm::mat4(1.0f), glm::vec3(piece.size, 1.0f));
         instance.color = glm::vec4(glm::vec3(piece.color), alpha);
         instance.surface = {0.4f, 0.0f, 0.0f, 0.0f};
-        Bucket(GeometryKind::Quad, alpha < 1.0f).push_back(instance);
+        Put(GeometryKind::Quad, alpha < 1.0f, instance, {object, number});
     }
 }
 
@@ -104,15 +115,22 @@ void DrawList::Add(const GroundShadow& shadow) {
     _shadows.push_back({shadow.transform().position(), shadow.radius, shadow.color});
 }
 
-void DrawList::SortBackToFront(std::vector<MeshInstance>& bucket, const glm::vec3& cameraPosition) {
+void DrawList::SortBackToFront(std::size_t slot, const glm::vec3& cameraPosition) {
+    std::vector<MeshInstance>& bucket = _buckets[slot];
+    const std::vector<Origin>& origins = _origins[slot];
     _order.clear();
     for (std::size_t i = 0; i < bucket.size(); ++i) {
         const glm::vec3 offset = glm::vec3(bucket[i].model[3]) - cameraPosition;
-        _order.emplace_back(glm::dot(offset, offset), static_cast<std::uint32_t>(i));
+        _order.push_back({glm::dot(offset, offset), origins[i], static_cast<std::uint32_t>(i)});
     }
-    // Farthest first; equal distances keep scene order so the picture does not flicker.
-    std::stable_sort(_order.begin(), _order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Farthest first; equal distances in the order the objects were made (an emitter's pieces in
+    // their own order), so the picture does not flicker when a renderer is switched off and on.
+    std::stable_sort(_order.begin(), _order.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        if (a.origin.object != b.origin.object) return a.origin.object < b.origin.object;
+        return a.origin.piece < b.origin.piece;
+    });
     _sorted.clear();
-    for (const auto& [distance, index] : _order) _sorted.push_back(bucket[index]);
+    for (const Ranked& ranked : _order) _sorted.push_back(bucket[ranked.index]);
     bucket.swap(_sorted);
 }

@@ -56,14 +56,29 @@ public:
     std::size_t boxInstances() const { return _boxInstances; }
 
 private:
+    // Which object an instance belongs to (its creation order) and, for a particle, which piece
+    // of its emitter: the order of blended instances at equal distances, the same every frame
+    // whatever happens to the registries' order.
+    struct Origin {
+        std::uint64_t object = 0;
+        std::uint32_t piece = 0;
+    };
+    struct Ranked {
+        float distance;
+        Origin origin;
+        std::uint32_t index;
+    };
+
     void Add(const MeshRenderer& renderer);
     void Add(const ParticleEmitter& emitter);
     void Add(const GroundShadow& shadow);
-    std::vector<MeshInstance>& Bucket(GeometryKind geometry, bool transparent);
-    void SortBackToFront(std::vector<MeshInstance>& bucket, const glm::vec3& cameraPosition);
+    void Put(GeometryKind geometry, bool transparent, const MeshInstance& instance, Origin origin);
+    std::size_t Slot(GeometryKind geometry, bool transparent) const;
+    void SortBackToFront(std::size_t slot, const glm::vec3& cameraPosition);
 
     std::array<std::vector<MeshInstance>, 2 * GEOMETRY_KIND_COUNT> _buckets;
-    std::vector<std::pair<float, std::uint32_t>> _order;
+    std::array<std::vector<Origin>, 2 * GEOMETRY_KIND_COUNT> _origins;  // kept for blended buckets
+    std::vector<Ranked> _order;
     std::vector<MeshInstance> _sorted;
     std::vector<MeshInstance> _instances;
     std::vector<DrawBatch> _batches;

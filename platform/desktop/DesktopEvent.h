@@ -4,6 +4,8 @@
 // framebuffer pixels with the origin at the bottom left, the engine's screen convention.
 #include <glm/glm.hpp>
 
+#include <optional>
+
 enum class DesktopEventType { Touch, Pinch, Back };
 enum class DesktopTouchPhase { Began, Moved, Ended, Canceled };
 
@@ -13,4 +15,5 @@ struct DesktopEvent {
     DesktopTouchPhase phase = DesktopTouchPhase::Began; // Touch
     glm::vec2 position{0.0f};                          // Touch: the finger; Pinch: the centre
     float scale = 1.0f;                                // Pinch: above 1 spreads the fingers (zoom in)
+    std::optional<double> time;                        // Touch: when it happened, seconds on the platform's clock
 };

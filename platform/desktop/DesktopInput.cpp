@@ -14,26 +14,27 @@ glm::vec2 DesktopInput::ToPixels(glm::dvec2 cursor) const {
     return {static_cast<float>(pixels.x), static_cast<float>(static_cast<double>(_framebufferSize.y) - pixels.y)};
 }
 
-void DesktopInput::Touch(int finger, DesktopTouchPhase phase, glm::vec2 position) {
+void DesktopInput::Touch(int finger, DesktopTouchPhase phase, glm::vec2 position, std::optional<double> time) {
     DesktopEvent event;
     event.type = DesktopEventType::Touch;
     event.fingerId = finger;
     event.phase = phase;
     event.position = position;
+    event.time = time;
     _events.push_back(event);
 }
 
-void DesktopInput::Fingers(DesktopTouchPhase phase, glm::vec2 position) {
+void DesktopInput::Fingers(DesktopTouchPhase phase, glm::vec2 position, std::optional<double> time) {
     if (_drag == Drag::OneFinger) {
-        Touch(0, phase, position);
+        Touch(0, phase, position, time);
     } else if (_drag == Drag::TwoFingers) {
         const glm::vec2 half(TWO_FINGER_SPREAD * 0.5f, 0.0f);
-        Touch(0, phase, position - half);
-        Touch(1, phase, position + half);
+        Touch(0, phase, position - half, time);
+        Touch(1, phase, position + half, time);
     }
 }
 
-void DesktopInput::OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cursor) {
+void DesktopInput::OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cursor, std::optional<double> time) {
     const glm::vec2 position = ToPixels(cursor);
     const Drag wanted = button == MouseButton::Left ? Drag::OneFinger
                         : button == MouseButton::Right ? Drag::TwoFingers
@@ -43,19 +44,19 @@ void DesktopInput::OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cu
         if (_drag != Drag::None) return;   // one gesture at a time
         _drag = wanted;
         _last = position;
-        Fingers(DesktopTouchPhase::Began, position);
+        Fingers(DesktopTouchPhase::Began, position, time);
     } else if (_drag == wanted) {
-        Fingers(DesktopTouchPhase::Ended, position);
+        Fingers(DesktopTouchPhase::Ended, position, time);
         _drag = Drag::None;
     }
 }
 
-void DesktopInput::OnCursorMove(glm::dvec2 cursor) {
+void DesktopInput::OnCursorMove(glm::dvec2 cursor, std::optional<double> time) {
     if (_drag == Drag::None) return;   // a hovering mouse is no finger
     const glm::vec2 position = ToPixels(cursor);
     if (position == _last) return;
     _last = position;
-    Fingers(DesktopTouchPhase::Moved, position);
+    Fingers(DesktopTouchPhase::Moved, position, time);
 }
 
 void DesktopInput::OnScroll(double notches, glm::dvec2 cursor) {

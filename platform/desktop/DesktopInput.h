@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
 
 enum class MouseButton { Left, Right, Other };
@@ -18,8 +19,10 @@ public:
     // framebuffer pixels, which differ on high-density screens.
     void SetSizes(glm::ivec2 windowSize, glm::ivec2 framebufferSize);
 
-    void OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cursor);
-    void OnCursorMove(glm::dvec2 cursor);
+    // `time`: when the notification happened, in seconds on the platform's clock, passed on
+    // with the finger events it makes (a tap's length is measured on it).
+    void OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cursor, std::optional<double> time = std::nullopt);
+    void OnCursorMove(glm::dvec2 cursor, std::optional<double> time = std::nullopt);
     void OnScroll(double notches, glm::dvec2 cursor);
     void OnBack();
     // Fingers held when the window loses focus are cancelled: their release would never come.
@@ -32,8 +35,8 @@ private:
     enum class Drag { None, OneFinger, TwoFingers };
 
     glm::vec2 ToPixels(glm::dvec2 cursor) const;
-    void Touch(int finger, DesktopTouchPhase phase, glm::vec2 position);
-    void Fingers(DesktopTouchPhase phase, glm::vec2 position);
+    void Touch(int finger, DesktopTouchPhase phase, glm::vec2 position, std::optional<double> time);
+    void Fingers(DesktopTouchPhase phase, glm::vec2 position, std::optional<double> time = std::nullopt);
 
     glm::ivec2 _windowSize{1};
     glm::ivec2 _framebufferSize{1};

@@ -23,7 +23,7 @@ void DesktopTouchFeed::Feed(const std::vector<DesktopEvent>& events, Input& inpu
     for (const DesktopEvent& event : events) {
         switch (event.type) {
             case DesktopEventType::Touch:
-                input.QueueTouch(event.fingerId, ActionOf(event.phase), event.position);
+                input.QueueTouch(event.fingerId, ActionOf(event.phase), event.position, event.time);
                 break;
             case DesktopEventType::Pinch: {
                 if (!(event.scale > 0.0f) || !std::isfinite(event.scale)) break;

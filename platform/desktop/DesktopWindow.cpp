@@ -85,9 +85,10 @@ void DesktopWindow::InstallCallbacks() {
         const MouseButton which = button == GLFW_MOUSE_BUTTON_LEFT    ? MouseButton::Left
                                   : button == GLFW_MOUSE_BUTTON_RIGHT ? MouseButton::Right
                                                                       : MouseButton::Other;
-        Of(w)._input.OnMouseButton(which, action == GLFW_PRESS, {x, y});
+        // GLFW gives no event times: the time it hands the event over is the nearest there is.
+        Of(w)._input.OnMouseButton(which, action == GLFW_PRESS, {x, y}, glfwGetTime());
     });
-    glfwSetCursorPosCallback(_window, [](GLFWwindow* w, double x, double y) { Of(w)._input.OnCursorMove({x, y}); });
+    glfwSetCursorPosCallback(_window, [](GLFWwindow* w, double x, double y) { Of(w)._input.OnCursorMove({x, y}, glfwGetTime()); });
     glfwSetScrollCallback(_window, [](GLFWwindow* w, double, double notches) {
         double x = 0.0, y = 0.0;
         glfwGetCursorPos(w, &x, &y);

@@ -113,7 +113,9 @@ bool WebInput::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
         if (!point.isChanged) continue;
         const int finger = FingerOf(point.identifier);
         if (action == TouchAction::Up || action == TouchAction::Cancel) ReleaseFinger(point.identifier);
-        if (input && screen) input->QueueTouch(finger, action, ToScreen(*screen, point.clientX, point.clientY));
+        // The event's own time (ms on the page's clock), not the frame's: a frame that is late to
+        // take a quick tap does not make it a long press.
+        if (input && screen) input->QueueTouch(finger, action, ToScreen(*screen, point.clientX, point.clientY), event.timestamp / 1000.0);
     }
     return true;   // no scrolling, no zoom, no mouse events made up from the touch
 }
@@ -122,10 +124,11 @@ bool WebInput::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
     if (!_fingers.empty()) return false;   // a finger is down: this mouse is the browser's echo of it
     const glm::dvec2 cursor(static_cast<double>(event.clientX), static_cast<double>(event.clientY));
     const MouseButton button = event.button == 0 ? MouseButton::Left : event.button == 2 ? MouseButton::Right : MouseButton::Other;
+    const double seconds = event.timestamp / 1000.0;
     switch (eventType) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN: _mouse.OnMouseButton(button, true, cursor); return true;
-        case EMSCRIPTEN_EVENT_MOUSEUP: _mouse.OnMouseButton(button, false, cursor); return _mouse.dragging();
-        case EMSCRIPTEN_EVENT_MOUSEMOVE: _mouse.OnCursorMove(cursor); return false;
+        case EMSCRIPTEN_EVENT_MOUSEDOWN: _mouse.OnMouseButton(button, true, cursor, seconds); return true;
+        case EMSCRIPTEN_EVENT_MOUSEUP: _mouse.OnMouseButton(button, false, cursor, seconds); return _mouse.dragging();
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: _mouse.OnCursorMove(cursor, seconds); return false;
         default: return false;
     }
 }

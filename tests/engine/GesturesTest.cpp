@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,34 @@ TEST_F(GesturesTest, AShortStillTouchTapsTheNearestBoxOnly) {
         Frames(3);
         EXPECT_EQ(taps["front"], c.frontTaps) << c.name;
         EXPECT_EQ(taps["back"], 0) << c.name;
+    }
+}
+
+// A phone that is slow to draw takes a quick tap's events late; the tap is as long as the
+// events' own times say, not as long as the frames that took them.
+TEST_F(GesturesTest, ATapLastsAsLongAsItsEventsSayNotItsFrames) {
+    struct Case {
+        const char* name;
+        double downAt, upAt;        // the events' stamps; negative: not stamped
+        std::vector<float> frames;  // real seconds of the frames between them
+        bool upWithDown;            // both queued before the first frame
+        int frontTaps;
+    };
+    const Case cases[] = {
+        {"a slow frame between down and up", 10.0, 10.08, {DT, 0.8f}, false, 1},
+        {"down and up taken by one slow frame", 10.0, 10.05, {1.2f}, true, 1},
+        {"held by its stamps though the frames were quick", 10.0, 10.5, {DT, DT}, false, 0},
+        {"not stamped: the frames' clock", -1.0, -1.0, {DT, 0.8f}, false, 0},
+    };
+    const auto stamp = [](double at) { return at < 0.0 ? std::nullopt : std::optional<double>(at); };
+    for (const Case& c : cases) {
+        taps.clear();
+        input.QueueTouch(0, TouchAction::Down, CENTRE, stamp(c.downAt));
+        if (c.upWithDown) input.QueueTouch(0, TouchAction::Up, CENTRE, stamp(c.upAt));
+        for (const float seconds : c.frames) scene.Frame(DT, seconds);
+        if (!c.upWithDown) input.QueueTouch(0, TouchAction::Up, CENTRE, stamp(c.upAt));
+        Frames(3);
+        EXPECT_EQ(taps["front"], c.frontTaps) << c.name;
     }
 }
 

@@ -137,6 +137,39 @@ TEST_F(InputTest, QuickTapsCloseTogetherCountUp) {
     EXPECT_EQ(tap({400, 100}, 2), 1) << "too far";
 }
 
+TEST_F(InputTest, StampedEventsAreTimedOnTheirOwnClock) {
+    // Frames of a second each: by the frames' clock every touch would be long and no tap would
+    // follow another.
+    constexpr float SLOW = 1.0f;
+    struct Tap {
+        double downAt, upAt;
+        int tapCount;
+        double heldSeconds;
+    };
+    const Tap taps[] = {
+        {5.0, 5.1, 1, 0.1},
+        {5.25, 5.3, 2, 0.05},   // 0.15 s after the first one lifted
+        {5.4, 5.8, 3, 0.4},     // too long to be a tap itself ...
+        {5.9, 5.95, 1, 0.05},   // ... so it starts no series
+        {4.0, 3.0, 2, 0.0},     // a clock that steps back counts no time, not a negative one
+    };
+    for (const Tap& t : taps) {
+        input.QueueTouch(0, TouchAction::Down, {100, 100}, t.downAt);
+        scene.Frame(DT, SLOW);
+        EXPECT_EQ(input.GetTouch(0).tapCount, t.tapCount) << "down at " << t.downAt;
+        input.QueueTouch(0, TouchAction::Up, {100, 100}, t.upAt);
+        scene.Frame(DT, SLOW);
+        ASSERT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+        EXPECT_NEAR(input.GetTouch(0).heldSeconds, t.heldSeconds, 1e-9) << "down at " << t.downAt;
+    }
+    // A stamp that is not a number leaves the event to the frame's clock.
+    input.QueueTouch(0, TouchAction::Down, {100, 100}, NAN);
+    scene.Frame(DT, SLOW);
+    input.QueueTouch(0, TouchAction::Up, {100, 100}, NAN);
+    scene.Frame(DT, SLOW);
+    EXPECT_NEAR(input.GetTouch(0).heldSeconds, SLOW, 1e-6);
+}
+
 TEST_F(InputTest, CancellingEveryTouchEndsThemNextFrame) {
     input.QueueTouch(0, TouchAction::Down, {1, 1});
     input.QueueTouch(1, TouchAction::Down, {2, 2});

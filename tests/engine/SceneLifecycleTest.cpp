@@ -36,6 +36,15 @@ struct Recorder : Component {
 
 struct Plain : Component {};
 struct Other : Component {};
+
+// A lookup type of each kind: a base with a subclass, an interface, and final classes.
+struct Listener {
+    virtual ~Listener() = default;
+};
+struct Base : Component {};
+struct Derived final : Base, Listener {};
+struct Sealed final : Component {};
+struct OtherSealed final : Component {};
 }  // namespace
 
 TEST(SceneLifecycle, HooksRunInFrameOrder) {
@@ -108,6 +117,31 @@ TEST(SceneLifecycle, GetComponentsKeepsAttachmentOrder) {
     EXPECT_EQ(plains[0], first);
     EXPECT_EQ(plains[1], third);
     EXPECT_EQ(object.GetComponents<Component>().size(), 3u);
+}
+
+// The exact-type shortcut must not hide a subclass behind its base, nor find a final class by
+// anything but its own type.
+TEST(SceneLifecycle, GetComponentFindsByExactTypeBaseOrInterface) {
+    Scene scene;
+    GameObject& object = scene.CreateObject("o");
+    OtherSealed* otherSealed = object.AddComponent<OtherSealed>();
+    Derived* derived = object.AddComponent<Derived>();
+    Base* base = object.AddComponent<Base>();
+    Sealed* sealed = object.AddComponent<Sealed>();
+
+    EXPECT_EQ(object.GetComponent<Sealed>(), sealed) << "past three components of other types";
+    EXPECT_EQ(object.GetComponent<OtherSealed>(), otherSealed);
+    EXPECT_EQ(object.GetComponent<Derived>(), derived);
+    EXPECT_EQ(object.GetComponent<Base>(), derived) << "a subclass counts as its base, in attachment order";
+    EXPECT_EQ(object.GetComponent<Listener>(), derived);
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{derived, base}));
+    EXPECT_EQ(object.GetComponents<Component>().size(), 4u);
+
+    GameObject& bare = scene.CreateObject("bare");
+    bare.AddComponent<Base>();
+    EXPECT_EQ(bare.GetComponent<Derived>(), nullptr) << "a base is not its subclass";
+    EXPECT_EQ(bare.GetComponent<Sealed>(), nullptr);
+    EXPECT_EQ(bare.GetComponent<Listener>(), nullptr);
 }
 
 TEST(SceneLifecycle, DelayedDestroyRemovesObjectAndHandleReportsIt) {

@@ -5,6 +5,7 @@
 #include "engine/ScaleRecognizer.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopTouchFeed.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,21 @@ TEST_F(DesktopTouchFeedTest, TouchesPassAndBackCallsBack) {
     EXPECT_EQ(input.GetTouch(0).position, glm::vec2(10.0f, 20.0f));
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(backs, 1);
+}
+
+// The window's click carries the times it was handed over at to the engine's touches, so a slow
+// frame between the press and the release leaves it a quick one.
+TEST_F(DesktopTouchFeedTest, AClickIsTimedByItsEventsNotItsFrames) {
+    DesktopInput mouse;
+    mouse.SetSizes({1080, 1920}, {1080, 1920});
+    mouse.OnMouseButton(MouseButton::Left, true, {100, 100}, 7.0);
+    mouse.OnMouseButton(MouseButton::Left, false, {100, 100}, 7.05);
+    feed.Feed(mouse.TakeEvents(), input);
+    scene.Frame(1.0f / 60.0f, 0.8f);
+    scene.Frame(1.0f / 60.0f, 0.8f);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_NEAR(input.GetTouch(0).heldSeconds, 0.05, 1e-9);
 }
 
 TEST_F(DesktopTouchFeedTest, LosingFocusLiftsThePinch) {

@@ -95,6 +95,34 @@ TEST(DrawList, BlendedMeshesAfterOpaqueBackToFront) {
     EXPECT_EQ(order, (std::vector<float>{9.0f, 5.0f, 2.0f, 1.0f, -4.0f}));
 }
 
+// Blended boxes at one distance from the camera keep the order their objects were made in,
+// whatever the renderers' registry did meanwhile (switching one off and on moves it in there).
+TEST(DrawList, BlendedMeshesAtEqualDistanceKeepCreationOrder) {
+    Scene scene;
+    std::vector<MeshRenderer*> boxes;
+    const glm::vec3 around[] = {{5, 0, -30}, {-5, 0, -30}, {0, 5, -30}, {0, -5, -30}};
+    for (std::size_t i = 0; i < std::size(around); ++i) {
+        MeshRenderer& box = AddMesh(scene, around[i]);
+        box.material.color = glm::vec4(static_cast<float>(i) / 4.0f, 0.0f, 0.0f, 0.5f);
+        boxes.push_back(&box);
+    }
+    scene.Start();
+    auto reds = [&scene] {
+        DrawList list;
+        list.Collect(scene, CAMERA);
+        std::vector<float> order;
+        for (const MeshInstance& instance : list.instances()) order.push_back(instance.color.r);
+        return order;
+    };
+    const std::vector<float> made{0.0f, 0.25f, 0.5f, 0.75f};
+    EXPECT_EQ(reds(), made);
+    for (MeshRenderer* box : {boxes[0], boxes[2]}) {
+        box->SetEnabled(false);
+        box->SetEnabled(true);
+        EXPECT_EQ(reds(), made);
+    }
+}
+
 // Confetti pieces become quad instances with their own colour, fading ones blended.
 TEST(DrawList, ConfettiPiecesAreQuads) {
     Scene scene;

@@ -2,6 +2,10 @@
 // phone's shape (390 x 844 CSS pixels at 3 device pixels each, touch, mobile) rendering WebGL 2
 // through SwiftShader, real touches sent through the DevTools protocol, the runner's protocol
 // on the page, and a look at the canvas's pixels.
+//
+// The tests run on slow machines too (two busy cores draw a frame of 1170 x 2532 pixels in
+// software in a tenth of a second or more), so they wait for what they need to see, never for a
+// fixed time; tests that do not look at the picture's sharpness may ask for fewer device pixels.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -24,9 +28,9 @@ function findChromium() {
   throw new Error('no chromium on PATH (scripts/packages.txt installs Debian\'s); or set CHROMIUM');
 }
 
-// Starts the server (of `site`, the web build unless told) and the browser; `close()` ends both
-// and removes the browser's profile.
-export async function startBrowser(site = SITE) {
+// Starts the server (of `site`, the web build unless told) and the browser, `scale` device pixels
+// to a CSS pixel; `close()` ends both and removes the browser's profile.
+export async function startBrowser(site = SITE, { scale = PHONE.scale } = {}) {
   if (!existsSync(path.join(site, 'index.html'))) {
     throw new Error(`no web build at ${site}: cmake --preset web && cmake --build --preset web`);
   }
@@ -40,13 +44,14 @@ export async function startBrowser(site = SITE) {
       '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
       '--disable-quic', '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
     viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.scale,
+    deviceScaleFactor: scale,
     isMobile: true,
     hasTouch: true,
     serviceWorkers: 'allow',
   });
   return {
     origin,
+    scale,
     context: browser,
     async close() {
       await browser.close();
@@ -111,29 +116,37 @@ export async function frames(page, count = 2) {
 // Real touch events, as a phone sends them. Points are CSS pixels; `fingers` are [{x, y}] whose
 // index is the finger's identifier.
 export class Touch {
-  constructor(page, session) {
+  constructor(page, session, scale) {
     this.page = page;
     this.session = session;
+    this.scale = scale;
   }
 
   static async on(page) {
-    return new Touch(page, await page.context().newCDPSession(page));
+    return new Touch(page, await page.context().newCDPSession(page), await page.evaluate(() => devicePixelRatio));
   }
 
-  async send(type, fingers) {
+  // `at`: when the finger did it, in seconds since 1970 (the protocol's clock); now unless told.
+  async send(type, fingers, at) {
     await this.session.send('Input.dispatchTouchEvent', {
       type,
       touchPoints: fingers.map((f, id) => ({ x: f.x, y: f.y, id, radiusX: 4, radiusY: 4, force: 1 })),
+      ...(at === undefined ? {} : { timestamp: at }),
     });
   }
 
-  // Down and at once up: the game sees the finger begin in one frame and end in the next. A tap
-  // must be shorter than 0.3 s, and waiting on the page between the two can take longer than
-  // that with software rendering on a busy machine.
-  // Both are sent at once, so the second does not wait for a busy page to take the first.
+  // A finger down and up again 60 ms later, as a quick tap on a phone. Both events are sent at
+  // once, stamped with those times: a busy page takes them late, as a phone that is slow to draw
+  // does, and the game times the tap by the events' own stamps.
   async tap(x, y) {
-    await Promise.all([this.send('touchStart', [{ x, y }]), this.send('touchEnd', [])]);
+    const at = Date.now() / 1000;
+    await Promise.all([this.send('touchStart', [{ x, y }], at), this.send('touchEnd', [], at + 0.06)]);
     await frames(this.page, 2);
+  }
+
+  // A screen point of the game (device pixels, origin top left) as a CSS point of this page.
+  toCss(point) {
+    return toCss(point, this.scale);
   }
 
   // Moves the fingers from `from` to `to` in `steps` moves, a frame or two apart.
@@ -151,9 +164,34 @@ export class Touch {
   }
 }
 
-// A screen point of the game (device pixels, origin top left) as a CSS point of the page.
-export function toCss(point) {
-  return { x: point.x / PHONE.scale, y: point.y / PHONE.scale };
+// A screen point of the game (device pixels, origin top left) as a CSS point of a page with
+// `scale` device pixels to a CSS pixel.
+export function toCss(point, scale = PHONE.scale) {
+  return { x: point.x / scale, y: point.y / scale };
+}
+
+// The point (CSS pixels) where a finger presses the button NAME, once the button is on view and
+// has come to rest: a screen slides in on the game's clock, which a slow frame holds back, so the
+// button's centre is asked for until two frames in a row give the same point. `poll(test, what)`
+// waits for a state as waitState does (a test that keeps what each state lists passes its own).
+export async function restingButton(page, name, poll = (test, what) => waitState(page, test, what)) {
+  await poll((s) => s.buttons.includes(name), `the button ${name} to be on view`);
+  const end = Date.now() + 30000;
+  let last = null;
+  for (;;) {
+    const where = await command(page, `where ${name}`);
+    if (where.ok && last && where.x === last.x && where.y === last.y) return where;
+    if (Date.now() > end) throw new Error(`the button ${name} did not come to rest: ${JSON.stringify(where)}`);
+    last = where.ok ? where : null;
+    await frames(page, 1);
+  }
+}
+
+// A finger's tap on the button NAME, once it is on view and at rest.
+export async function press(page, touch, name, poll) {
+  const where = await restingButton(page, name, poll);
+  const css = touch.toCss(where);
+  await touch.tap(css.x, css.y);
 }
 
 // The page's pixels, as the compositor shows them: { width, height, rgba }.

@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { mkdirSync } from 'node:fs';
 import {
-  ROOT, PHONE, Touch, colourCount, command, frames, openGame, pixels, reload, startBrowser, state, toCss, waitState,
+  ROOT, PHONE, Touch, colourCount, command, frames, openGame, pixels, press as pressOn, reload, startBrowser, state,
+  waitState,
 } from './browser.mjs';
 
 const PICTURES = path.join(ROOT, 'build/web/pictures');
@@ -30,26 +31,22 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     if (browser) await browser.close();
   });
 
-  // A finger on the button named NAME, once a finger can reach it.
-  async function press(name) {
-    await waitState(page, (s) => s.buttons.includes(name), `the button ${name} to be on view`);
-    const where = await command(page, `where ${name}`);
-    assert.ok(where.ok, JSON.stringify(where));
-    const css = toCss(where);
-    await touch.tap(css.x, css.y);
-  }
+  // A finger on the button named NAME, once a finger can reach it and it has come to rest.
+  const press = (name) => pressOn(page, touch, name);
 
-  // Starts level N through the runner and waits until its intro is over, with the main menu
-  // gone (its PLAY button pressed) so that touches reach the pillar.
-  async function playLevel(level) {
+  // Starts a level through the runner's `line` (`play N`, `buildline ...`) and waits until
+  // `ready(state)` holds with the level playable, with the main menu gone (its PLAY button
+  // pressed) so that touches reach the pillar.
+  async function start(line, ready, what) {
     if ((await state(page)).screens.includes('MainMenu')) {
       await press('Play');
       await waitState(page, (s) => !s.screens.includes('MainMenu'), 'the main menu to go');
     }
-    const answer = await command(page, `play ${level}`);
+    const answer = await command(page, line);
     assert.ok(answer.ok, JSON.stringify(answer));
-    return waitState(page, (s) => s.level === level && s.state === 'OnPlay', `level ${level} to be playable`);
+    return waitState(page, (s) => ready(s) && s.state === 'OnPlay', what);
   }
+  const playLevel = (level) => start(`play ${level}`, (s) => s.level === level, `level ${level} to be playable`);
 
   test('loads with a drawn, phone-sized canvas and no console error', async () => {
     const size = await page.evaluate(() => {
@@ -86,19 +83,13 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
       const point = await command(page, `point ${x} ${y} ${z}`);
       assert.ok(point.ok, JSON.stringify(point));
       const remain = s.remain;
-      const css = toCss(point);
-      // A tap is down and up within 0.3 s of the game's clock; under software rendering on a busy
-      // machine one frame can take that long, so a tap that came out as a long press is tried
-      // again, as a player would.
-      for (let tries = 1; ; ++tries) {
-        await touch.tap(css.x, css.y);
-        try {
-          s = await waitState(page, (n) => n.remain < remain, `the box at ${x} ${y} ${z} to leave`, 3000);
-          break;
-        } catch (error) {
-          if (tries === 3) throw error;
-        }
-      }
+      const moves = s.moves;
+      const css = touch.toCss(point);
+      // One tap frees the box, however slow the frames that take it.
+      await touch.tap(css.x, css.y);
+      s = await waitState(page, (n) => n.moves < moves, `the tap on the box at ${x} ${y} ${z} to count`);
+      assert.equal(s.remain, remain - 1, `the box at ${x} ${y} ${z} left`);
+      assert.equal(s.moves, moves - 1, 'one tap, one move');
       assert.equal(s.cells[cell], '0');
       if (taps === 0) await pixels(page, path.join(PICTURES, 'level-1-after-a-tap.png'));
     }
@@ -114,6 +105,27 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     const kept = ({ currentLevelData, ...rest }) => rest;   // the next level is built anew
     assert.deepEqual(kept(reloaded.profile), kept(won));
     assert.equal(reloaded.level, 2);
+  });
+
+  // A phone that is slow to draw takes a quick tap's touchstart and touchend late, and one frame
+  // lies between the frame that sees the finger go down and the one that sees it lift: the tap
+  // is as long as its events say (60 ms), not as long as that frame (more than 0.3 s).
+  test('a quick tap still frees its box when a slow frame comes between its down and its up', async () => {
+    let s = await start('buildline 1|3|1|550', (n) => n.cells === '550', 'the row of two boxes');
+    const point = await command(page, 'point 0 0 0');
+    assert.ok(point.ok, JSON.stringify(point));
+    // Once the touchstart is in, the frame after the one that takes it is held up for 0.6 s.
+    await page.evaluate(() => {
+      document.getElementById('canvas').addEventListener('touchstart', () => requestAnimationFrame(() => {
+        const end = performance.now() + 600;
+        while (performance.now() < end) { /* a frame that takes long to draw */ }
+      }), { once: true });
+    });
+    const moves = s.moves;
+    const css = touch.toCss(point);
+    await touch.tap(css.x, css.y);
+    s = await waitState(page, (n) => n.moves < moves, 'the tap to count', 10000);
+    assert.equal(s.cells, '050', 'the free box left, the one behind it stays');
   });
 
   test('a one-finger drag on level 5 turns the pillar', async () => {

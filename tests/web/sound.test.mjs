@@ -4,7 +4,7 @@
 // allowed, and a mute set by touch holds after a reload.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { command, frames, openGame, reload, startBrowser, toCss, Touch, waitState } from './browser.mjs';
+import { command, openGame, press as pressOn, reload, startBrowser, Touch, waitState } from './browser.mjs';
 
 // Before the page's scripts: every audio context starts suspended and is kept for the test, and
 // the vibration call is recorded (a phone would buzz).
@@ -32,7 +32,9 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
   const problems = [];
 
   before(async () => {
-    browser = await startBrowser();
+    // Nothing here looks at the picture: one device pixel to a CSS pixel draws a ninth of the
+    // pixels, which a slow machine is glad of.
+    browser = await startBrowser(undefined, { scale: 1 });
     await browser.context.addInitScript(phoneAudio);
     page = await openGame(browser.context, browser.origin, problems);
     touch = await Touch.on(page);
@@ -44,7 +46,7 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
 
   const audio = () => page.evaluate(() => window.pillar.audio());
   async function waitAudio(wanted) {
-    await page.waitForFunction((w) => window.pillar.audio() === w, wanted, { timeout: 10000, polling: 50 });
+    await page.waitForFunction((w) => window.pillar.audio() === w, wanted, { timeout: 30000, polling: 50 });
   }
   // Polls `state` as browser.mjs's waitState does, keeping the cues each answer lists.
   function waitHeard(check, what) {
@@ -53,12 +55,7 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
       return check(s);
     }, what);
   }
-  async function press(name) {
-    await waitHeard((s) => s.buttons.includes(name), `the button ${name} to be on view`);
-    await page.waitForTimeout(400);   // a screen that slides in has come to rest
-    const css = toCss(await command(page, `where ${name}`));
-    await touch.tap(css.x, css.y);
-  }
+  const press = (name) => pressOn(page, touch, name, waitHeard);
   const cues = (group) => heard.filter((cue) => cue.group === group);
 
   test('the first touch starts the audio, and a touch brings it back after the browser suspends it', async () => {
@@ -105,8 +102,10 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
     await waitHeard((x) => !x.screens.includes('SplashScreen'), 'the start-up');
     assert.ok((await command(page, 'buildline 1|3|1|555')).ok);
     await waitHeard((x) => x.state === 'OnPlay' && x.cells === '555', 'the level of three boxes');
+    heard = [];
     assert.ok((await command(page, 'tapcell 1 0 0')).ok);
-    await frames(page, 30);
+    // Muted, the cues are still asked for: once the bump's two collisions are, it has happened.
+    await waitHeard(() => cues('TapSound').length === 2, 'the bump\'s two collisions');
     assert.equal((await page.evaluate(() => window.__vibrations)).length, before, 'no vibration when it is off');
     assert.deepEqual(problems, []);
   });

@@ -40,7 +40,7 @@ test('a new build replaces the files of the old one, all of them at once', { tim
   const site = path.join(folder, 'site');
   rebuild('build one');
   const first = versionOf(site);
-  browser = await startBrowser(site);
+  browser = await startBrowser(site, { scale: 1 });   // the files matter here, not the picture
   const page = await openGame(browser.context, browser.origin);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 })
