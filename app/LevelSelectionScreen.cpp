@@ -72,9 +72,17 @@ void BuildLevelItem(GameObject& root) {
 struct TabSetup {
     const char* name;        // Easy, Medium, Hard
     int rows;
+    int landscapeColumns;    // so no band needs more than five rows sideways
 };
 
-TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& setup, const Template& itemTemplate) {
+// Sideways the screen reads as two columns: the title, the tabs and the current-level button on
+// the left, the band's grid (a little smaller) on the right, all clear of the banner.
+constexpr float SIDE_COLUMN_X = -560.0f;
+constexpr float SIDE_GRID_X = 400.0f;
+constexpr float SIDE_GRID_SCALE = 0.85f;
+
+TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& setup, const Template& itemTemplate,
+                             ShapeLayout& shape) {
     GameObject& tab = ScreenWidgets::Stretched(scene, parent, std::string("LevelsTab") + setup.name);
     TabLevelController& controller = *tab.AddComponent<TabLevelController>();
     controller.levelItemTemplate = &itemTemplate;
@@ -88,6 +96,15 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
     layout.spacing = glm::vec2(ITEM_GAP);
     layout.columns = ITEM_COLUMNS;
     controller.content = &grid.transform();
+    const int items = setup.rows * ITEM_COLUMNS;
+    const int sideRows = (items + setup.landscapeColumns - 1) / setup.landscapeColumns;
+    shape.Landscape(*grid.GetComponent<RectTransform>(),
+                    {{0.5f, 1.0f},
+                     {SIDE_GRID_X, -60.0f},
+                     {static_cast<float>(setup.landscapeColumns) * (ITEM_SIZE + ITEM_GAP), static_cast<float>(sideRows) * (ITEM_SIZE + ITEM_GAP)},
+                     {0.5f, 1.0f},
+                     SIDE_GRID_SCALE});
+    shape.LandscapeColumns(layout, setup.landscapeColumns);
 
     Button& current = ScreenWidgets::MakeButton(scene, tab.transform(), std::string("LevelCurrent") + setup.name,
                                                 {{0.5f, 0.0f}, {0.0f, 330.0f}, {620.0f, 150.0f}}, UiColors::PLAY,
@@ -97,6 +114,7 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
         if (target) target->OnClickPlayCurrentLevel();
     });
     controller.buttonCurrentLevel = &current.gameObject();
+    shape.Landscape(*current.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 270.0f}, {620.0f, 150.0f}});
     // Each time the tab shows, the button fades in and takes no press until its fade begins.
     FadeInColor& fade = *current.gameObject().AddComponent<FadeInColor>();
     fade.image = current.gameObject().GetComponent<Image>();
@@ -122,18 +140,20 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
                               UiColors::PANEL, ImageShape::Circle, 0.0f, "\u2190", 80.0f, [nav] {
                                   if (nav) nav->OnClickBack();
                               });
-    ScreenWidgets::Label(scene, content, "LevelSelectionTitle", "LEVELS", 96.0f, UiColors::TEXT,
-                         {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
+    ShapeLayout& shape = *screen.shape;
+    Text& title = ScreenWidgets::Label(scene, content, "LevelSelectionTitle", "LEVELS", 96.0f, UiColors::TEXT,
+                                       {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
+    shape.Landscape(*title.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {SIDE_COLUMN_X + 60.0f, -130.0f}, {400.0f, 120.0f}});
 
     SceneTemplates* kept = scene.GetService<SceneTemplates>();
     if (!kept) kept = &scene.AddService<SceneTemplates>();
     kept->levelItem = Template{"LevelItem", BuildLevelItem};
     const Template& templates = kept->levelItem;
-    const std::array<TabSetup, 3> setups{TabSetup{"Easy", 2}, TabSetup{"Medium", 4}, TabSetup{"Hard", 6}};
+    const std::array<TabSetup, 3> setups{TabSetup{"Easy", 2, 5}, TabSetup{"Medium", 4, 5}, TabSetup{"Hard", 6, 6}};
     const std::array<const char*, 3> captions{"1-10", "11-30", "31-60"};
     std::array<TabLevelController*, 3> tabs{};
     for (std::size_t i = 0; i < setups.size(); ++i) {
-        tabs[i] = &BuildTab(scene, content, setups[i], templates);
+        tabs[i] = &BuildTab(scene, content, setups[i], templates, shape);
         const int index = static_cast<int>(i);
         const Ref<UILevelSelectionController> target = &selection;
         Button& tab = ScreenWidgets::MakeButton(scene, content, std::string("LevelTab") + setups[i].name,
@@ -143,6 +163,8 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
                                                     GameEvents::UIButtonPressed.Raise();
                                                 });
         selection.tabButtonImages[i] = tab.gameObject().GetComponent<Image>();
+        shape.Landscape(*tab.gameObject().GetComponent<RectTransform>(),
+                        {{0.5f, 1.0f}, {SIDE_COLUMN_X, -300.0f - static_cast<float>(index) * 140.0f}, {300.0f, 110.0f}});
     }
     selection.tabLevelEasy = tabs[0];
     selection.tabLevelMedium = tabs[1];

@@ -61,7 +61,8 @@ GameObject& CanvasObject(Scene& scene, const char* name, int sortingOrder, Trans
     return object;
 }
 
-// A caption over a value, as the top bar shows the level and the moves.
+// A caption over a value, as the top bar shows the level and the moves. The block's value label
+// is returned; its caption is the block's first child.
 Text& Counter(Scene& scene, Transform& parent, const char* captionName, const char* caption, const char* name,
               const Place& place, const glm::vec4& color, TextAlignment alignment) {
     GameObject& block = ScreenWidgets::Widget(scene, parent, std::string(name) + "Block", place);
@@ -112,16 +113,21 @@ void BuildCoinBar(Scene& scene, Transform& parent) {
 
 // The pause panel over the play area with its resume and restart buttons (the menu button comes
 // with the navigation, under them); the pause buttons' controller shows it while the level is paused.
-Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& controls) {
+// In landscape the column closes up, so its last button stays over the banner.
+Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& controls, ShapeLayout& shape) {
     GameObject& panel = ScreenWidgets::Stretched(scene, parent, "PausePanel");
     ScreenWidgets::Fill(panel, PAUSE_DIM, ImageShape::Rect, 0.0f, true);
-    ScreenWidgets::Label(scene, panel.transform(), "PausedLabel", "PAUSED", 120.0f, UiColors::TEXT,
-                         {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 160.0f}});
+    Text& paused = ScreenWidgets::Label(scene, panel.transform(), "PausedLabel", "PAUSED", 120.0f, UiColors::TEXT,
+                                        {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 160.0f}});
+    shape.Landscape(*paused.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, 340.0f}, {860.0f, 160.0f}});
     Button& resume = ScreenWidgets::MakeButton(scene, panel.transform(), "ResumeButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 160.0f}},
                                                UiColors::PLAY, ImageShape::RoundedRect, 80.0f, "RESUME", 64.0f, nullptr);
+    shape.Landscape(*resume.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, 165.0f}, {480.0f, 160.0f}});
     controls._restartGameButton = &ScreenWidgets::MakeButton(scene, panel.transform(), "PauseRestart",
                                                              {{0.5f, 0.5f}, {0.0f, -190.0f}, {480.0f, 140.0f}}, UiColors::ACCENT,
                                                              ImageShape::RoundedRect, 70.0f, "RESTART", 56.0f, nullptr);
+    shape.Landscape(*controls._restartGameButton->gameObject().GetComponent<RectTransform>(),
+                    {{0.5f, 0.5f}, {0.0f, -10.0f}, {480.0f, 140.0f}});
     panel.SetActive(false);
     controls.pausePanel = &panel;
     return resume;
@@ -136,12 +142,23 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
     // its place over the banner and the counters their size.
     screen.root->GetComponent<CanvasScaler>()->fitTurnedReference = true;
     Transform& root = *screen.content;
+    ShapeLayout& shape = *screen.shape;
     UIGamePlayController& display = *screen.root->AddComponent<UIGamePlayController>();
     display.txtLevel = &Counter(scene, root, "LevelCaption", "LEVEL", "LevelLabel", {{0.0f, 1.0f}, {56.0f, -56.0f}, {280.0f, 150.0f}, {0.0f, 1.0f}},
                                 UiColors::TEXT, TextAlignment::MiddleLeft);
     display.txtNumberMoves = &Counter(scene, root, "MovesCaption", "MOVES", "MovesLabel", {{0.5f, 1.0f}, {0.0f, -56.0f}, {300.0f, 150.0f}, {0.5f, 1.0f}},
                                       UiColors::ACCENT, TextAlignment::MiddleCenter);
     BuildRankBar(scene, root, display);
+    // In landscape the moves go under the level at the left, and the rank bar to the top's
+    // middle, so the pillar has the screen's whole height between the sides.
+    Transform& moves = *display.txtNumberMoves->transform().parent();
+    shape.Landscape(*moves.gameObject().GetComponent<RectTransform>(), {{0.0f, 1.0f}, {56.0f, -236.0f}, {300.0f, 150.0f}, {0.0f, 1.0f}});
+    for (Transform* label : moves.children()) {
+        if (Text* text = label->gameObject().GetComponent<Text>()) shape.LandscapeAlignment(*text, TextAlignment::MiddleLeft);
+    }
+    if (Transform* rank = root.Find("RankRow")) {
+        shape.Landscape(*rank->gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {0.0f, -104.0f}, {760.0f, 96.0f}});
+    }
     BuildCoinBar(scene, root);
 
     Button& pause = ScreenWidgets::MakeButton(scene, root, "PauseButton", {{1.0f, 1.0f}, {-56.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
@@ -150,7 +167,7 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
         ScreenWidgets::Fill(ScreenWidgets::Widget(scene, pause.transform(), "Bar", {{0.5f, 0.5f}, {x, 0.0f}, {18.0f, 54.0f}}),
                             UiColors::TEXT, ImageShape::RoundedRect, 5.0f);
     }
-    Button& resume = BuildPausePanel(scene, screen.slide->transform(), controls);   // over the whole screen
+    Button& resume = BuildPausePanel(scene, screen.slide->transform(), controls, shape);   // over the whole screen
     controls._pauseGameButton = &pause;
     controls._resumeGameButton = &resume;
     return display;

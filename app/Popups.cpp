@@ -8,7 +8,9 @@
 #include "engine/Text.h"
 #include "ui/PopupGoldBoxController.h"
 #include "ui/PopupRankUpController.h"
+#include "ui/LevelEndLayout.h"
 #include "ui/RatingPopup.h"
+#include "ui/ShapeLayout.h"
 
 #include <string>
 
@@ -51,12 +53,20 @@ GameObject& BuildPopupRankUp(Scene& scene, GameObject& canvas) {
     CanvasGroup* group = root.AddComponent<CanvasGroup>();
     PopupRankUpController* popup = root.AddComponent<PopupRankUpController>();
     popup->canvasGroup = group;
-    Label(scene, root, "RankUpTitle", "RANK UP!", 0.87f, 96.0f, WHITE);
+    Text& title = Label(scene, root, "RankUpTitle", "RANK UP!", 0.87f, 96.0f, WHITE);
     Image& badge = Shape(scene, root, "RankUpBadge", 0.79f, {170.0f, 170.0f}, GOLD, ImageShape::Circle);
     Inset(scene, badge.gameObject(), "RankUpStar", 26.0f, WHITE, ImageShape::Star);
     popup->lblRank = &Label(scene, root, "RankUpRank", "", 0.725f, 60.0f, GOLD);
     popup->buttonClose = &ButtonAt(scene, root, "RankUpClose", "CONTINUE", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->buttonClose->SetActive(false);
+    // Where the screen is too low for titles above the medium rectangle and the button under it
+    // (landscape), they go to its sides.
+    LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
+    layout.keepTallPlaces = true;
+    layout.AddLabel(title);
+    layout.AddFigure(*badge.gameObject().GetComponent<RectTransform>());
+    layout.AddLabel(*popup->lblRank);
+    layout.AddButton(*popup->buttonClose->GetComponent<RectTransform>());
     return root;
 }
 
@@ -65,12 +75,19 @@ GameObject& BuildPopupGoldBox(Scene& scene, GameObject& canvas) {
     CanvasGroup* group = root.AddComponent<CanvasGroup>();
     PopupGoldBoxController* popup = root.AddComponent<PopupGoldBoxController>();
     popup->canvasGroup = group;
-    Label(scene, root, "GoldBoxTitle", "GOLD BOX!", 0.87f, 96.0f, WHITE);
+    Text& title = Label(scene, root, "GoldBoxTitle", "GOLD BOX!", 0.87f, 96.0f, WHITE);
     Image& box = Shape(scene, root, "GoldBoxIcon", 0.79f, {160.0f, 160.0f}, GOLD_DARK, ImageShape::RoundedRect, 34.0f);
     Inset(scene, box.gameObject(), "GoldBoxFace", 14.0f, GOLD, ImageShape::RoundedRect, 24.0f);
-    Label(scene, root, "GoldBoxCoins", "+25 COINS", 0.725f, 60.0f, GOLD);
-    ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
-    ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
+    Text& coins = Label(scene, root, "GoldBoxCoins", "+25 COINS", 0.725f, 60.0f, GOLD);
+    GameObject& reward = ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
+    GameObject& claim = ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
+    LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
+    layout.keepTallPlaces = true;
+    layout.AddLabel(title);
+    layout.AddFigure(*box.gameObject().GetComponent<RectTransform>());
+    layout.AddLabel(coins);
+    layout.AddButton(*reward.GetComponent<RectTransform>());
+    layout.AddButton(*claim.GetComponent<RectTransform>());
     return root;
 }
 
@@ -78,8 +95,14 @@ GameObject& BuildPopupRating(Scene& scene, GameObject& canvas, const std::string
     GameObject& root = ScreenRoot(scene, canvas, "PopupRating");
     RatingPopup* popup = root.AddComponent<RatingPopup>();
     popup->storeUrl = storeUrl;
-    Label(scene, root, "RatingTitle", "ENJOYING PILLAR?", 0.62f, 80.0f, WHITE);
-    Label(scene, root, "RatingText", "Tap a star to rate the game", 0.575f, 46.0f, WHITE);
+    // Sideways the rows spread over the screen's height, above the banner.
+    ShapeLayout& shape = *root.AddComponent<ShapeLayout>();
+    const auto sideways = [&shape](GameObject& widget, float height) {
+        RectTransform& rect = *widget.GetComponent<RectTransform>();
+        shape.Landscape(rect, {{0.5f, height}, rect.anchoredPosition, rect.sizeDelta});
+    };
+    sideways(Label(scene, root, "RatingTitle", "ENJOYING PILLAR?", 0.62f, 80.0f, WHITE).gameObject(), 0.86f);
+    sideways(Label(scene, root, "RatingText", "Tap a star to rate the game", 0.575f, 46.0f, WHITE).gameObject(), 0.75f);
     for (int i = 1; i <= STAR_COUNT; ++i) {
         const std::string name = "RatingStar" + std::to_string(i);
         GameObject& star = ButtonAt(scene, root, name.c_str(), "", 0.5f, STAR_OFF, [popup, i] { popup->OnClickStar(i); });
@@ -87,6 +110,7 @@ GameObject& BuildPopupRating(Scene& scene, GameObject& canvas, const std::string
         rect->sizeDelta = {150.0f, 150.0f};
         rect->anchoredPosition.x = static_cast<float>(i - 3) * 175.0f;
         star.GetComponent<Image>()->shape = ImageShape::Star;
+        sideways(star, 0.574f);
         GameObject& lit = scene.CreateObject(name + "Lit", &star.transform());
         lit.AddComponent<RectTransform>()->Stretch();
         Image* image = lit.AddComponent<Image>();
@@ -96,6 +120,6 @@ GameObject& BuildPopupRating(Scene& scene, GameObject& canvas, const std::string
         lit.SetActive(false);
         popup->stars.emplace_back(&lit);
     }
-    ButtonAt(scene, root, "RatingClose", "NOT NOW", 0.4f, GREY, [popup] { popup->HidePopup(); });
+    sideways(ButtonAt(scene, root, "RatingClose", "NOT NOW", 0.4f, GREY, [popup] { popup->HidePopup(); }), 0.352f);
     return root;
 }

@@ -293,6 +293,21 @@ Json FocusCommand(Game& game, const std::vector<std::string_view>& args) {
     return Ok();
 }
 
+// resize W H: the screen becomes W x H pixels, as when a phone is turned or a window resized
+// (a window or a page sets its own size again at its next frame).
+Json Resize(Game& game, const std::vector<std::string_view>& args) {
+    int width = 0;
+    int height = 0;
+    if (args.size() != 2 || !ParseInteger(args[0], width) || !ParseInteger(args[1], height) || width < 1 || height < 1 ||
+        width > 16384 || height > 16384) {
+        return Fail("usage: resize W H (pixels, 1 to 16384)");
+    }
+    Screen* screen = game.scene().GetService<Screen>();
+    if (!screen) return Fail("resize: no screen in this run");
+    screen->SetSize(width, height);
+    return Ok();
+}
+
 // advanceclock S: the UTC clock the game reads moves S seconds on (nothing else does).
 Json AdvanceClock(Game& game, const std::vector<std::string_view>& args) {
     float seconds = 0.0f;
@@ -400,6 +415,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "where") return WhereCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);
+    if (command == "resize") return Resize(game, args);
     if (command == "tapcell") return TapCell(game, args);
     if (command == "point") return PointCommand(game, args);
     if (command == "play") return Play(game, args);

@@ -6,13 +6,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "ui/SafeAreaCanvas.h"
-#include "ui/ScaleCanvas.h"
 
 namespace {
 const glm::vec2 REFERENCE_RESOLUTION{1080.0f, 1920.0f};
-// A portrait reference: screens longer than 9:16 follow the width, all others the height, so the
-// reference layout is never cut off on either side.
-const glm::vec2 REFERENCE_ASPECT{9.0f, 16.0f};
 }  // namespace
 
 ScreenWidgets::Screen ScreenWidgets::MakeScreen(Scene& scene, const std::string& name, int sortingOrder,
@@ -22,24 +18,23 @@ ScreenWidgets::Screen ScreenWidgets::MakeScreen(Scene& scene, const std::string&
     CanvasScaler* scaler = root.AddComponent<CanvasScaler>();
     scaler->referenceResolution = REFERENCE_RESOLUTION;
     scaler->matchWidthOrHeight = 1.0f;
-    ScaleCanvas* scale = root.AddComponent<ScaleCanvas>();
-    scale->baseAspectRatio = REFERENCE_ASPECT;
-    scale->alwaysUpdate = true;   // desktop windows are resized
+    // The reference turns with the screen, so the canvas is at least 1080 x 1920 units held
+    // upright and 1920 x 1080 held sideways, in the units the ad views use; the screen's
+    // shape layout moves its widgets for the sideways canvas.
+    scaler->fitTurnedReference = true;
+    ShapeLayout* shape = root.AddComponent<ShapeLayout>();
 
     GameObject& slide = Stretched(scene, root.transform(), name + "Rect");
     if (background.a > 0.0f) Fill(Stretched(scene, slide.transform(), "Background"), background, ImageShape::Rect, 0.0f, true);
     GameObject& content = Stretched(scene, slide.transform(), "SafeArea");
     content.AddComponent<SafeAreaCanvas>();
-    return {&root, slide.GetComponent<RectTransform>(), &content.transform()};
+    return {&root, slide.GetComponent<RectTransform>(), &content.transform(), shape};
 }
 
 GameObject& ScreenWidgets::Widget(Scene& scene, Transform& parent, const std::string& name, const Place& place) {
     GameObject& widget = scene.CreateObject(name, &parent);
     RectTransform* rect = widget.AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = place.anchor;
-    rect->anchoredPosition = place.position;
-    rect->sizeDelta = place.size;
-    rect->pivot = place.pivot;
+    place.ApplyTo(*rect);
     return widget;
 }
 

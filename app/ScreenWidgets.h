@@ -3,6 +3,7 @@
 // Sizes and positions are canvas units of the 1080 x 1920 reference screen.
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "ui/ShapeLayout.h"
 
 #include <glm/glm.hpp>
 
@@ -30,26 +31,22 @@ struct UiColors {
     static constexpr glm::vec4 GOLD{1.0f, 0.80f, 0.26f, 1.0f};
 };
 
-// Where a widget sits in its parent: the anchor point (0,0 lower left .. 1,1 upper right), the
-// pivot's offset from it, the size, and the pivot within the widget.
-struct Place {
-    glm::vec2 anchor{0.5f};
-    glm::vec2 position{0.0f};
-    glm::vec2 size{100.0f};
-    glm::vec2 pivot{0.5f};
-};
+// Where a widget sits in its parent (anchor, offset, size, pivot, scale).
+using Place = WidgetPlace;
 
 class ScreenWidgets {
 public:
-    // A screen: a canvas over the whole screen, scaled from the reference resolution, with the
+    // A screen: a canvas over the whole screen, scaled so the reference resolution, turned with
+    // the screen, fits it (a phone's widgets in either orientation), with the
     // rectangle that slides (the screen's BaseUI moves it) and, inside it, a panel kept in the
     // safe area for the content. A background colour with alpha above 0 fills the whole screen
     // behind the content and keeps touches from the pillar. With a parent the canvas object sits
-    // under it (and is active with it).
+    // under it (and is active with it). Its shape layout gives widgets their landscape places.
     struct Screen {
         GameObject* root = nullptr;
         RectTransform* slide = nullptr;
         Transform* content = nullptr;
+        ShapeLayout* shape = nullptr;
     };
     static Screen MakeScreen(Scene& scene, const std::string& name, int sortingOrder, const glm::vec4& background,
                              Transform* parent = nullptr);

@@ -5,6 +5,9 @@
 #include "app/SettingsScreen.h"
 #include "app/SkinShopScreen.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/UILayout.h"
 #include "engine/Scene.h"
 #include "ui/MainMenuController.h"
 #include "ui/PingPongHeight.h"
@@ -28,14 +31,17 @@ std::function<void()> Call(UIController& navigation, Action action) {
     };
 }
 
-// A round button with a caption under it and room for an icon inside.
-Transform& RoundButton(Scene& scene, Transform& parent, const std::string& name, float x, const std::string& caption,
-                       std::function<void()> onClick) {
+// A round button with a caption under it and room for an icon inside, at x in portrait and at
+// `sideways` (its centre) in landscape.
+Transform& RoundButton(Scene& scene, ShapeLayout& shape, Transform& parent, const std::string& name, float x, glm::vec2 sideways,
+                       const std::string& caption, std::function<void()> onClick) {
     const Place place{{0.5f, 0.5f}, {x, -560.0f}, {156.0f, 156.0f}};
     Button& button = ScreenWidgets::MakeButton(scene, parent, name, place, UiColors::PANEL, ImageShape::Circle, 0.0f,
                                                "", 0.0f, std::move(onClick));
-    ScreenWidgets::Label(scene, parent, name + "Caption", caption, 34.0f, UiColors::TEXT_MUTED,
-                         {{0.5f, 0.5f}, {x, -680.0f}, {260.0f, 50.0f}});
+    Text& label = ScreenWidgets::Label(scene, parent, name + "Caption", caption, 34.0f, UiColors::TEXT_MUTED,
+                                       {{0.5f, 0.5f}, {x, -680.0f}, {260.0f, 50.0f}});
+    shape.Landscape(*button.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways, {156.0f, 156.0f}});
+    shape.Landscape(*label.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways - glm::vec2(0.0f, 120.0f), {260.0f, 50.0f}});
     return button.transform();
 }
 
@@ -45,11 +51,12 @@ void Square(Scene& scene, Transform& parent, const char* name, glm::vec2 positio
 }
 
 // A little pillar of boxes above the title, four rows of three, lit from the left, one of them
-// gold.
-void PillarEmblem(Scene& scene, Transform& parent) {
+// gold. It floats gently (the boxes on a child that bobs, so the emblem itself can move with the
+// screen's shape).
+GameObject& PillarEmblem(Scene& scene, Transform& parent) {
     GameObject& emblem = ScreenWidgets::Widget(scene, parent, "Emblem", {{0.5f, 0.5f}, {0.0f, 500.0f}, {260.0f, 350.0f}});
-    // It floats gently over the title.
-    PingPongHeight& bob = *emblem.AddComponent<PingPongHeight>();
+    GameObject& floating = ScreenWidgets::Stretched(scene, emblem.transform(), "Float");
+    PingPongHeight& bob = *floating.AddComponent<PingPongHeight>();
     bob.height = 24.0f;
     bob.duration = 1.4f;
     const glm::vec4 shades[] = {UiColors::ACCENT_LIGHT, UiColors::ACCENT, UiColors::ACCENT_DARK};
@@ -57,26 +64,44 @@ void PillarEmblem(Scene& scene, Transform& parent) {
         for (int column = 0; column < 3; ++column) {
             const glm::vec2 position{static_cast<float>(column - 1) * 86.0f, static_cast<float>(row) * 86.0f - 129.0f};
             const bool gold = row == 2 && column == 1;
-            Square(scene, emblem.transform(), "Box", position, 76.0f, gold ? UiColors::GOLD : shades[column]);
+            Square(scene, floating.transform(), "Box", position, 76.0f, gold ? UiColors::GOLD : shades[column]);
         }
     }
+    return emblem;
+}
+
+// Where a widget of the main menu goes on a landscape canvas: the emblem, the name and the
+// tagline on the left half, PLAY and the round buttons on the right, all clear of the banner at
+// the bottom's middle.
+constexpr float MENU_SIDE_X = 480.0f;
+
+void Sideways(ShapeLayout& shape, GameObject& widget, glm::vec2 position) {
+    RectTransform& rect = *widget.GetComponent<RectTransform>();
+    shape.Landscape(rect, {{0.5f, 0.5f}, position, rect.sizeDelta});
 }
 
 GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "MainMenu", MENU_ORDER, UiColors::BACKGROUND);
     screen.root->AddComponent<MainMenuController>()->screenRect = screen.slide;
     Transform& content = *screen.content;
+    ShapeLayout& shape = *screen.shape;
 
-    PillarEmblem(scene, content);
-    ScreenWidgets::Label(scene, content, "Title", "PILLAR", 172.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 170.0f}, {860.0f, 200.0f}});
-    ScreenWidgets::Label(scene, content, "Tagline", "Turn the tower. Free every box.", 44.0f, UiColors::TEXT_MUTED,
-                         {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 70.0f}});
+    Sideways(shape, PillarEmblem(scene, content), {-MENU_SIDE_X, 210.0f});
+    Text& title = ScreenWidgets::Label(scene, content, "Title", "PILLAR", 172.0f, UiColors::TEXT,
+                                       {{0.5f, 0.5f}, {0.0f, 170.0f}, {860.0f, 200.0f}});
+    Sideways(shape, title.gameObject(), {-MENU_SIDE_X, -90.0f});
+    Text& tagline = ScreenWidgets::Label(scene, content, "Tagline", "Turn the tower. Free every box.", 44.0f, UiColors::TEXT_MUTED,
+                                         {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 70.0f}});
+    Sideways(shape, tagline.gameObject(), {-MENU_SIDE_X, -220.0f});
 
-    ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}}, UiColors::PLAY,
-                              ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f, Call(navigation, &UIController::OnClickPlay));
+    Button& play = ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}}, UiColors::PLAY,
+                                             ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f, Call(navigation, &UIController::OnClickPlay));
+    Sideways(shape, play.gameObject(), {MENU_SIDE_X, 150.0f});
 
     // Levels: three steps rising to the right.
-    Transform& levels = RoundButton(scene, content, "Levels", -270.0f, "LEVELS", Call(navigation, &UIController::OnClickLevel));
+    const float rowY = -110.0f;
+    Transform& levels = RoundButton(scene, shape, content, "Levels", -270.0f, {MENU_SIDE_X - 250.0f, rowY}, "LEVELS",
+                                    Call(navigation, &UIController::OnClickLevel));
     for (int i = 0; i < 3; ++i) {
         const float height = 22.0f + 18.0f * static_cast<float>(i);
         ScreenWidgets::Fill(ScreenWidgets::Widget(scene, levels, "Step",
@@ -84,11 +109,13 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
                             UiColors::TEXT, ImageShape::RoundedRect, 4.0f);
     }
     // Skins: two boxes of different looks.
-    Transform& skins = RoundButton(scene, content, "Skins", 0.0f, "SKINS", Call(navigation, &UIController::OnClickSkin));
+    Transform& skins = RoundButton(scene, shape, content, "Skins", 0.0f, {MENU_SIDE_X, rowY}, "SKINS",
+                                   Call(navigation, &UIController::OnClickSkin));
     Square(scene, skins, "Back", {12.0f, 12.0f}, 52.0f, UiColors::GOLD);
     Square(scene, skins, "Front", {-12.0f, -12.0f}, 52.0f, UiColors::ACCENT);
     // Settings: a ring.
-    Transform& settings = RoundButton(scene, content, "Settings", 270.0f, "SETTINGS", Call(navigation, &UIController::OnClickSetting));
+    Transform& settings = RoundButton(scene, shape, content, "Settings", 270.0f, {MENU_SIDE_X + 250.0f, rowY}, "SETTINGS",
+                                      Call(navigation, &UIController::OnClickSetting));
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Ring", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}), UiColors::TEXT,
                         ImageShape::Circle);
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Hole", {{0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f}}), UiColors::PANEL,
@@ -100,9 +127,13 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
 void AddMenuButton(Scene& scene, UIController& navigation) {
     GameObject* panel = scene.Find("PausePanel", true);
     if (!panel) return;
-    ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton", {{0.5f, 0.5f}, {0.0f, -360.0f}, {480.0f, 140.0f}},
-                              UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
-                              Call(navigation, &UIController::OnClickPause));
+    Button& menu = ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton", {{0.5f, 0.5f}, {0.0f, -360.0f}, {480.0f, 140.0f}},
+                                             UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
+                                             Call(navigation, &UIController::OnClickPause));
+    const Canvas* canvas = UILayout::RootCanvas(*panel);
+    if (ShapeLayout* shape = canvas ? canvas->gameObject().GetComponent<ShapeLayout>() : nullptr) {
+        shape->Landscape(*menu.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, -180.0f}, {480.0f, 140.0f}});
+    }
 }
 // The rating popup tells the navigation when it closes; the prompt decides when it opens.
 void AddRatingPrompt(UIController& navigation) {

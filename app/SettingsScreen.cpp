@@ -53,6 +53,8 @@ GameObject& BuildSettingsScreen(Scene& scene) {
     GameObject& panelObject = ScreenWidgets::Widget(scene, *screen.content, "SettingsPanel",
                                                     {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 900.0f}});
     ScreenWidgets::Fill(panelObject, UiColors::PANEL, ImageShape::RoundedRect, 64.0f, true);
+    // Sideways a little lower and higher up, so it stands clear of the banner.
+    screen.shape->Landscape(*panelObject.GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, 70.0f}, {860.0f, 860.0f}});
     Transform& panel = panelObject.transform();
     ScreenWidgets::Label(scene, panel, "SettingsTitle", "SETTINGS", 96.0f, UiColors::TEXT,
                          {{0.5f, 0.5f}, {0.0f, 320.0f}, {760.0f, 130.0f}});

@@ -108,8 +108,12 @@ std::vector<std::vector<glm::vec4>> TrailIcons() {
     return icons;
 }
 
+// Sideways the shop reads as two columns: the title, the tabs and the two buy buttons on the
+// left, the items (a little smaller) on the right, all clear of the banner.
+constexpr float SIDE_COLUMN_X = -540.0f;
+
 TabSkinController& BuildTab(Scene& scene, Transform& parent, const char* name, TypeSkin type, const Template& itemTemplate,
-                            const char* prefix, std::vector<std::vector<glm::vec4>> icons) {
+                            const char* prefix, std::vector<std::vector<glm::vec4>> icons, ShapeLayout& shape) {
     GameObject& tab = ScreenWidgets::Stretched(scene, parent, name);
     TabSkinController& controller = *tab.AddComponent<TabSkinController>();
     controller.skinItemTemplate = &itemTemplate;
@@ -124,6 +128,7 @@ TabSkinController& BuildTab(Scene& scene, Transform& parent, const char* name, T
     layout.spacing = glm::vec2(ITEM_GAP);
     layout.columns = ITEM_COLUMNS;
     controller.content = &grid.transform();
+    shape.Landscape(*grid.GetComponent<RectTransform>(), {{0.5f, 1.0f}, {400.0f, -210.0f}, {960.0f, height}, {0.5f, 1.0f}, 0.9f});
     return controller;
 }
 }  // namespace
@@ -140,8 +145,10 @@ GameObject& BuildSkinShop(Scene& scene, UIController& navigation) {
                               UiColors::PANEL, ImageShape::Circle, 0.0f, "\u2190", 80.0f, [nav] {
                                   if (nav) nav->OnClickBack();
                               });
-    ScreenWidgets::Label(scene, content, "ShopTitle", "SKINS", 96.0f, UiColors::TEXT,
-                         {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
+    ShapeLayout& shape = *screen.shape;
+    Text& title = ScreenWidgets::Label(scene, content, "ShopTitle", "SKINS", 96.0f, UiColors::TEXT,
+                                       {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
+    shape.Landscape(*title.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {SIDE_COLUMN_X, -130.0f}, {400.0f, 120.0f}});
     GameObject& coins = ScreenWidgets::Widget(scene, content, "ShopCoinBar", {{1.0f, 1.0f}, {-56.0f, -80.0f}, {250.0f, 100.0f}, {1.0f, 1.0f}});
     ScreenWidgets::Fill(coins, UiColors::PANEL, ImageShape::RoundedRect, 50.0f);
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, coins.transform(), "Coin", {{0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f}}),
@@ -153,30 +160,33 @@ GameObject& BuildSkinShop(Scene& scene, UIController& navigation) {
     if (!kept) kept = &scene.AddService<SceneTemplates>();
     kept->skinItem = Template{"SkinItem", BuildSkinItem};
     kept->trailItem = Template{"TrailItem", BuildTrailItem};
-    shop.tabBox = &BuildTab(scene, content, "ShopBoxes", TypeSkin::Box, kept->skinItem, "SkinItem", SkinIcons());
-    shop.tabTrail = &BuildTab(scene, content, "ShopTrails", TypeSkin::Trail, kept->trailItem, "TrailItem", TrailIcons());
+    shop.tabBox = &BuildTab(scene, content, "ShopBoxes", TypeSkin::Box, kept->skinItem, "SkinItem", SkinIcons(), shape);
+    shop.tabTrail = &BuildTab(scene, content, "ShopTrails", TypeSkin::Trail, kept->trailItem, "TrailItem", TrailIcons(), shape);
 
     const Ref<UISkinShopController> target = &shop;
-    const auto tabButton = [&](const char* name, const char* caption, float x, TypeSkin type) {
+    const auto tabButton = [&](const char* name, const char* caption, float x, float sideX, TypeSkin type) {
         Button& button = ScreenWidgets::MakeButton(scene, content, name, {{0.5f, 1.0f}, {x, -300.0f}, {380.0f, 110.0f}},
                                                    UiColors::PANEL, ImageShape::RoundedRect, 55.0f, caption, 50.0f, [target, type] {
                                                        if (target) target->ShowTab(type);
                                                        GameEvents::UIButtonPressed.Raise();
                                                    });
+        shape.Landscape(*button.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {sideX, -300.0f}, {340.0f, 110.0f}});
         return button.gameObject().GetComponent<Image>();
     };
-    shop.tabBoxImage = tabButton("ShopTabBox", "BOXES", -200.0f, TypeSkin::Box);
-    shop.tabTrailImage = tabButton("ShopTabTrail", "TRAILS", 200.0f, TypeSkin::Trail);
+    shop.tabBoxImage = tabButton("ShopTabBox", "BOXES", -200.0f, SIDE_COLUMN_X - 180.0f, TypeSkin::Box);
+    shop.tabTrailImage = tabButton("ShopTabTrail", "TRAILS", 200.0f, SIDE_COLUMN_X + 180.0f, TypeSkin::Trail);
 
     Button& unlock = ScreenWidgets::MakeButton(scene, content, "ShopUnlockRandom", {{0.5f, 0.0f}, {0.0f, 390.0f}, {760.0f, 130.0f}},
                                                UiColors::PLAY, ImageShape::RoundedRect, 65.0f, "UNLOCK RANDOM  600", 54.0f, [target] {
                                                    if (target) target->OnClickUnLockRandom();
                                                });
     shop.buttonUnlock = &unlock;
+    shape.Landscape(*unlock.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 440.0f}, {700.0f, 130.0f}});
     shop.buttonUnlockImage = unlock.gameObject().GetComponent<Image>();
-    ScreenWidgets::MakeButton(scene, content, "ShopReward", {{0.5f, 0.0f}, {0.0f, 235.0f}, {760.0f, 130.0f}}, UiColors::ACCENT,
-                              ImageShape::RoundedRect, 65.0f, "WATCH AD  +200", 54.0f, [target] {
-                                  if (target) target->OnClickShowReward();
-                              });
+    Button& reward = ScreenWidgets::MakeButton(scene, content, "ShopReward", {{0.5f, 0.0f}, {0.0f, 235.0f}, {760.0f, 130.0f}},
+                                               UiColors::ACCENT, ImageShape::RoundedRect, 65.0f, "WATCH AD  +200", 54.0f, [target] {
+                                                   if (target) target->OnClickShowReward();
+                                               });
+    shape.Landscape(*reward.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 270.0f}, {700.0f, 130.0f}});
     return *screen.root;
 }

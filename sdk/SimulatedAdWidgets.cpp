@@ -98,7 +98,8 @@ GameObject& BuildAdViewRect(Scene& scene, GameObject& canvas, bool mediumRectang
     Place(view, Anchor(position), mediumRectangle ? MREC_SIZE : BANNER_SIZE);
     Image* image = view.AddComponent<Image>();
     image->color = mediumRectangle ? glm::vec4(0.2f, 0.65f, 0.7f, 1.0f) : glm::vec4(0.95f, 0.75f, 0.2f, 1.0f);
-    StretchedLabel(scene, view, "AdViewLabel", mediumRectangle ? "AD - MEDIUM RECTANGLE 300x250" : "AD - BANNER 320x50",
-                   mediumRectangle ? 48.0f : 40.0f, glm::vec4(0.05f, 0.05f, 0.05f, 1.0f));
+    // One size for both labels: the medium rectangle's longer one (29 letters) then stays inside its 900 units.
+    StretchedLabel(scene, view, "AdViewLabel", mediumRectangle ? "AD - MEDIUM RECTANGLE 300x250" : "AD - BANNER 320x50", 40.0f,
+                   glm::vec4(0.05f, 0.05f, 0.05f, 1.0f));
     return view;
 }

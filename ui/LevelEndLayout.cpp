@@ -16,10 +16,15 @@ void Put(RectTransform& rect, glm::vec2 centre, glm::vec2 size) {
 }
 }  // namespace
 
-void LevelEndLayout::AddLabel(Text& label) { _labels.push_back({&label, label.fontSize}); }
+void LevelEndLayout::AddLabel(Text& label) {
+    RectTransform* rect = label.gameObject().GetComponent<RectTransform>();
+    _labels.push_back({&label, rect, label.fontSize, rect ? WidgetPlace::Of(*rect) : WidgetPlace{}});
+}
+
+void LevelEndLayout::AddFigure(RectTransform& figure) { _labels.push_back({nullptr, &figure, 0.0f, WidgetPlace::Of(figure)}); }
 
 void LevelEndLayout::AddButton(RectTransform& button) {
-    ButtonSlot slot{&button, nullptr, 0.0f};
+    ButtonSlot slot{&button, nullptr, 0.0f, WidgetPlace::Of(button)};
     for (Transform* child : button.transform().children()) {
         if (Text* caption = child->gameObject().GetComponent<Text>()) {
             slot.caption = caption;
@@ -54,23 +59,24 @@ void LevelEndLayout::LateUpdate() {
 // the level's display at the top.
 void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float top, bool centred) {
     float natural = 0.0f;
-    float widest = 0.0f;
+    float byWidth = 1.0f;
     for (const LabelSlot& slot : _labels) {
-        natural += slot.fontSize * LINE_HEIGHT;
-        widest = std::max(widest, slot.fontSize);
+        natural += slot.Natural();
+        // About 0.7 of the font size a letter (bold); a title written later ("You reached rank
+        // 2") is counted as ten letters at least.
+        if (const Text* text = slot.text.get(); text && slot.fontSize > 0.0f) {
+            const float letters = std::max(10.0f, static_cast<float>(text->text.size()));
+            byWidth = std::min(byWidth, width / (slot.fontSize * 0.7f * letters));
+        }
     }
     if (natural <= 0.0f) return;
-    // About 0.7 of the font size a letter (bold) for the longest title ("LEVEL COMPLETE!", 15 letters).
-    const float byWidth = widest > 0.0f ? width / (widest * 0.7f * 15.0f) : 1.0f;
     const float shrink = std::clamp(std::min((top - bottom) / natural, byWidth), 0.1f, 1.0f);
     float y = centred ? (top + bottom + natural * shrink) * 0.5f : bottom + natural * shrink;
     for (const LabelSlot& slot : _labels) {
-        Text* text = slot.text.get();
-        if (!text) continue;
-        const float height = slot.fontSize * LINE_HEIGHT * shrink;
-        text->fontSize = slot.fontSize * shrink;
-        if (RectTransform* rect = text->gameObject().GetComponent<RectTransform>()) {
-            Put(*rect, {centreX, y - height * 0.5f}, {width, height});
+        const float height = slot.Natural() * shrink;
+        if (Text* text = slot.text.get()) text->fontSize = slot.fontSize * shrink;
+        if (RectTransform* rect = slot.rect.get()) {
+            Put(*rect, {centreX, y - height * 0.5f}, slot.fontSize > 0.0f ? glm::vec2(width, height) : slot.place.size * shrink);
         }
         y -= height;
     }
@@ -91,6 +97,17 @@ void LevelEndLayout::StackButtons(float centreX, float width, float bottom, floa
     }
 }
 
+void LevelEndLayout::RestoreTallPlaces() {
+    for (const LabelSlot& slot : _labels) {
+        if (RectTransform* rect = slot.rect.get()) slot.place.ApplyTo(*rect);
+        if (Text* text = slot.text.get()) text->fontSize = slot.fontSize;
+    }
+    for (const ButtonSlot& button : _buttons) {
+        if (RectTransform* rect = button.rect.get()) button.place.ApplyTo(*rect);
+        if (Text* caption = button.caption.get()) caption->fontSize = button.fontSize;
+    }
+}
+
 bool LevelEndLayout::Apply(glm::vec2 canvasSize) {
     const float halfW = canvasSize.x * 0.5f;
     const float halfH = canvasSize.y * 0.5f;
@@ -105,6 +122,10 @@ bool LevelEndLayout::Apply(glm::vec2 canvasSize) {
     const float fitted = count > 0.0f ? (below - (count - 1.0f) * BUTTON_GAP) / count : BUTTON_HEIGHT;
     const float sideWidth = halfW - mrecHalfW - 2.0f * MARGIN;
     const bool side = fitted < MIN_BUTTON_HEIGHT && sideWidth >= MIN_BUTTON_HEIGHT * 3.0f;
+    if (!side && keepTallPlaces) {
+        RestoreTallPlaces();
+        return false;
+    }
     if (!side) {
         const float width = std::min(canvasSize.x - 2.0f * MARGIN, 960.0f);
         StackLabels(0.0f, width, mrecHalfH + MARGIN, halfH - TOP_MARGIN, false);

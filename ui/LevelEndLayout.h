@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "ui/ShapeLayout.h"
 
 #include <glm/glm.hpp>
 
@@ -25,9 +26,15 @@ public:
     static constexpr float BUTTON_WIDTH = 640.0f;
     static constexpr float LINE_HEIGHT = 1.6f;    // a label's height for its font size
 
-    // Titles top to bottom, then buttons top to bottom, as the scene builds them.
+    // Titles top to bottom, then buttons top to bottom, as the scene builds them. A figure (a
+    // badge, an icon) stacks with the titles at its own height.
     void AddLabel(Text& label);
+    void AddFigure(RectTransform& figure);
     void AddButton(RectTransform& button);
+
+    // A popup that is already laid out for tall screens keeps its own places there and takes
+    // the side-by-side form only where the tall one does not fit.
+    bool keepTallPlaces = false;
 
     // Places every widget for a canvas of this size (units); true when the side-by-side form
     // was taken.
@@ -39,8 +46,12 @@ public:
 private:
     struct LabelSlot {
         Ref<Text> text;
-        float fontSize = 0.0f;
+        Ref<RectTransform> rect;
+        float fontSize = 0.0f;       // a label's; 0 for a figure
+        WidgetPlace place;           // as built
+        float Natural() const { return fontSize > 0.0f ? fontSize * LINE_HEIGHT : place.size.y * 1.15f; }
     };
+    void RestoreTallPlaces();
     glm::vec2 CanvasSize() const;
     void StackLabels(float centreX, float width, float bottom, float top, bool centred);
     void StackButtons(float centreX, float width, float bottom, float top, float height, bool centred);
@@ -50,6 +61,7 @@ private:
         Ref<RectTransform> rect;
         Ref<Text> caption;
         float fontSize = 0.0f;
+        WidgetPlace place;
     };
     std::vector<ButtonSlot> _buttons;
     glm::vec2 _appliedSize{-1.0f};
