@@ -2,6 +2,7 @@
 
 #include "app/SceneBuilder.h"
 #include "app/SdkSetup.h"
+#include "engine/Application.h"
 #include "engine/DataDirectory.h"
 #include "engine/EngineServices.h"
 #include "engine/FileKeyValueBackend.h"
@@ -24,11 +25,22 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
         backend = _options.storeBackend();
     } else {
         auto file = std::make_unique<FileKeyValueBackend>(dataDir);
+        // A tap's save goes to a writer thread; the frame goes on at once.
+        file->SetWriteHook(_options.storeWriteHook);
+        file->WriteInBackground();
         if (_options.crashWrite > 0) file->SetCrashPoint(_options.crashWrite, _options.crashStep);
         _backend = file.get();
         backend = std::move(file);
     }
     _store = &_scene->AddService<KeyValueStore>(std::move(backend));
+    // A phone may end an app in the background without a word: its last save must be on disk
+    // before it gets there.
+    if (Application* application = _scene->GetService<Application>()) {
+        KeyValueStore* store = _store;
+        application->pauseChanged.Add([store](bool paused) {
+            if (paused) store->Flush();
+        });
+    }
     InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);
     _scene->Start();
@@ -39,13 +51,16 @@ Game::~Game() { Quit(); }
 void Game::Quit() {
     if (_quit) return;
     _quit = true;
-    // What the player did must survive the end of the run.
-    if (_store) _store->Save();
+    // What the player did must survive the end of the run: saved, and on disk before it ends.
+    if (_store) {
+        _store->Save();
+        _store->Flush();
+    }
 }
 
 void Game::Frame(float dt, float realDt) { _scene->Frame(dt, realDt); }
 
-int Game::StoreWrites() const { return _backend ? _backend->WriteCount() : 0; }
+int Game::StoreWrites() const { return _backend ? _backend->SaveCount() : 0; }
 
 void Game::StopWriting() {
     if (_store) _store->StopWriting();

@@ -33,6 +33,8 @@ struct GameOptions {
     // the step of that write where it does.
     int crashWrite = 0;
     WriteStep crashStep = WriteStep::Start;
+    // For tests: called at every step of every write of the store, on the thread that writes.
+    AtomicWriteHook storeWriteHook;
 };
 
 class Game {
@@ -46,13 +48,15 @@ public:
     // From now on the run writes nothing (no store, no event log), as a killed process would;
     // the game can then be ended without the save a clean quit makes.
     void StopWriting();
-    // The clean end of a run: saves the store, as the destructor does when this was not called.
+    // The clean end of a run: saves the store and waits until the save is on disk, as the
+    // destructor does when this was not called.
     void Quit();
     void Frame(float dt) { Frame(dt, dt); }
 
     Scene& scene() { return *_scene; }
     KeyValueStore& store() { return *_store; }
-    // Writes of the store that reached the disk in this run.
+    // Saves of the store handed to its writer in this run (each written unless a newer one took
+    // its place while it waited); crash points count these.
     int StoreWrites() const;
     const GameOptions& options() const { return _options; }
 

@@ -227,6 +227,14 @@ int HeadlessRunner::Run(std::istream& input, std::ostream& output) {
 }
 
 Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
+    Json answer = ExecuteCommand(line, quit);
+    // The game saves in the background; the runner's commands are its checkpoints. A save that
+    // failed has said why in the log, as it does in the window.
+    _game->store().Flush();
+    return answer;
+}
+
+Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) return Fail("empty command");
     const std::string_view command = words[0];
@@ -266,14 +274,14 @@ Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
     if (command == "set") {
         if (argc < 1) return wrongArgs("set KEY TEXT");
         _game->store().SetString(words[1], Rest(line, 2));
-        if (!_game->store().Save()) return Fail("set: the store could not be saved");
+        if (!_game->store().Save() || !_game->store().Flush()) return Fail("set: the store could not be saved");
         return Ok();
     }
     if (command == "setint") {
         int value = 0;
         if (argc != 2 || !ParseInteger(words[2], value)) return wrongArgs("setint KEY N");
         _game->store().SetInt(words[1], value);
-        if (!_game->store().Save()) return Fail("setint: the store could not be saved");
+        if (!_game->store().Save() || !_game->store().Flush()) return Fail("setint: the store could not be saved");
         return Ok();
     }
     if (command == "restart") {

@@ -48,13 +48,15 @@ public:
 
     // Runs every command of the input; returns the exit status.
     int Run(std::istream& input, std::ostream& output);
-    // Answers one command line; sets `quit` when the run should end.
+    // Answers one command line; sets `quit` when the run should end. The answer comes once the
+    // command's saves are on disk, so a kill after any answer loses nothing it reported.
     nlohmann::ordered_json Execute(std::string_view line, bool& quit);
 
     Game& game() { return *_game; }
 
 private:
     void Launch();
+    nlohmann::ordered_json ExecuteCommand(std::string_view line, bool& quit);
     void RunFrames(int count, float dt);
     nlohmann::ordered_json State();
 

@@ -1,7 +1,10 @@
-// The save after a move on the largest shipped level (12 x 12 x 12): the saver's full state
-// text, the whole profile serialised and the store written crash-safely, beside a bare
-// crash-safe write of the same bytes (same flush and rename). The interleaved run prints the
-// ratio of the two. Figures only.
+// The save after a move on the largest shipped level (12 x 12 x 12), as the frame thread pays
+// for it: the saver's full state text and the whole profile made, and the store handed to its
+// writer thread, which writes it crash-safely (temporary file, flush, rename, directory flush).
+// BM_TapWithItsSave times a real tap (a bump, through the box's tap recognizer) with its save,
+// the same tap with its save held back, the tap waiting for its save to reach the disk (what
+// every tap did before the writer thread) and a bare crash-safe write of the store's bytes, in
+// turns, and prints them side by side. Figures only.
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
@@ -13,13 +16,20 @@
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
 #include "progression/GameEvents.h"
+#include "box/BoxItem.h"
+#include "engine/GameObject.h"
+#include "engine/TapRecognizer.h"
 
+#include <optional>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 constexpr int LARGEST_LEVEL = 78;  // a full 12 x 12 x 12 block
@@ -57,6 +67,27 @@ public:
         saver->SaveGame();
     }
     std::string StoreBytes() { return FileKeyValueBackend::Serialize(_game->store().Values()); }
+    KeyValueStore& store() { return _game->store(); }
+
+    // A box whose tap bumps: it stays, and the tap costs a move.
+    BoxItem* FindBlockedBox() {
+        for (const auto& box : level->BoxItems) {
+            if (!box || box->gameObject().isDestroying() || !box->gameObject().activeInHierarchy()) continue;
+            TapRecognizer* recognizer = box->gameObject().GetComponent<TapRecognizer>();
+            const int moves = level->RemainMoveCount;
+            if (!recognizer || !recognizer->Tap()) continue;
+            Run(1.0f);
+            if (!box->gameObject().isDestroying() && level->RemainMoveCount == moves - 1) return box.get();
+        }
+        return nullptr;
+    }
+    // Lets a bump end (it runs down the row of boxes in the way), so the box takes the next tap,
+    // with moves enough to never lose.
+    void SettleBump(const BoxItem& box) {
+        for (int frame = 0; frame < 600 && box.IsPunching; ++frame) _game->Frame(1.0f / 60.0f);
+        Run(0.1f);
+        if (level->RemainMoveCount < 100) level->RemainMoveCount = 1000;
+    }
 
     std::filesystem::path directory;
     PillarLevel* level = nullptr;
@@ -78,39 +109,60 @@ void BM_SaveAfterMove(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAfterMove)->Unit(benchmark::kMicrosecond);
 
-// Both in turn, so the disk is in the same mood for each; reports the save's time and its
-// ratio to the bare write.
-void BM_SaveAfterMoveOverBareWrite(benchmark::State& state) {
+// One tap of each kind per iteration, in a turning order, each after the writer has finished
+// what came before, so none pays for another's write. The reported time is the tap with its save;
+// the counters are medians (a busy machine preempts a few taps by far more than they cost).
+void BM_TapWithItsSave(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    enum Kind { WithSave, SaveHeldBack, WaitingForTheDisk, BareWrite, KINDS };
     PlayingGame game;
-    game.Move();
+    BoxItem* box = game.FindBlockedBox();
+    TapRecognizer* recognizer = box ? box->gameObject().GetComponent<TapRecognizer>() : nullptr;
+    if (!recognizer) {
+        state.SkipWithError("no box of level 78 bumps");
+        return;
+    }
+    game.SettleBump(*box);
     const std::string bytes = game.StoreBytes();
     const std::filesystem::path file = game.directory / "bare.json";
-    double saveSeconds = 0.0;
-    double bareSeconds = 0.0;
-    bool odd = false;
+    std::vector<double> times[KINDS];
+    int turn = 0;
     for (auto _ : state) {
-        odd = !odd;  // alternate which goes first, so neither always follows the other's flushes
-        double save = 0.0;
-        double bare = 0.0;
-        for (int turn = 0; turn < 2; ++turn) {
+        double seconds[KINDS] = {};
+        for (int i = 0; i < KINDS; ++i) {
+            const Kind kind = static_cast<Kind>((i + turn) % KINDS);
+            game.store().Flush();
+            // Held back as inside an action's batch that has not closed: the store only notes it.
+            std::optional<KeyValueStore::Batch> held;
+            if (kind == SaveHeldBack) held.emplace(game.store().BeginBatch());
             const Clock::time_point start = Clock::now();
-            if ((turn == 0) == odd) {
-                game.Move();
-                save = std::chrono::duration<double>(Clock::now() - start).count();
-            } else {
+            if (kind == BareWrite) {
                 benchmark::DoNotOptimize(WriteFileAtomically(file, bytes));
-                bare = std::chrono::duration<double>(Clock::now() - start).count();
+            } else {
+                const int moves = game.level->RemainMoveCount;
+                benchmark::DoNotOptimize(recognizer->Tap());
+                if (game.level->RemainMoveCount != moves - 1) state.SkipWithError("a tap did not bump");
+                if (kind == WaitingForTheDisk) game.store().Flush();
             }
+            seconds[kind] = std::chrono::duration<double>(Clock::now() - start).count();
+            held.reset();
+            if (kind != BareWrite) game.SettleBump(*box);
         }
-        saveSeconds += save;
-        bareSeconds += bare;
-        state.SetIterationTime(save);
+        ++turn;
+        for (int kind = 0; kind < KINDS; ++kind) times[kind].push_back(seconds[kind]);
+        state.SetIterationTime(seconds[WithSave]);
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["bare_us"] = bareSeconds / iterations * 1e6;
-    state.counters["save_us"] = saveSeconds / iterations * 1e6;
-    state.counters["ratio"] = bareSeconds > 0.0 ? saveSeconds / bareSeconds : 0.0;
+    const auto median = [&times](Kind kind) {
+        std::vector<double>& sorted = times[kind];
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0.0 : sorted[sorted.size() / 2] * 1e6;
+    };
+    state.counters["tap_save_us"] = median(WithSave);
+    state.counters["tap_nosave_us"] = median(SaveHeldBack);
+    state.counters["tap_wait_disk_us"] = median(WaitingForTheDisk);
+    state.counters["bare_write_us"] = median(BareWrite);
+    state.counters["ratio"] = median(SaveHeldBack) > 0.0 ? median(WithSave) / median(SaveHeldBack) : 0.0;
 }
-BENCHMARK(BM_SaveAfterMoveOverBareWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: the timed part is a small share of each iteration (the bumps must end between taps).
+BENCHMARK(BM_TapWithItsSave)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 }  // namespace

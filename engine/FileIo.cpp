@@ -10,10 +10,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <memory>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
-std::string Reason() { return std::strerror(errno); }
+// The system's words for errno, safe on any thread (the store writes on a thread of its own).
+std::string Reason() { return std::generic_category().message(errno); }
 
 bool Fail(const std::filesystem::path& path, std::string_view step, const std::string& reason) {
     Logs::Warn("could not write", path.string(), "(" + std::string(step) + ":", reason + ")");

@@ -3,6 +3,7 @@
 #include "engine/DataDirectory.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/SaveWriter.h"
 
 #include <system_error>
 #include <utility>
@@ -19,7 +20,21 @@ bool Exists(const std::filesystem::path& path, std::error_code& error) {
 FileKeyValueBackend::FileKeyValueBackend(std::filesystem::path directory, const std::string& fileName)
     : _directory(std::move(directory)), _file(_directory / fileName) {}
 
+// The writer goes first: its thread ends once what it holds is written, while every field it
+// writes with is still here.
+FileKeyValueBackend::~FileKeyValueBackend() { _writer.reset(); }
+
+void FileKeyValueBackend::WriteInBackground() {
+    if (_writer) return;
+    _writer = std::make_unique<SaveWriter>([this](const KeyValueMap& values) {
+        if (Write(values, false)) return true;
+        Logs::Warn("key-value store: a save did not reach", _file.string() + "; the next save tries again");
+        return false;
+    });
+}
+
 KeyValueMap FileKeyValueBackend::Load() {
+    Flush();
     _saveBlocked = false;
     std::error_code error;
     if (!Exists(_file, error) && !error) return {};
@@ -84,9 +99,25 @@ bool FileKeyValueBackend::Save(const KeyValueMap& values) {
         Logs::Warn("key-value store: not saving over", _file.string(), "which could not be kept aside");
         return false;
     }
+    const bool crashHere = ++_saves == _crashWrite;
+    if (_writer && !crashHere) {
+        _writer->Hand(values);
+        return true;
+    }
+    // A crash point's save is written here, after the saves before it, so the same save is cut
+    // in every run, whatever the writer thread had reached.
+    if (_writer) _writer->Flush();
+    ++_writtenHere;
+    return Write(values, crashHere);
+}
+
+bool FileKeyValueBackend::Flush() { return _writer ? _writer->Flush() : true; }
+
+int FileKeyValueBackend::WriteCount() const { return _writtenHere + (_writer ? _writer->Written() : 0); }
+
+bool FileKeyValueBackend::Write(const KeyValueMap& values, bool crashHere) {
     if (!EnsureDirectory(_directory)) return false;
     const std::string bytes = Serialize(values);
-    const bool crashHere = ++_writes == _crashWrite;
     if (!crashHere) return WriteFileAtomically(_file, bytes, _writeHook);
     return WriteFileAtomically(_file, bytes, [this](WriteStep step) {
         if (step == _crashStep) EndProcessAbruptly();
@@ -95,6 +126,6 @@ bool FileKeyValueBackend::Save(const KeyValueMap& values) {
 }
 
 void FileKeyValueBackend::SetCrashPoint(int write, WriteStep step) {
-    _crashWrite = write > 0 ? _writes + write : 0;
+    _crashWrite = write > 0 ? _saves + write : 0;
     _crashStep = step;
 }

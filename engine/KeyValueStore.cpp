@@ -86,6 +86,8 @@ bool KeyValueStore::Write() {
     return _backend->Save(_values);
 }
 
+bool KeyValueStore::Flush() { return _backend ? _backend->Flush() : true; }
+
 KeyValueStore::Batch::Batch(KeyValueStore* store) : _store(store) {
     if (_store) ++_store->_batchDepth;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The persistent key-value store: ints, floats and strings under string keys, each keeping its
-// type. Changes live in memory until Save() hands the whole store to the backend.
+// type. Changes live in memory until Save() hands the whole store to the backend. Reads always
+// come from memory, so they see every change at once, whether or not the backend has written it
+// yet; Flush() waits for a backend that writes in the background.
 //
 //     KeyValueStore store(std::make_unique<FileKeyValueBackend>(DataDirectory()));
 //     store.SetInt("Sound", 1);
@@ -47,6 +49,9 @@ public:
     // Inside a batch it only marks the store as due for saving and answers true; the write, and
     // its warning when it fails, come when the batch closes.
     bool Save();
+    // Waits until every save so far has reached storage (quitting, going to the background).
+    // False when one of them failed since the last Flush.
+    bool Flush();
 
     // Holds back every Save() until it and every batch opened inside it have closed; the last one
     // to close writes once, when anything asked for a save. Made by BeginBatch, or on a null store

@@ -6,8 +6,12 @@
 #include "engine/KeyValueStore.h"
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -174,4 +178,103 @@ TEST(WriteFileAtomically, ReplacesTheFileOrReportsFailure) {
     LogCapture log;
     EXPECT_FALSE(WriteFileAtomically(scratch.Path() / "missing" / "data.bin", "x"));
     EXPECT_TRUE(log.Contains("missing"));
+}
+
+// The store as the game runs it: every save handed to the backend's writer thread.
+namespace {
+struct BackgroundStore {
+    BackgroundStore(const std::filesystem::path& directory, AtomicWriteHook hook) {
+        auto owned = std::make_unique<FileKeyValueBackend>(directory);
+        owned->SetWriteHook(std::move(hook));
+        owned->WriteInBackground();
+        backend = owned.get();
+        store = std::make_unique<KeyValueStore>(std::move(owned));
+    }
+    FileKeyValueBackend* backend = nullptr;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+// Holds the first write at its start until Release(), so saves queue up behind it.
+class FirstWriteHeld {
+public:
+    AtomicWriteHook Hook() {
+        return [this](WriteStep step) {
+            std::unique_lock<std::mutex> lock(_mutex);
+            if (step != WriteStep::Start || _started) return true;
+            _started = true;
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return _released; });
+            return true;
+        };
+    }
+    void WaitUntilStarted() {
+        std::unique_lock<std::mutex> lock(_mutex);
+        _changed.wait(lock, [this] { return _started; });
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(_mutex);
+        _released = true;
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _started = false;
+    bool _released = false;
+};
+}  // namespace
+
+TEST_F(FileStore, InTheBackgroundTheNewestOfTheWaitingSavesReachesTheDisk) {
+    FirstWriteHeld held;
+    BackgroundStore s(scratch.Path(), held.Hook());
+    s.store->SetInt("Coins", 0);
+    ASSERT_TRUE(s.store->Save());
+    held.WaitUntilStarted();
+    for (int coins = 1; coins <= 20; ++coins) {
+        s.store->SetInt("Coins", coins);
+        ASSERT_TRUE(s.store->Save());  // returns at once: the first write is still held
+        EXPECT_EQ(s.store->GetInt("Coins"), coins);  // reads see the newest values meanwhile
+    }
+    held.Release();
+    ASSERT_TRUE(s.store->Flush());
+    EXPECT_EQ(Open().GetInt("Coins"), 20);
+    EXPECT_EQ(s.backend->SaveCount(), 21);
+    EXPECT_EQ(s.backend->WriteCount(), 2);
+}
+
+TEST_F(FileStore, AWriteThatFailsInTheBackgroundSaysWhyAndKeepsTheOldStore) {
+    {
+        KeyValueStore store = Open();
+        store.SetInt("Coins", 100);
+        ASSERT_TRUE(store.Save());
+    }
+    // The temporary file's name is taken by a directory: creating it fails, as on a full disk.
+    std::filesystem::create_directory(file.string() + ".tmp");
+    LogCapture log;
+    BackgroundStore s(scratch.Path(), {});
+    s.store->SetInt("Coins", 200);
+    EXPECT_TRUE(s.store->Save());
+    EXPECT_FALSE(s.store->Flush());
+    EXPECT_TRUE(log.Contains("Is a directory")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_TRUE(log.Contains("the next save tries again"));
+    EXPECT_EQ(Open().GetInt("Coins"), 100);
+
+    std::filesystem::remove(file.string() + ".tmp");
+    s.store->SetInt("Coins", 300);
+    ASSERT_TRUE(s.store->Save());
+    EXPECT_TRUE(s.store->Flush());
+    EXPECT_EQ(Open().GetInt("Coins"), 300);
+}
+
+TEST_F(FileStore, LoadWaitsForTheSavesHandedOver) {
+    // Every write dawdles before its rename: a read that did not wait would find the old file.
+    auto owned = std::make_unique<FileKeyValueBackend>(scratch.Path());
+    owned->SetWriteHook([](WriteStep step) {
+        if (step == WriteStep::TemporaryFlushed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return true;
+    });
+    owned->WriteInBackground();
+    ASSERT_TRUE(owned->Save({{"Coins", 5}}));
+    EXPECT_EQ(owned->Load(), (KeyValueMap{{"Coins", 5}}));
 }
