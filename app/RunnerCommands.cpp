@@ -436,6 +436,14 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         state["cells"] = CellDigits(level.BoxesData);
         state["gold"] = SpecialCells(level);
         state["flashing"] = FlashingCells(level);
+        if (puzzle.game) {
+            // Pixels, origin top left, as `touch`: [left, top, right, bottom].
+            const UIRect& area = puzzle.game->PlayArea();
+            const Screen* screen = game.scene().GetService<Screen>();
+            const glm::vec2 size = screen ? screen->size() : glm::vec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+            state["playArea"] = Json::array({area.min.x * size.x, (1.0f - area.max.y) * size.y, area.max.x * size.x,
+                                             (1.0f - area.min.y) * size.y});
+        }
     }
     const GameManager* manager = GameManager::Instance();
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();

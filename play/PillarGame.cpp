@@ -9,6 +9,7 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "levels/ILevelParser.h"
 #include "levels/ILevelsCollection.h"
 #include "levels/MoveDirections.h"
@@ -24,6 +25,8 @@
 #include "progression/GameManager.h"
 #include "ui/UIGameOverPopup.h"
 #include "ui/UIGamePlayController.h"
+#include "engine/Canvas.h"
+#include "engine/UILayout.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -43,9 +46,11 @@ constexpr float CAMERA_SIDE_RANGE = 14.0f;
 // and this far below the centre.
 constexpr float CONFETTI_TOWARD_CAMERA = 0.4f;
 constexpr float CONFETTI_BELOW_CENTRE = 2.0f;
-// The part of the screen the pillar must fit in at its start: the top bar takes about the top
-// sixth, the rank bar and the banner the bottom sixth, and the sides keep a little air.
-constexpr glm::vec2 PLAY_AREA_MARGIN{0.04f, 0.17f};
+// The pillar fits in the part of the screen the in-level display and the banner leave, this
+// many of the display's units clear of each of them and of the screen's edges.
+constexpr float PLAY_AREA_AIR = 24.0f;
+
+float UprightShare(glm::vec2 screen) { return screen.x > screen.y && screen.x > 0.0f ? screen.y / screen.x : 1.0f; }
 }  // namespace
 
 void PillarGame::Awake() {
@@ -83,6 +88,19 @@ void PillarGame::Awake() {
 }
 
 void PillarGame::Start() { StartCoroutine(StartUp()); }
+
+// A screen that changes shape while the pillar shows (a phone turned, a window resized) fits the
+// camera again, once the new size has held for a frame, so the screens have laid themselves out
+// for it first.
+void PillarGame::Update() {
+    const Transform* container = _boxesContainer.get();
+    if (!container || !container->gameObject().activeInHierarchy() || !_pillarLevel) return;
+    const Screen* screen = scene().GetService<Screen>();
+    const glm::vec2 size = screen ? screen->size() : glm::vec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    const glm::vec2 seen = _seenScreen;
+    _seenScreen = size;
+    if (size != _fittedScreen && size == seen) UpdatePos();
+}
 
 void PillarGame::OnDestroy() {
     if (_pillarGameInstance.address() == this) _pillarGameInstance = nullptr;
@@ -196,17 +214,38 @@ void PillarGame::UpdatePos() {
     const LevelData& data = _pillarLevel->Data;
     const float m = static_cast<float>(std::max({data.Width, data.Height, data.Depth}));
     float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
+    const glm::vec2 screen = camera->pixelSize();
+    _fittedScreen = screen;
+    // The design's distance is for a phone held upright; held sideways the view's height is the
+    // screen's short side, so the camera comes nearer by as much, and the pillar shows as large
+    // as upright (then moves back if the room the display leaves needs it).
+    distance *= UprightShare(screen);
+    glm::vec2 aside(0.0f);
     if (camera->orthographic) {
         camera->orthographicSize = glm::clamp(2.0f * p.y, 3.0f, 100.0f);
     } else if (const GameConfigs* configs = _pillarLevel->configs) {
         camera->fieldOfView = configs->zoomDefaultFOV;
-        // The design's distance where the pillar fits; just far enough back where it would not.
-        const CameraFit fit{camera->fieldOfView, camera->aspect(), PLAY_AREA_MARGIN};
         const std::vector<glm::vec3> corners =
             CameraFit::BoxCorners(data.Width, data.Height, data.Depth, _pillarLevel->BoxesData, container->rotation());
+        // The part of the screen the display and the banner leave, shaped for this pillar.
+        glm::vec2 extent(0.0f);
+        for (const glm::vec3& corner : corners) extent = glm::max(extent, glm::abs(glm::vec2(corner)));
+        float air = PLAY_AREA_AIR;
+        if (const UIGamePlayController* display = _uiGamePlayController.get()) {
+            display->PlayObstacles(screen, _obstacles);
+            if (const Canvas* canvas = UILayout::RootCanvas(display->gameObject())) air *= UILayout::ScaleFactor(*canvas, screen);
+        } else {
+            _obstacles.clear();
+        }
+        _playArea = CameraFit::PlayArea(screen, _obstacles, extent, air);
+        CameraFit fit{camera->fieldOfView, camera->aspect(), glm::vec2(0.0f)};
+        fit.areaMin = _playArea.min;
+        fit.areaMax = _playArea.max;
+        // The design's distance where the pillar fits; just far enough back where it would not.
         distance = std::max(distance, fit.Distance(corners) - p.z);
+        aside = fit.Offset(distance + p.z);
     }
-    camera->transform().SetPosition({p.x, p.y, -distance});
+    camera->transform().SetPosition({p.x + aside.x, p.y + aside.y, -distance});
 }
 
 float PillarGame::easeOutQuad(float x) {

@@ -17,12 +17,14 @@
 //   any        Revive(moves)          OnPlay       pillar shown, moves set
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/UIRect.h"
 #include "play/LevelStates.h"
 #include "progression/IPillarGame.h"
 #include "ui/IPillarGameFlow.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class BoxItem;
 class Camera;
@@ -63,6 +65,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Scene settings, made before the puzzle object becomes active.
@@ -84,6 +87,9 @@ public:
     Camera* RotationCamera() const { return _rotationCamera.get(); }
     PillarLevel* Level() const { return _pillarLevel; }
     int GetCurrentLevel() const override;
+    // The part of the screen the camera last fitted the pillar into (viewport units, 0..1 from
+    // the lower left): clear of the in-level display and of the banner.
+    const UIRect& PlayArea() const { return _playArea; }
 
     // Restores the saved level in progress, or starts the saved level number (1 when none).
     void LoadSaveGame();
@@ -164,5 +170,9 @@ private:
     ILevelsLoader* _levelsLoader = nullptr;
     const ILevelParser* _levelParser = nullptr;
     const ILevelsCollection* _levelsCollection = nullptr;
+    glm::vec2 _fittedScreen{0.0f};   // the screen the camera was last fitted for
+    glm::vec2 _seenScreen{0.0f};     // the screen seen at the last frame
+    UIRect _playArea{{0.0f, 0.0f}, {1.0f, 1.0f}};
+    std::vector<UIRect> _obstacles;
     unsigned _intro = 0;  // the intro that may still finish; a level start ends the earlier ones
 };

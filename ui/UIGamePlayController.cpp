@@ -1,5 +1,11 @@
 #include "ui/UIGamePlayController.h"
 
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/UILayout.h"
+#include "sdk/IAdMediation.h"
+#include "ui/SafeAreaCanvas.h"
+
 #include "engine/Time.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
@@ -81,4 +87,23 @@ void UIGamePlayController::RefreshRank() {
     }
     Show(currentRank, TwoDigits(profile.currentRank));
     Show(nextRank, TwoDigits(profile.currentRank + 1));
+}
+
+void UIGamePlayController::PlayObstacles(glm::vec2 screen, std::vector<UIRect>& out) const {
+    out.clear();
+    if (const SafeAreaCanvas* area = gameObject().GetComponentInChildren<SafeAreaCanvas>(true)) {
+        for (const Transform* child : area->transform().children()) {
+            const GameObject& widget = child->gameObject();
+            // A layer stretched over the whole display (the tutorial's, whose hand points at
+            // the boxes) covers nothing itself.
+            const RectTransform* rect = widget.GetComponent<RectTransform>();
+            if (!widget.activeInHierarchy() || (rect && rect->anchorMin != rect->anchorMax)) continue;
+            out.push_back(UILayout::ScreenRect(widget, screen));
+        }
+    }
+    // The ad views share this canvas's units.
+    const Canvas* canvas = UILayout::RootCanvas(gameObject());
+    const float scale = canvas ? UILayout::ScaleFactor(*canvas, screen) : 1.0f;
+    const glm::vec2 banner = glm::vec2(AdViewSize::BANNER_WIDTH, AdViewSize::BANNER_HEIGHT) * scale;
+    out.push_back({{(screen.x - banner.x) * 0.5f, 0.0f}, {(screen.x + banner.x) * 0.5f, banner.y}});
 }

@@ -14,6 +14,9 @@
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
+
+#include "engine/UIRect.h"
 
 class UIGamePlayController final : public Component {
 public:
@@ -44,6 +47,12 @@ public:
     void OnDestroy() override;
 
     bool movesWarning() const { return _warning; }
+
+    // What covers the play area on a screen of this size (pixels, origin lower left): each
+    // widget the display shows on it (counters, rank bar, coins, pause; not the tutorial's layer
+    // over the whole display) and the banner's place
+    // at the bottom's middle, kept free whether or not a banner shows now.
+    void PlayObstacles(glm::vec2 screen, std::vector<UIRect>& out) const;
 
     // `number` with at least two digits.
     static std::string TwoDigits(int number);

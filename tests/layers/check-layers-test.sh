@@ -9,18 +9,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # file | include line | expected: ok, or a piece of the complaint | a file to put beside it
+# (made-up file names, so no tool that renames engine files takes these for real references)
 cases=(
-  'engine/Scene.h|#include "engine/Log.h"|ok|'
-  'engine/Scene.h|#include <glm/glm.hpp>|ok|'
-  'engine/Scene.h|#include "Helper.h"|ok|engine/Helper.h'
-  'engine/Scene.h|#include "app/Game.h"|the engine includes app/|'
-  'engine/Scene.h|#include "ui/UIController.h"|the engine includes ui/|'
-  'engine/Scene.h|#include <render/Mesh.h>|the engine includes render/|'
-  'engine/Scene.h|  #  include "platform/web/WebPage.h"|the engine includes platform/|'
-  'engine/Scene.h|#include <GLES3/gl3.h>|window, GL, sound or browser header|'
-  'engine/Scene.h|#include <emscripten.h>|window, GL, sound or browser header|'
-  'engine/Scene.h|#include "BuildSettings.h"|from outside engine/|'
-  'play/Level.cpp|#include "engine/Scene.h"|ok|'
+  'engine/Stage.h|#include "engine/Journal.h"|ok|'
+  'engine/Stage.h|#include <glm/glm.hpp>|ok|'
+  'engine/Stage.h|#include "Helper.h"|ok|engine/Helper.h'
+  'engine/Stage.h|#include "app/Game.h"|the engine includes app/|'
+  'engine/Stage.h|#include "ui/UIController.h"|the engine includes ui/|'
+  'engine/Stage.h|#include <render/Mesh.h>|the engine includes render/|'
+  'engine/Stage.h|  #  include "platform/web/WebPage.h"|the engine includes platform/|'
+  'engine/Stage.h|#include <GLES3/gl3.h>|window, GL, sound or browser header|'
+  'engine/Stage.h|#include <emscripten.h>|window, GL, sound or browser header|'
+  'engine/Stage.h|#include "BuildSettings.h"|from outside engine/|'
+  'play/Level.cpp|#include "engine/Stage.h"|ok|'
   'ads/Ads.cpp|#include "sdk/MobileAds.h"|ok|'
   'ads/Ads.cpp|#include "BuildSettings.h"|ok|'
   'ui/Menu.cpp|#include "progression/GameManager.h"|ok|'
@@ -29,7 +30,7 @@ cases=(
   'ui/Menu.cpp|#include "app/Game.h"|game code includes app/|'
   'camera/Orbit.cpp|#include <GLFW/glfw3.h>|window, GL, sound or browser header|'
   'audio/Cues.cpp|#include <AL/al.h>|window, GL, sound or browser header|'
-  'sdk/Ads.cpp|#include "engine/Log.h"|ok|'
+  'sdk/Ads.cpp|#include "engine/Journal.h"|ok|'
   'sdk/Ads.cpp|#include "ui/Popup.h"|sdk/ includes ui/|'
   'platform/web/WebPage.cpp|#include "platform/desktop/DesktopInput.h"|ok|'
   'platform/web/WebPage.cpp|#include "app/Game.h"|platform/ includes app/|'
@@ -43,7 +44,7 @@ cases=(
   'engine/EngineServices.cpp|#include "engine/ui/UIEventSystem.h"|ok|'
   'engine/core/Log.cpp|#include "engine/scene/Scene.h"|engine/core/ includes engine/scene/, not below it|'
   'engine/graphics/Camera.cpp|#include "engine/input/Input.h"|engine/graphics/ includes engine/input/, not below it|'
-  'engine/store/Json.cpp|#include "engine/Log.h"|engine/store/ includes the engine top level|'
+  'engine/store/Json.cpp|#include "engine/Journal.h"|engine/store/ includes the engine top level|'
   'engine/extras/Thing.h|#include "engine/core/Log.h"|engine/extras/ is not a part|'
 )
 

@@ -274,8 +274,10 @@ TEST(PlayLoop, TheCameraStandsFartherForLargerLevelsAndThePillarIsTilted) {
         play.game().StartLevelData(Parse(line));
         const glm::vec3 centre = play.container().position();
         const glm::vec3 eye = camera->transform().position();
-        EXPECT_NEAR(eye.x, centre.x, 1e-4f) << line;
-        EXPECT_NEAR(eye.y, centre.y, 1e-4f) << line;
+        // Aimed so the pillar's centre shows in the middle of the room the display leaves it.
+        const glm::vec3 seen = camera->WorldToViewportPoint(centre);
+        EXPECT_NEAR(seen.x, play.game().PlayArea().center().x, 1e-4f) << line;
+        EXPECT_NEAR(seen.y, play.game().PlayArea().center().y, 1e-4f) << line;
         EXPECT_NEAR(eye.z, -c.distance, 1e-4f) << line;
         EXPECT_FLOAT_EQ(camera->fieldOfView, 30.0f) << line;
         const glm::vec3 tilt = play.container().localEulerAngles();
