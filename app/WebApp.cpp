@@ -24,7 +24,6 @@
 
 namespace {
 constexpr const char* DATA_DIR = "/pillar";                    // sdk.json and the event log, in memory
-constexpr const char* FONT_FILE = "/assets/PillarFont.ttf";     // embedded in the build
 constexpr float MAX_DELTA_TIME = 0.1f;
 
 class WebApp {
@@ -57,9 +56,7 @@ bool WebApp::Start() {
         WebPage::ShowProblem("This browser cannot show the game: it has no WebGL 2.");
         return false;
     }
-    RendererOptions rendering;
-    rendering.fontFiles = {FONT_FILE};
-    _renderer = SceneRenderer::Create(rendering);
+    _renderer = SceneRenderer::Create();
     if (!_renderer) {
         WebPage::ShowProblem("The game could not start its drawing on this browser.");
         return false;

@@ -149,7 +149,7 @@ void OurSide(benchmark::State& state, int gridSide) {
     PlayingGame playing(state, gridSide);
     if (!playing.ready) return;
     Font font;
-    if (!font.Load(RendererOptions{}.fontFiles.front())) {
+    if (!font.Load(ShippedFontAtlas())) {
         state.SkipWithError("no font");
         return;
     }

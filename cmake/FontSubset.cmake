@@ -1,9 +1,10 @@
-# The game's font cut down to the characters the renderer's atlas holds (render/Font.cpp), for
-# builds that carry their font with them: the whole DejaVu Sans Bold is 700 KB, the cut 20 KB.
+# The game's font cut down to the characters the game draws: the one list of them. The renderer's
+# atlas is baked from the cut (cmake/FontAtlas.cmake); the whole DejaVu Sans Bold is 700 KB, the
+# cut 20 KB.
 #   pillar_font_subset(OUTPUT)   sets PILLAR_FONT_FILE to OUTPUT, made by pyftsubset (fonttools)
 #                                when the target pillar_font is built
 set(PILLAR_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-# Keep in step with the atlas's characters: a test checks that the cut has every one of them.
+# A test checks that every character of the game's texts is among them.
 set(PILLAR_FONT_UNICODES
   "U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190,U+2192,U+2605")
 

@@ -1,11 +1,8 @@
 # The web build of the game: one folder of static files, site/ in the build folder, that any web
-# server can serve: our index.html, pillar.js, pillar.wasm (the font inside it), the manifest, the
-# icons and the service worker that keeps them all for offline play.
+# server can serve: our index.html, pillar.js, pillar.wasm (the font's atlas inside it), the
+# manifest, the icons and the service worker that keeps them all for offline play.
 set(PILLAR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(PILLAR_WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
-
-include(${CMAKE_SOURCE_DIR}/cmake/FontSubset.cmake)
-pillar_font_subset(${CMAKE_BINARY_DIR}/generated/font/PillarFont.ttf)
 
 function(pillar_web_site target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PILLAR_SITE_DIR} SUFFIX ".js")
@@ -14,10 +11,8 @@ function(pillar_web_site target)
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     "-sEXPORTED_FUNCTIONS=_main,_pillar_command,_malloc,_free"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8"
-    --pre-js ${PILLAR_WEB_DIR}/WebStore.js
-    --embed-file ${PILLAR_FONT_FILE}@/assets/PillarFont.ttf)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PILLAR_WEB_DIR}/WebStore.js ${PILLAR_FONT_FILE})
-  add_dependencies(${target} pillar_font)
+    --pre-js ${PILLAR_WEB_DIR}/WebStore.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PILLAR_WEB_DIR}/WebStore.js)
 
   file(GLOB page CONFIGURE_DEPENDS ${PILLAR_WEB_DIR}/site/* ${PILLAR_WEB_DIR}/site/icons/*.png)
   add_custom_command(OUTPUT ${PILLAR_SITE_DIR}/sw.js

@@ -2,133 +2,52 @@
 
 #include "engine/Log.h"
 
-#include <stb_truetype.h>
-
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
+#include <tuple>
 
-namespace {
-// Distance field settings: PADDING atlas pixels of distance around each glyph, the edge at 128.
-constexpr int SDF_PADDING = 6;
-constexpr unsigned char SDF_ON_EDGE = 128;
-constexpr float SDF_PIXEL_SCALE = 128.0f / static_cast<float>(SDF_PADDING);
-constexpr int ATLAS_WIDTH = 1024;
-constexpr std::size_t MAX_FONT_FILE_BYTES = 64u << 20;
-}  // namespace
-
-// The web build carries the font cut to these characters (cmake/FontSubset.cmake): keep the two
-// lists in step.
-std::vector<char32_t> Font::AtlasCodepoints() {
-    std::vector<char32_t> codepoints;
-    for (char32_t c = 32; c < 127; ++c) codepoints.push_back(c);
-    for (char32_t c = 160; c < 256; ++c) codepoints.push_back(c);
-    for (const char32_t c : {U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2026',
-                             U'\u20AC', U'\u2190', U'\u2192', U'\u2605'}) {
-        codepoints.push_back(c);
-    }
-    return codepoints;
-}
-
-struct Font::Impl {
-    std::vector<unsigned char> file;
-    stbtt_fontinfo info{};
-    float scale = 1.0f;   // font units to bake pixels
-};
-
-Font::Font() = default;
-Font::Font(Font&&) noexcept = default;
-Font& Font::operator=(Font&&) noexcept = default;
-Font::~Font() = default;
-
-bool Font::Load(const std::string& path, float bakePixelHeight) {
-    _impl.reset();
+bool Font::Load(const FontAtlas& atlas) {
     _glyphs.clear();
+    _kerning.clear();
     _atlas.clear();
     _atlasSize = {0, 0};
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warn("font: cannot open " + path);
+    const std::size_t pixels = static_cast<std::size_t>(std::max(atlas.width, 0)) * static_cast<std::size_t>(std::max(atlas.height, 0));
+    if (atlas.glyphs.empty() || pixels == 0 || atlas.pixels.size() != pixels || !(atlas.bakeSize > 0.0f)) {
+        Log::Warn("font: the atlas holds no glyphs");
         return false;
     }
-    auto impl = std::make_unique<Impl>();
-    impl->file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (impl->file.empty() || impl->file.size() > MAX_FONT_FILE_BYTES) {
-        Log::Warn("font: " + path + " is empty or too large");
-        return false;
-    }
-    const int offset = stbtt_GetFontOffsetForIndex(impl->file.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->file.data(), offset)) {
-        Log::Warn("font: " + path + " is not a TrueType font");
-        return false;
-    }
-    _bakeSize = std::clamp(bakePixelHeight, 8.0f, 128.0f);
-    impl->scale = stbtt_ScaleForMappingEmToPixels(&impl->info, _bakeSize);
-    _impl = std::move(impl);
-    Bake();
-    return true;
-}
-
-void Font::Bake() {
-    const stbtt_fontinfo& info = _impl->info;
-    const float scale = _impl->scale;
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    _ascent = static_cast<float>(ascent) * scale;
-    _descent = static_cast<float>(descent) * scale;
-    _lineGap = static_cast<float>(lineGap) * scale;
-
-    struct Bitmap {
-        unsigned char* pixels;
-        int width, height, x, y;
-    };
-    std::vector<Bitmap> bitmaps;
-    // Shelf packing: glyphs left to right in rows as tall as their tallest glyph.
-    int x = 1, y = 1, shelf = 0;
-    for (const char32_t codepoint : AtlasCodepoints()) {
-        const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
-        if (index == 0 && codepoint != U' ') continue;   // the font lacks it
+    _bakeSize = atlas.bakeSize;
+    _ascent = atlas.ascent;
+    _descent = atlas.descent;
+    _lineGap = atlas.lineGap;
+    _atlasSize = {atlas.width, atlas.height};
+    _atlas = atlas.pixels;
+    const glm::vec2 atlasScale = 1.0f / glm::vec2(_atlasSize);
+    _glyphs.reserve(atlas.glyphs.size());
+    for (const FontAtlasGlyph& baked : atlas.glyphs) {
         Glyph glyph;
-        glyph.codepoint = codepoint;
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
-        glyph.advance = static_cast<float>(advance) * scale;
-        int width = 0, height = 0, xoff = 0, yoff = 0;
-        unsigned char* pixels = stbtt_GetGlyphSDF(&info, scale, index, SDF_PADDING, SDF_ON_EDGE, SDF_PIXEL_SCALE,
-                                                  &width, &height, &xoff, &yoff);
-        if (pixels) {
-            if (x + width + 1 > ATLAS_WIDTH) {
-                x = 1;
-                y += shelf + 1;
-                shelf = 0;
-            }
-            bitmaps.push_back({pixels, width, height, x, y});
-            glyph.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
-            glyph.size = {static_cast<float>(width), static_cast<float>(height)};
-            glyph.uvMin = {static_cast<float>(x), static_cast<float>(y)};
-            glyph.uvMax = {static_cast<float>(x + width), static_cast<float>(y + height)};
-            x += width + 1;
-            shelf = std::max(shelf, height);
+        glyph.codepoint = baked.codepoint;
+        glyph.advance = baked.advance;
+        if (baked.width > 0 && baked.height > 0) {
+            glyph.offset = {baked.offsetX, baked.offsetY};
+            glyph.size = {static_cast<float>(baked.width), static_cast<float>(baked.height)};
+            glyph.uvMin = glm::vec2(static_cast<float>(baked.x), static_cast<float>(baked.y)) * atlasScale;
+            glyph.uvMax = glm::vec2(static_cast<float>(baked.x + baked.width), static_cast<float>(baked.y + baked.height)) *
+                          atlasScale;
         }
         _glyphs.push_back(glyph);
     }
-    _atlasSize = {ATLAS_WIDTH, y + shelf + 1};
-    _atlas.assign(static_cast<std::size_t>(_atlasSize.x) * static_cast<std::size_t>(_atlasSize.y), 0);
-    for (const Bitmap& bitmap : bitmaps) {
-        for (int row = 0; row < bitmap.height; ++row) {
-            std::copy_n(bitmap.pixels + row * bitmap.width, bitmap.width,
-                        _atlas.begin() + (bitmap.y + row) * _atlasSize.x + bitmap.x);
-        }
-        stbtt_FreeSDF(bitmap.pixels, nullptr);
-    }
-    const glm::vec2 atlasScale = 1.0f / glm::vec2(_atlasSize);
-    for (Glyph& glyph : _glyphs) {
-        glyph.uvMin *= atlasScale;
-        glyph.uvMax *= atlasScale;
-    }
     std::sort(_glyphs.begin(), _glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+    _kerning = atlas.kerning;
+    std::sort(_kerning.begin(), _kerning.end(), [](const FontAtlasKerning& a, const FontAtlasKerning& b) {
+        return std::tie(a.left, a.right) < std::tie(b.left, b.right);
+    });
+    return true;
+}
+
+bool Font::Has(char32_t codepoint) const {
+    const auto it = std::lower_bound(_glyphs.begin(), _glyphs.end(), codepoint,
+                                     [](const Glyph& glyph, char32_t c) { return glyph.codepoint < c; });
+    return it != _glyphs.end() && it->codepoint == codepoint;
 }
 
 const Font::Glyph* Font::Find(char32_t codepoint) const {
@@ -140,11 +59,14 @@ const Font::Glyph* Font::Find(char32_t codepoint) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&_impl->info, static_cast<int>(left), static_cast<int>(right))) *
-           _impl->scale;
+    const auto it = std::lower_bound(_kerning.begin(), _kerning.end(), std::tie(left, right),
+                                     [](const FontAtlasKerning& pair, const std::tuple<char32_t&, char32_t&>& key) {
+                                         return std::tie(pair.left, pair.right) < key;
+                                     });
+    return it != _kerning.end() && it->left == left && it->right == right ? it->advance : 0.0f;
 }
 
-float Font::DistanceScale(float fontSize) const { return 255.0f / SDF_PIXEL_SCALE * (fontSize / _bakeSize); }
+float Font::DistanceScale(float fontSize) const { return 255.0f / FontAtlas::PIXEL_SCALE * (fontSize / _bakeSize); }
 
 float Font::LineWidth(std::string_view line, float fontSize) const {
     if (!loaded()) return 0.0f;

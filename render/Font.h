@@ -1,13 +1,13 @@
 #pragma once
-// A TrueType font turned into a signed-distance atlas at start-up (printable ASCII, Latin-1 and
-// a few punctuation marks), and the layout of text with it. Text in UTF-8; characters the atlas
-// lacks show as '?'. A font that cannot be loaded leaves the Font empty: text is then skipped.
+// The layout of text with a font's signed-distance atlas (render/FontAtlas.h; the game's own is
+// baked when the game is built). Text in UTF-8; characters the atlas lacks show as '?'. An empty
+// Font (none loaded, or an atlas without glyphs) lays out nothing: text is then skipped.
+#include "render/FontAtlas.h"
 #include "render/UiDrawItem.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,14 +22,9 @@ public:
         glm::vec2 uvMax{0.0f};   // at (max.x, min.y), the bottom right
     };
 
-    Font();
-    Font(Font&&) noexcept;
-    Font& operator=(Font&&) noexcept;
-    ~Font();
-
-    // Reads and bakes a font file; on failure logs why and returns false.
-    bool Load(const std::string& path, float bakePixelHeight = 48.0f);
-    bool loaded() const { return _impl != nullptr; }
+    // Takes the atlas's glyphs, kerning and pixels; false (and empty) when it holds no glyph.
+    bool Load(const FontAtlas& atlas);
+    bool loaded() const { return !_glyphs.empty(); }
 
     // Places the glyphs of `text` in the rect (pixels, origin bottom left), appending to `out`.
     void Layout(std::string_view text, float fontSize, glm::vec2 rectMin, glm::vec2 rectSize, UiTextAlign align,
@@ -42,8 +37,8 @@ public:
     glm::ivec2 atlasSize() const { return _atlasSize; }
 
     static std::u32string DecodeUtf8(std::string_view text);
-    // The characters the atlas holds, in the order they are baked.
-    static std::vector<char32_t> AtlasCodepoints();
+    // Whether the atlas holds this character (else it shows as '?').
+    bool Has(char32_t codepoint) const;
 
 private:
     struct Glyph {
@@ -54,14 +49,11 @@ private:
         glm::vec2 uvMax{0.0f};
         float advance = 0.0f;
     };
-    struct Impl;
-
     const Glyph* Find(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right) const;
-    void Bake();
 
-    std::unique_ptr<Impl> _impl;
     std::vector<Glyph> _glyphs;   // sorted by codepoint
+    std::vector<FontAtlasKerning> _kerning;   // sorted by (left, right)
     std::vector<std::uint8_t> _atlas;
     glm::ivec2 _atlasSize{0};
     float _bakeSize = 48.0f;

@@ -4,9 +4,7 @@
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     auto renderer = std::make_unique<Renderer>(Key{});
-    for (const std::string& file : options.fontFiles) {
-        if (renderer->_font.Load(file, options.fontBakeSize)) break;
-    }
+    if (options.font) renderer->_font.Load(*options.font);
     if (!renderer->_font.loaded()) Log::Warn("render: no font could be loaded; text will not be drawn");
     if (!renderer->_backgroundPass.Init() || !renderer->_meshPass.Init() || !renderer->_uiPass.Init(renderer->_font)) {
         return nullptr;

@@ -239,7 +239,7 @@ TEST_F(GlRenderer, MissingFontSkipsTextOnly) {
     BuildPillar(scene, {3, 3, 3}, SKIN);
     scene.Start();
     RendererOptions options;
-    options.fontFiles = {"/nonexistent/font.ttf"};
+    options.font = nullptr;
     const Shot picture = Draw(scene, InLevelUi(), options);
     ASSERT_FALSE(picture.image.empty());
     EXPECT_EQ(picture.stats.drawCalls, 2);

@@ -1,21 +1,19 @@
 // Text and shapes of the UI: laid out where the widget's rect says, with the font's fallbacks.
 #include "render/Font.h"
+#include "render/ShippedFontAtlas.h"
 #include "render/UiBatch.h"
 
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-constexpr const char* FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 class UiText : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(font.Load(FONT_FILE)) << "the test font is missing: " << FONT_FILE; }
+    void SetUp() override { ASSERT_TRUE(font.Load(ShippedFontAtlas())); }
     Font font;
 };
 
@@ -81,14 +79,14 @@ TEST_F(UiText, LinesStackDownwards) {
     EXPECT_GT(glyphs[0].min.y, glyphs[1].max.y);
 }
 
-TEST(UiFont, MissingOrBadFileLeavesItEmpty) {
+TEST(UiFont, AtlasWithoutGlyphsOrPixelsLeavesItEmpty) {
     std::vector<std::string> warnings;
     const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
-    const std::string junk = std::string(PILLAR_TEST_OUTPUT_DIR) + "/not-a-font.ttf";
-    std::ofstream(junk) << "plain text, not a font";
+    FontAtlas noPixels = ShippedFontAtlas();
+    noPixels.pixels.resize(noPixels.pixels.size() / 2);
     Font font;
-    EXPECT_FALSE(font.Load("/nonexistent/font.ttf"));
-    EXPECT_FALSE(font.Load(junk));
+    EXPECT_FALSE(font.Load(FontAtlas{}));
+    EXPECT_FALSE(font.Load(noPixels));
     Log::SetSink(previous);
     EXPECT_FALSE(font.loaded());
     EXPECT_EQ(warnings.size(), 2u);
