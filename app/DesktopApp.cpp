@@ -14,9 +14,10 @@
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
 #include "ui/UIController.h"
+#include "platform/sound/DeferredSoundPlayer.h"
+#include "platform/sound/SharedSoundPlayer.h"
 #ifdef PILLAR_HAS_SOUND
 #include "platform/openal/OpenAlSound.h"
-#include "platform/sound/SharedSoundPlayer.h"
 #endif
 
 #include <algorithm>
@@ -31,18 +32,24 @@ constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
 constexpr double SOUND_DRAIN_SECONDS = 3.0;   // the longest a scripted run's last cues are waited for
 
 // The process's sound: one device for every run of the game in it (the runner's restart keeps it).
+// The runs hold it from their start; the device opens when Open() says (the window opens it once
+// its first frame is on the screen), and what they asked for before reaches it then.
 class DesktopSound {
 public:
-    DesktopSound() {
+    // Opens the device and makes the clips.
+    void Open() {
 #ifdef PILLAR_HAS_SOUND
+        if (_player) return;
         _player = OpenGameSound();
+        _deferred->Open(_player);
 #endif
     }
+    bool isOpen() const { return _deferred->isOpen(); }
 
     // Hands each run of the game its hold on the player.
     void Install(GameOptions& options) const {
 #ifdef PILLAR_HAS_SOUND
-        std::shared_ptr<SoundGroupPlayer> player = _player;
+        std::shared_ptr<ISoundPlayer> player = _deferred;
         options.soundPlayer = [player] { return std::make_unique<SharedSoundPlayer>(player); };
 #else
         (void)options;
@@ -63,6 +70,7 @@ public:
     }
 
 private:
+    std::shared_ptr<DeferredSoundPlayer> _deferred = std::make_shared<DeferredSoundPlayer>();
 #ifdef PILLAR_HAS_SOUND
     std::shared_ptr<SoundGroupPlayer> _player;
 #endif
@@ -141,7 +149,8 @@ int RunDesktopWindow(std::vector<std::string> args) {
     const glm::ivec2 framebuffer = window->framebufferSize();
     options.game.screenWidth = framebuffer.x;
     options.game.screenHeight = framebuffer.y;
-    const DesktopSound sound;
+    // The sound device opens after the first frame (see the loop): the first frame sounds nothing.
+    DesktopSound sound;
     sound.Install(options.game);
     Game game(options.game);
     Scene& scene = game.scene();
@@ -160,6 +169,7 @@ int RunDesktopWindow(std::vector<std::string> args) {
 
     FrameLoop loop(*window);
     loop.Run([&](float dt, float realDt) {
+        if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
         FollowFramebuffer(scene, window->framebufferSize());
         feed.Feed(window->TakeEvents(), input);
         game.Frame(dt, realDt);
@@ -205,7 +215,9 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
         return 1;
     }
     options.onLaunch = [&renderer, size](Game& game) { renderer->Install(game.scene(), [size] { return size; }); };
-    const DesktopSound sound;
+    // A script's cues are heard from its first frame: the device opens before the game starts.
+    DesktopSound sound;
+    sound.Open();
     sound.Install(options.game);
 
     HeadlessRunner runner(options);

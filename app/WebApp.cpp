@@ -9,6 +9,7 @@
 #include "platform/web/WebInput.h"
 #include "platform/web/WebKeyValueBackend.h"
 #include "platform/openal/OpenAlSound.h"
+#include "platform/sound/DeferredSoundPlayer.h"
 #include "platform/sound/SharedSoundPlayer.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebSound.h"
@@ -39,9 +40,11 @@ private:
     WebPage _page;
     WebInput _input{[this] { return CurrentScene(); }};
     std::unique_ptr<SceneRenderer> _renderer;
-    // One sound device for the page; every run of the game (a relaunch too) plays on it. The
-    // browser lets it sound from the player's first touch on.
-    std::shared_ptr<SoundGroupPlayer> _sound;
+    // One sound device for the page; every run of the game (a relaunch too) plays on it. It opens
+    // once the first frame is drawn (the first frame sounds nothing; what the game asks for before
+    // reaches it then), and the browser lets it sound from the player's first touch on.
+    std::shared_ptr<DeferredSoundPlayer> _sound = std::make_shared<DeferredSoundPlayer>();
+    std::shared_ptr<SoundGroupPlayer> _openSound;
     std::unique_ptr<HeadlessRunner> _runner;
     std::string _answer;
     double _lastMs = 0.0;
@@ -70,7 +73,6 @@ bool WebApp::Start() {
     options.game.screenWidth = sizing.width();
     options.game.screenHeight = sizing.height();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
-    _sound = OpenGameSound();
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
@@ -110,6 +112,10 @@ void WebApp::Frame() {
     const float realDt = _clockRunning ? static_cast<float>(std::max(now - _lastMs, 0.0) / 1000.0) : 0.0f;
     _lastMs = now;
     _clockRunning = true;
+    if (_drawn && !_openSound) {
+        _openSound = OpenGameSound();
+        _sound->Open(_openSound);
+    }
     Scene& scene = _runner->game().scene();
     _page.FollowLayout(*scene.GetService<Screen>());
     _input.Frame(_page.pixelScale());

@@ -59,7 +59,8 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
   const cues = (group) => heard.filter((cue) => cue.group === group);
 
   test('the first touch starts the audio, and a touch brings it back after the browser suspends it', async () => {
-    assert.equal(await audio(), 'suspended');
+    // The page opens its audio once the first frame is drawn, suspended until a gesture.
+    await waitAudio('suspended');
     await press('Play');
     await waitAudio('running');
     await waitHeard((s) => !s.screens.includes('MainMenu'), 'the main menu to go');
