@@ -4,17 +4,23 @@
 // 18 x 18 x 18 one (5,832 boxes): into an empty pillar, over a previous level (whose boxes are
 // recycled in the same frame), and the later frame in which the previous level's objects go.
 // BuildAndTearDown puts a level's whole life together for 125 to 5,832 boxes, with the cost per
-// box beside it (per_box, in seconds): it should not grow with the level.
+// box beside it (per_box, in seconds): it should not grow with the level. BuildAndTearDownInGame
+// times the same inside the whole game, the way a level start reaches it there.
 #include <benchmark/benchmark.h>
 
 #include "app/BoxTemplate.h"
+#include "app/Game.h"
+#include "app/RunnerCommands.h"
 #include "engine/Scene.h"
 #include "levels/LevelData.h"
 #include "play/CameraFit.h"
 #include "play/GameConfigs.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
+#include "tests/engine/ScratchDirectory.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -140,6 +146,56 @@ void BuildAndTearDown(benchmark::State& state) {
     state.SetLabel(std::to_string(side) + "^3 pillar, built and torn down");
 }
 BENCHMARK(BuildAndTearDown)->Arg(5)->Arg(8)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// A level line (depth|width|height|cells) of FullPillar(side).
+std::string FullPillarLine(int side) {
+    const LevelData data = FullPillar(side);
+    std::string line = std::to_string(side) + "|" + std::to_string(side) + "|" + std::to_string(side) + "|";
+    for (int i = 0; i < data.CellCount(); ++i) line += static_cast<char>('0' + data.CellCode(i));
+    return line;
+}
+
+// The same two frames inside the whole game, where the scene also holds the screens, the
+// managers, their tweens, routines and delayed calls: the pillar started as a level start does
+// (the runner's buildline: the old level recycled, the new one built, its intro begun, the board
+// saved) with the frame after it, and, once its intro is over, a one-box level started in its
+// place with the frames until the big level's boxes are gone.
+void BuildAndTearDownInGame(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::string full = FullPillarLine(side);
+    const std::string single = "1|1|1|1";
+    ScratchDirectory data;
+    GameOptions options;
+    options.dataDir = data.Path();
+    Game game(options);
+    auto command = [&](std::string_view name, std::string_view args) {
+        const auto answer = ExecuteGameCommand(game, name, {args});
+        if (!answer || !answer->value("ok", false)) state.SkipWithError((std::string(name) + " failed").c_str());
+        return answer && answer->value("ok", false);
+    };
+    auto frames = [&game](int count) {
+        for (int i = 0; i < count; ++i) game.Frame(FRAME);
+    };
+    frames(60);
+    if (!command("press", "Play")) return;
+    frames(30);
+    const PillarLevel* level = game.scene().FindObjectOfType<PillarLevel>();
+    for (auto _ : state) {
+        if (!command("buildline", full)) break;
+        frames(1);
+        state.PauseTiming();
+        for (int i = 0; i < 600 && level && level->State != LevelStates::OnPlay; ++i) frames(1);
+        state.ResumeTiming();
+        if (!command("buildline", single)) break;
+        frames(7);  // past the 0.1 s the old boxes stay
+    }
+    const double boxes = static_cast<double>(side * side * side);
+    state.counters["boxes"] = boxes;
+    state.counters["per_box"] =
+        benchmark::Counter(boxes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(std::to_string(side) + "^3 pillar in the game, built and torn down");
+}
+BENCHMARK(BuildAndTearDownInGame)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The camera's distance at a level start: every corner of every box of a full N x N x N pillar

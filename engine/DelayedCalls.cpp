@@ -8,8 +8,8 @@
 DelayedCallId DelayedCalls::Add(Pending pending, float seconds) {
     pending.id = ++_lastId;
     pending.due = (pending.realTime ? _time.unscaledTime : _time.time) + static_cast<double>(std::max(seconds, 0.0f));
-    if (pending.target) ++_targeted;
-    if (pending.invoker) ++_invoked;
+    _targets.Add(pending.target);
+    _invokers.Add(pending.invoker);
     _pending.push_back(std::move(pending));
     return _lastId;
 }
@@ -27,14 +27,14 @@ void DelayedCalls::Invoke(const Component& owner, std::string_view name, float s
 }
 
 void DelayedCalls::CancelInvoke(const Component& owner, std::string_view name) {
-    if (_invoked == 0) return;
+    if (!_invokers.Has(&owner)) return;
     for (Pending& pending : _pending) {
         if (pending.invoker == &owner && pending.name == name) pending.cancelled = true;
     }
 }
 
 void DelayedCalls::CancelInvokes(const Component& owner) {
-    if (_invoked == 0) return;
+    if (!_invokers.Has(&owner)) return;
     for (Pending& pending : _pending) {
         if (pending.invoker == &owner) pending.cancelled = true;
     }
@@ -57,7 +57,7 @@ bool DelayedCalls::Cancel(DelayedCallId id) {
 }
 
 int DelayedCalls::CancelTarget(const void* target) {
-    if (!target || _targeted == 0) return 0;
+    if (!_targets.Has(target)) return 0;
     int count = 0;
     for (Pending& pending : _pending) {
         if (pending.target == target && !pending.cancelled) {
@@ -103,8 +103,8 @@ void DelayedCalls::Step() {
 void DelayedCalls::Compact() {
     for (const Pending& pending : _pending) {
         if (!pending.cancelled) continue;
-        if (pending.target) --_targeted;
-        if (pending.invoker) --_invoked;
+        _targets.Remove(pending.target);
+        _invokers.Remove(pending.invoker);
     }
     std::erase_if(_pending, [](const Pending& pending) { return pending.cancelled; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Calls made later: named calls of a component on the game clock ("Invoke"), and delayed calls
 // on either clock that a target can cancel (a popup timer, a box's fade and destruction).
+#include "engine/KeyCounts.h"
 #include "engine/Time.h"
 
 #include <cstdint>
@@ -62,8 +63,8 @@ private:
     std::vector<Pending> _pending;
     DelayedCallId _lastId = 0;
     int _stepping = 0;
-    // Entries of _pending (cancelled ones included) with a target and with an invoker: a level
+    // The entries of _pending (cancelled ones included) per target and per invoker: a level
     // teardown cancels per box and per component, so cancelling finds "none" without a scan.
-    std::size_t _targeted = 0;
-    std::size_t _invoked = 0;
+    KeyCounts<const void*> _targets;
+    KeyCounts<const Component*> _invokers;
 };

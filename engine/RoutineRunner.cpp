@@ -44,6 +44,7 @@ RoutineId RoutineRunner::Start(Routine routine, const Component* owner) {
     if (owner) running.ownerObject = owner->gameObject().weak_from_this();
     running.finished = std::make_shared<bool>(false);
     running.handle.promise().runner = this;
+    _owners.Add(owner);
     _running.push_back(std::move(running));
     Resume(_running.size() - 1);
     if (_stepping == 0) Compact();
@@ -87,6 +88,9 @@ void RoutineRunner::Stop(RoutineId id) {
 }
 
 void RoutineRunner::StopOwner(const Component* owner) {
+    // Outside a step nothing stopped waits to be dropped, so an owner without routines leaves
+    // nothing to do (a level teardown asks for every component of every box).
+    if (owner && !_owners.Has(owner)) return;
     for (Running& running : _running) {
         if (running.owner == owner) running.stopped = true;
     }
@@ -160,6 +164,9 @@ void RoutineRunner::Compact() {
             running.handle = nullptr;
         }
     }
-    std::erase_if(_running, [](const Running& running) { return running.stopped; });
+    std::erase_if(_running, [this](const Running& running) {
+        if (running.stopped) _owners.Remove(running.owner);
+        return running.stopped;
+    });
 }
 

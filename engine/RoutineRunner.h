@@ -1,5 +1,6 @@
 #pragma once
 // Runs the routines of a scene: resumes each when what it waits for has come.
+#include "engine/KeyCounts.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
@@ -47,6 +48,7 @@ private:
 
     const TimeState& _time;
     std::vector<Running> _running;
+    KeyCounts<const Component*> _owners;  // entries of _running per owner
     RoutineId _lastId = 0;
     int _stepping = 0;
 };

@@ -112,3 +112,38 @@ TEST(SceneBulk, CancellingByTargetOrOwnerStillWorksAfterEarlierCallsRan) {
     for (int frame = 0; frame < 4; ++frame) scene.Frame(STEP);
     EXPECT_EQ(ran, 1001);
 }
+
+// Stopping an owner's routines finds those it started after earlier ones ended, and leaves
+// other owners' running.
+TEST(SceneBulk, StoppingAnOwnersRoutinesAfterEarlierOnesEnded) {
+    struct Ticker : Component {
+        int ticks = 0;
+        Routine Once() { co_await NextFrame(); }
+        Routine Forever() {
+            for (;;) {
+                co_await NextFrame();
+                ++ticks;
+            }
+        }
+    };
+    Scene scene;
+    scene.Start();
+    Ticker* first = scene.CreateObject("first").AddComponent<Ticker>();
+    Ticker* second = scene.CreateObject("second").AddComponent<Ticker>();
+    first->StartCoroutine(first->Once());
+    for (int frame = 0; frame < 3; ++frame) scene.Frame(STEP);
+    EXPECT_EQ(scene.routines().Count(), 0u);
+
+    first->StartCoroutine(first->Forever());
+    second->StartCoroutine(second->Forever());
+    scene.Frame(STEP);
+    first->StopAllCoroutines();
+    for (int frame = 0; frame < 3; ++frame) scene.Frame(STEP);
+    EXPECT_EQ(first->ticks, 1);
+    EXPECT_EQ(second->ticks, 4);
+
+    first->StopAllCoroutines();  // nothing left to stop
+    scene.Destroy(second->gameObject());
+    scene.Frame(STEP);
+    EXPECT_EQ(scene.routines().Count(), 0u) << "a destroyed component's routines end with it";
+}
