@@ -17,7 +17,7 @@ public:
         if (found == _counts.end()) return;
         if (--found->second == 0) _counts.erase(found);
     }
-    bool Has(Key key) const { return key && _counts.find(key) != _counts.end(); }
+    bool Has(Key key) const { return key && !_counts.empty() && _counts.find(key) != _counts.end(); }
 
 private:
     std::unordered_map<Key, std::size_t> _counts;
