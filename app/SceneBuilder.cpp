@@ -24,6 +24,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
+#include "engine/GroundShadow.h"
 #include "engine/Image.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RectTransform.h"
@@ -35,6 +36,7 @@
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
+#include "play/PillarShadow.h"
 #include "progression/GameManager.h"
 #include "ui/ObjectDontDestroy.h"
 #include "ui/ScrollTexture.h"
@@ -94,18 +96,21 @@ Camera& BuildCamera(Scene& scene) {
     object.transform().SetPosition({0.0f, 0.0f, -30.0f});
     Camera& camera = *object.AddComponent<Camera>();
     camera.fieldOfView = 30.0f;
+    // A night-blue room: lighter high up, deeper down where the pillar's shadow lies.
+    camera.backgroundTop = {0.23f, 0.27f, 0.37f, 1.0f};
+    camera.backgroundBottom = {0.09f, 0.10f, 0.15f, 1.0f};
     return camera;
 }
 
-// Far behind the pillar, a backdrop of dots in the background's colour drifting slowly across
-// the view, large enough to fill it at any camera distance and zoom. It outlives a new load of
-// the scene, so the drift never jumps.
+// Far behind the pillar, a backdrop of faint light dots over the camera's background, drifting
+// slowly across the view, large enough to fill it at any camera distance and zoom. It outlives
+// a new load of the scene, so the drift never jumps.
 void BuildBackdrop(Scene& scene) {
     GameObject& backdrop = scene.CreateObject("Backdrop");
     backdrop.transform().SetPosition({0.0f, 4.0f, 200.0f});
     backdrop.transform().SetLocalScale({1600.0f, 1600.0f, 1.0f});
     Material dots;
-    dots.color = {0.16f, 0.19f, 0.26f, 1.0f};   // the clear colour, so its edge never shows
+    dots.color = {0.85f, 0.9f, 1.0f, 0.075f};      // the same faint lift on every shade behind
     dots.mainTexture = MaterialTexture::Dots;
     dots.mainTextureScale = 320.0f;                // a dot every 5 units
     backdrop.AddComponent<MeshRenderer>(MeshKind::Quad, dots);
@@ -126,6 +131,20 @@ Transform& BuildPillar(Scene& scene, Camera& camera) {
     zoom.zoomCamera = &camera;
     zoom.boxContainer = &container.transform();
     return container.transform();
+}
+
+// The pillar's soft shadow on the ground below it, on a wider patch of light ground, beside the
+// boxes container under the unturned parent.
+void BuildPillarShadow(Scene& scene, Transform& container, PillarLevel& level) {
+    GameObject& pool = scene.CreateObject("PillarGround", container.parent());
+    GroundShadow& light = *pool.AddComponent<GroundShadow>();
+    light.color = {0.42f, 0.5f, 0.68f, 0.0f};
+    GameObject& object = scene.CreateObject("PillarShadow", container.parent());
+    object.AddComponent<GroundShadow>()->color = {0.02f, 0.03f, 0.05f, 0.0f};
+    PillarShadow& shadow = *object.AddComponent<PillarShadow>();
+    shadow.boxesContainer = &container;
+    shadow.level = &level;
+    shadow.lightPool = &light;
 }
 
 // The box animations. A freed box slides 10 units out in half a second (out-quad, so most of
@@ -163,7 +182,7 @@ LevelsContext& BuildLevelsContext(Scene& scene, Transform& puzzle, const GameOpt
 void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Transform& container) {
     GameObject& puzzle = scene.CreateObject(GameManager::PILLAR_CONTEXT_NAME);
     puzzle.SetActive(false);
-    puzzle.AddComponent<PillarLevel>();
+    BuildPillarShadow(scene, container, *puzzle.AddComponent<PillarLevel>());
     GameConfigs& configs = *puzzle.AddComponent<GameConfigs>();
     configs.boxConfigs = BoxAnimations();
     puzzle.AddComponent<PillarGenerator>();

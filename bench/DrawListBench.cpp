@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/HeadlessRunner.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "render/FrameDrawList.h"
 
@@ -58,5 +60,27 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (auto _ : state) run.Do("frames 1");
 }
 BENCHMARK(BM_HeadlessFrame)->ArgName("level")->Arg(1)->Arg(80)->Unit(benchmark::kMicrosecond);
+
+// The same frame without (ground:0) and with (ground:1) the pillar's shadow placed and gathered.
+void BM_HeadlessFrameGround(benchmark::State& state) {
+    LevelRun run(static_cast<int>(state.range(0)));
+    const bool ground = state.range(1) != 0;
+    for (const char* name : {"PillarShadow", "PillarGround"}) {
+        GameObject* object = run.scene().Find(name);
+        if (!object) {
+            state.SkipWithError("the scene has no pillar shadow");
+            return;
+        }
+        object->SetActive(ground);
+    }
+    for (auto _ : state) run.Do("frames 1");
+}
+BENCHMARK(BM_HeadlessFrameGround)
+    ->ArgNames({"level", "ground"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({80, 0})
+    ->Args({80, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

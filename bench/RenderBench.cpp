@@ -1,9 +1,12 @@
 // The renderer's cost per frame on the CPU for a full 12 x 12 x 12 pillar: gathering the scene,
 // filling the instance buffer and issuing the draws. The GL benchmarks need a display (run under
-// xvfb-run -a); without one they say so and are skipped.
+// xvfb-run -a); without one they say so and are skipped. The frame benchmarks run twice, without
+// (ground:0) and with (ground:1) the room the game draws around the pillar: the background
+// gradient and the soft shadow on its patch of lit ground.
 #include "tests/render/PillarScene.h"
 
 #include "bench/BenchWindow.h"
+#include "engine/GroundShadow.h"
 #include "render/DrawList.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
@@ -43,12 +46,36 @@ std::vector<UiDrawItem> InLevelUi() {
 }
 
 struct Pillar {
-    Pillar() {
+    explicit Pillar(bool ground = false) {
         BuildPillar(scene, FULL_GRID, SKIN);
+        if (ground) {
+            // As the game lays them: a wide patch of light ground and the shadow on it, under the foot.
+            const float below = -0.5f * static_cast<float>(FULL_GRID.y) * 1.8f;
+            GameObject& patch = scene.CreateObject("PillarGround");
+            patch.transform().SetPosition({0.0f, below, 0.0f});
+            GroundShadow& light = *patch.AddComponent<GroundShadow>();
+            light.radius = 22.0f;
+            light.color = {0.42f, 0.5f, 0.68f, 0.15f};
+            GameObject& shadow = scene.CreateObject("PillarShadow");
+            shadow.transform().SetPosition({0.0f, below, 0.0f});
+            GroundShadow& dark = *shadow.AddComponent<GroundShadow>();
+            dark.radius = 10.0f;
+            dark.color = {0.02f, 0.03f, 0.05f, 0.6f};
+        }
         scene.Start();
     }
     Scene scene;
 };
+
+// The front view, with the game's background gradient when there is ground.
+RenderView View(bool ground) {
+    RenderView view = FrontView(SCREEN);
+    if (ground) {
+        view.backgroundTop = {0.23f, 0.27f, 0.37f, 1.0f};
+        view.backgroundBottom = {0.09f, 0.10f, 0.15f, 1.0f};
+    }
+    return view;
+}
 
 struct GlSetup {
     std::unique_ptr<Renderer> renderer;
@@ -91,8 +118,9 @@ BENCHMARK(BM_DrawListCollect)->Unit(benchmark::kMicrosecond);
 void BM_RenderSubmission(benchmark::State& state) {
     GlSetup gl;
     if (!gl.Open(state)) return;
-    Pillar pillar;
-    const RenderView view = FrontView(SCREEN);
+    const bool ground = state.range(0) != 0;
+    Pillar pillar(ground);
+    const RenderView view = View(ground);
     const std::vector<UiDrawItem> ui = InLevelUi();
     gl.renderer->Render(pillar.scene, view, ui);
     glFinish();
@@ -104,15 +132,16 @@ void BM_RenderSubmission(benchmark::State& state) {
     }
     Count(state, gl.renderer->stats());
 }
-BENCHMARK(BM_RenderSubmission)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderSubmission)->ArgName("ground")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole frame including the rasterising, for reference only: on this machine that is Mesa's
 // software renderer, not a phone's GPU.
 void BM_RenderFrameSoftwareRaster(benchmark::State& state) {
     GlSetup gl;
     if (!gl.Open(state)) return;
-    Pillar pillar;
-    const RenderView view = FrontView(SCREEN);
+    const bool ground = state.range(0) != 0;
+    Pillar pillar(ground);
+    const RenderView view = View(ground);
     const std::vector<UiDrawItem> ui = InLevelUi();
     for (auto _ : state) {
         gl.renderer->Render(pillar.scene, view, ui);
@@ -120,5 +149,5 @@ void BM_RenderFrameSoftwareRaster(benchmark::State& state) {
     }
     Count(state, gl.renderer->stats());
 }
-BENCHMARK(BM_RenderFrameSoftwareRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameSoftwareRaster)->ArgName("ground")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace

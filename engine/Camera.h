@@ -31,6 +31,10 @@ public:
     float orthographicSize = 5.0f;   // half the view's height in world units, when orthographic
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // What the camera shows behind everything it draws: a vertical gradient from the top of the
+    // screen to its bottom (sRGB; the same colour twice is a plain background).
+    glm::vec4 backgroundTop{0.16f, 0.19f, 0.26f, 1.0f};
+    glm::vec4 backgroundBottom{0.16f, 0.19f, 0.26f, 1.0f};
 
     // The first active, enabled camera on an object tagged "MainCamera", or null.
     static Camera* main(const Scene& scene);

@@ -3,8 +3,10 @@
 // named properties "_Color", "_Glossiness" and "_Metallic"; the renderer reads the fields.
 //
 // A mesh may carry a main texture instead of light: the Dots texture is a soft grid of dots in
-// shades of the colour, one dot per unit of the mesh's own coordinates, drawn unlit (for
-// backdrops). mainTextureOffset slides it across the mesh, in those units.
+// the colour, one dot per unit of the mesh's own coordinates, drawn unlit over what lies behind
+// (for backdrops over the camera's background): the mesh is see-through between the dots, and
+// the colour's alpha is how strongly the dots show (it does not fade the mesh). mainTextureOffset
+// slides it across the mesh, in those units.
 #include <glm/glm.hpp>
 
 #include <string_view>

@@ -11,6 +11,8 @@ RenderView CameraView::Of(const Camera& camera, glm::ivec2 viewportSize) {
     view.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     view.cameraPosition = camera.transform().position();
     view.viewportSize = viewportSize;
+    view.backgroundTop = camera.backgroundTop;
+    view.backgroundBottom = camera.backgroundBottom;
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "render/DrawList.h"
 
+#include "engine/GroundShadow.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Scene.h"
@@ -28,6 +29,7 @@ void DrawList::Clear() {
     for (auto& origins : _origins) origins.clear();
     _instances.clear();
     _batches.clear();
+    _shadows.clear();
     _boxInstances = 0;
 }
 
@@ -50,6 +52,14 @@ void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
     for (const ParticleEmitter* emitter : ComponentRegistry<ParticleEmitter>::Items(scene)) {
         if (!emitter->gameObject().isDestroying()) Add(*emitter);
     }
+    for (const GroundShadow* shadow : ComponentRegistry<GroundShadow>::Items(scene)) {
+        if (!shadow->gameObject().isDestroying()) Add(*shadow);
+    }
+
+    // Wider shadows first, so a small dark one lies on a wide patch of light ground.
+    std::stable_sort(_shadows.begin(), _shadows.end(), [](const ShadowInstance& a, const ShadowInstance& b) {
+        return a.radius > b.radius;
+    });
 
     for (std::size_t pass = 0; pass < 2; ++pass) {
         const bool transparent = pass == 1;
@@ -67,13 +77,15 @@ void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
 void DrawList::Add(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
     if (material.color.a < MIN_VISIBLE_ALPHA) return;
-    const bool transparent = material.transparent || material.color.a < 1.0f;
+    // The dots texture is see-through between its dots, its alpha their strength: it is drawn
+    // blended with the opaque meshes, farthest back, not faded and sorted with the transparent.
+    const bool dotted = material.mainTexture == MaterialTexture::Dots;
+    const bool transparent = material.transparent || (!dotted && material.color.a < 1.0f);
     MeshInstance instance;
     instance.model = renderer.transform().localToWorldMatrix();
     instance.color = material.color;
     // The surface's third value picks the face marks: 1 the box's arrows, 2 the unlit dots
     // texture, whose scale and offset then ride in the values a lit surface would use.
-    const bool dotted = material.mainTexture == MaterialTexture::Dots;
     const float marks = renderer.mesh == MeshKind::Box ? 1.0f : dotted ? 2.0f : 0.0f;
     instance.surface = {dotted ? material.mainTextureScale : material.smoothness, material.metalness, marks,
                         dotted ? material.mainTextureOffset.x : static_cast<float>(material.pattern)};
@@ -96,6 +108,11 @@ void DrawList::Add(const ParticleEmitter& emitter) {
         instance.surface = {0.4f, 0.0f, 0.0f, 0.0f};
         Put(GeometryKind::Quad, alpha < 1.0f, instance, {object, number});
     }
+}
+
+void DrawList::Add(const GroundShadow& shadow) {
+    if (shadow.radius <= 0.0f || shadow.color.a < MIN_VISIBLE_ALPHA) return;
+    _shadows.push_back({shadow.transform().position(), shadow.radius, shadow.color});
 }
 
 void DrawList::SortBackToFront(std::size_t slot, const glm::vec3& cameraPosition) {

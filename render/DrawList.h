@@ -13,6 +13,7 @@
 class Scene;
 class MeshRenderer;
 class ParticleEmitter;
+class GroundShadow;
 
 enum class GeometryKind { RoundedCube, Sphere, Quad };
 inline constexpr std::size_t GEOMETRY_KIND_COUNT = 3;
@@ -24,6 +25,13 @@ struct MeshInstance {
     glm::vec4 surface{0.0f};    // smoothness, metalness, marks (0 none, 1 arrows, 2 dots texture),
                                 // SurfacePattern (dots texture: its offset x)
     glm::vec4 emission{0.0f};   // rgb, dots texture offset y (with dots, smoothness holds their scale)
+};
+
+// A soft round shadow on the ground (GroundShadow), drawn under the meshes.
+struct ShadowInstance {
+    glm::vec3 centre{0.0f};   // world space; the shadow lies in the horizontal plane through it
+    float radius = 0.0f;
+    glm::vec4 color{0.0f};    // sRGB; alpha the darkness at the centre
 };
 
 struct DrawBatch {
@@ -42,6 +50,8 @@ public:
 
     const std::vector<MeshInstance>& instances() const { return _instances; }
     const std::vector<DrawBatch>& batches() const { return _batches; }
+    // The ground shadows, apart from the meshes: they count as no instance and no box.
+    const std::vector<ShadowInstance>& shadows() const { return _shadows; }
     // How many of the instances are the game's boxes (MeshKind::Box), whatever their look.
     std::size_t boxInstances() const { return _boxInstances; }
 
@@ -61,6 +71,7 @@ private:
 
     void Add(const MeshRenderer& renderer);
     void Add(const ParticleEmitter& emitter);
+    void Add(const GroundShadow& shadow);
     void Put(GeometryKind geometry, bool transparent, const MeshInstance& instance, Origin origin);
     std::size_t Slot(GeometryKind geometry, bool transparent) const;
     void SortBackToFront(std::size_t slot, const glm::vec3& cameraPosition);
@@ -71,5 +82,6 @@ private:
     std::vector<MeshInstance> _sorted;
     std::vector<MeshInstance> _instances;
     std::vector<DrawBatch> _batches;
+    std::vector<ShadowInstance> _shadows;
     std::size_t _boxInstances = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -91,9 +92,12 @@ void MeshPass::PointInstances(std::size_t first) const {
                           ByteOffset(base + offsetof(MeshInstance, emission)));
 }
 
-int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting& lighting) {
+int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting& lighting, Layer layer) {
     if (!_program || list.batches().empty()) return 0;
-    UploadInstances(list.instances());
+    const bool transparentLayer = layer == Layer::Transparent;
+    if (!transparentLayer) UploadInstances(list.instances());
+    const auto inLayer = [transparentLayer](const DrawBatch& batch) { return batch.transparent == transparentLayer; };
+    if (std::none_of(list.batches().begin(), list.batches().end(), inLayer)) return 0;
 
     _program->Use();
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -108,16 +112,12 @@ int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting&
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     int draws = 0;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(transparentLayer ? GL_FALSE : GL_TRUE);
     for (const DrawBatch& batch : list.batches()) {
+        if (!inLayer(batch)) continue;
         const Geometry& geometry = _geometry[static_cast<std::size_t>(batch.geometry)];
-        if (batch.transparent) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
         // Confetti pieces are seen from both sides; closed meshes only from outside.
         if (batch.geometry == GeometryKind::Quad) {
             glDisable(GL_CULL_FACE);

@@ -1,6 +1,8 @@
 #pragma once
-// The 3D pass: draws a DrawList with one instanced draw per batch, opaque batches first, then
-// the blended ones with depth writes off (their instances come sorted back to front).
+// The 3D pass: draws a DrawList with one instanced draw per batch, in two layers: the opaque
+// batches (blended too, so a see-through backdrop lies over the background; opaque meshes have
+// an alpha of 1), then the faded and transparent ones with depth writes off (their instances come
+// sorted back to front). The renderer draws the ground shadows between the two.
 #include "render/DrawList.h"
 #include "render/GlHandle.h"
 #include "render/MeshData.h"
@@ -14,8 +16,10 @@ class MeshPass {
 public:
     // Needs a current GL context; false (logged) when the shaders do not build.
     bool Init();
-    // Returns the number of draw calls issued.
-    int Draw(const DrawList& list, const RenderView& view, const Lighting& lighting);
+    enum class Layer { Opaque, Transparent };
+    // Draws one layer and returns the number of draw calls issued. Each frame draws the opaque
+    // layer first: it fills the instance buffer both layers read.
+    int Draw(const DrawList& list, const RenderView& view, const Lighting& lighting, Layer layer);
 
 private:
     struct Geometry {

@@ -100,14 +100,15 @@ float MarkCoverage(vec3 mark) {
 
 vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
 
-// The dots texture, unlit: a grid of soft dots a shade lighter than the colour.
+// The dots texture, unlit: a grid of soft dots in the colour, see-through between them (blended
+// over the background), the colour's alpha their strength.
 vec4 Dots() {
     vec2 p = vLocal * vSurface.x + vec2(vSurface.w, vEmission.w);
     vec2 cell = fract(p) - 0.5;
     float d = length(cell) - 0.16;
     float w = max(fwidth(d), 1e-4);
     float spot = 1.0 - smoothstep(-w, w, d);
-    return vec4(mix(vColor.rgb, min(vColor.rgb * 1.45 + 0.03, vec3(1.0)), spot * 0.6), vColor.a);
+    return vec4(vColor.rgb, spot * vColor.a);
 }
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }

@@ -9,7 +9,10 @@ struct RenderView {
     glm::mat4 viewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f};
     glm::ivec2 viewportSize{0};   // framebuffer pixels; the UI uses the same pixels
-    glm::vec4 clearColor{0.16f, 0.19f, 0.26f, 1.0f};
+    // The background behind the meshes: a vertical gradient from the top of the viewport to its
+    // bottom (sRGB); the same colour twice clears to that colour and draws no gradient.
+    glm::vec4 backgroundTop{0.16f, 0.19f, 0.26f, 1.0f};
+    glm::vec4 backgroundBottom{0.16f, 0.19f, 0.26f, 1.0f};
 };
 
 struct Lighting {

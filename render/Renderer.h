@@ -1,5 +1,6 @@
 #pragma once
 // Draws what the scene holds, reading components only:
+//   - the view's background gradient, then the ground shadows (GroundShadow) under the meshes;
 //   - every enabled MeshRenderer on an active object (boxes, plain cubes, spheres, quads), lit
 //     by `lighting`, one instanced draw per kind of geometry whatever the number of objects or
 //     looks; faded or transparent materials after the opaque ones, back to front;
@@ -10,6 +11,7 @@
 //
 //     auto renderer = Renderer::Create();          // with the GL context current
 //     renderer->Render(scene, view, uiItems);      // each frame, before the buffer swap
+#include "render/BackgroundPass.h"
 #include "render/DrawList.h"
 #include "render/Font.h"
 #include "render/MeshPass.h"
@@ -54,6 +56,7 @@ public:
 
 private:
     Font _font;
+    BackgroundPass _backgroundPass;
     MeshPass _meshPass;
     UiPass _uiPass;
     DrawList _drawList;

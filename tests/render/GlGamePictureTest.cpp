@@ -5,6 +5,8 @@
 
 #include "app/RunnerSession.h"
 #include "box/BoxItem.h"
+#include "engine/Camera.h"
+#include "engine/GroundShadow.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Text.h"
 #include "engine/UILayout.h"
@@ -484,5 +486,130 @@ TEST_F(GlGamePicture, LabelsShowTheirTextAsTheFontDrawsIt) {
             EXPECT_GT(right.line - wrong.line, 0.3f) << name << " \"" << label->text << "\" against \""
                                                       << OtherGlyphs(label->text) << "\"";
         }
+    }
+}
+
+namespace {
+glm::vec3 MeanColour(const RgbImage& image, glm::ivec2 from, glm::ivec2 to) {
+    glm::vec3 sum(0.0f);
+    int count = 0;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (!Inside(image, {x, y})) continue;
+            sum += glm::vec3(image.At(x, y));
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : glm::vec3(-1.0f);
+}
+
+float MeanLuma(const RgbImage& image, glm::vec2 centre, int radius) {
+    const glm::ivec2 c(centre);
+    const glm::vec3 mean = MeanColour(image, c - radius, c + radius + 1);
+    return 0.299f * mean.r + 0.587f * mean.g + 0.114f * mean.b;
+}
+}  // namespace
+
+// The pillar stands in a room: a soft shadow darkens the ground under its foot, on a wider patch
+// of lit ground, in front of a background that is lighter at the top than at the bottom, and the
+// ground never draws over a box. Held against the game's own shadow, its camera and `point`.
+TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
+    game->Must("wait 1");
+    game->Must("press Play");
+    game->Must("play 40");
+    game->Must("wait 4");
+    const Json state = game->State();
+    ASSERT_EQ(state["level"], 40);
+    GameObject* shadowObject = scene().Find("PillarShadow");
+    GameObject* groundObject = scene().Find("PillarGround");
+    ASSERT_TRUE(shadowObject && groundObject);
+    GroundShadow* shadow = shadowObject->GetComponent<GroundShadow>();
+    GroundShadow* ground = groundObject->GetComponent<GroundShadow>();
+    ASSERT_TRUE(shadow && ground);
+    ASSERT_GT(shadow->color.a, 0.3f) << "the shadow has not faded in with the level";
+    ASSERT_GT(ground->radius, shadow->radius);
+
+    const RgbImage with = Shot();
+    shadow->SetEnabled(false);
+    ground->SetEnabled(false);
+    const RgbImage without = Shot();
+    shadow->SetEnabled(true);
+    ground->SetEnabled(true);
+    EXPECT_EQ(renderer->lastDrawList().boxInstances(), 136u);
+
+    // Where the boxes are drawn, as the game says.
+    std::vector<glm::vec2> boxes;
+    for (const glm::ivec3& cell : BoxCells(state)) {
+        const Json point = game->Must("point " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " " +
+                                      std::to_string(cell.z));
+        boxes.emplace_back(point["x"].get<float>(), point["y"].get<float>());
+    }
+    ASSERT_EQ(boxes.size(), 136u);
+    float left = 1e9f, right = -1e9f, foot = -1e9f;
+    for (const glm::vec2& box : boxes) {
+        left = std::min(left, box.x);
+        right = std::max(right, box.x);
+        foot = std::max(foot, box.y);
+    }
+
+    // The shadow lies below the pillar's foot, under the pillar, and darkens what is there.
+    const std::optional<glm::vec2> centre = OnScreen(shadowObject->transform().position());
+    ASSERT_TRUE(centre);
+    EXPECT_GT(centre->y, foot) << "the shadow is not below the lowest box";
+    EXPECT_GT(centre->x, left);
+    EXPECT_LT(centre->x, right);
+    EXPECT_LT(MeanLuma(with, *centre, 6), MeanLuma(without, *centre, 6) - 6.0f) << "no shadow under the pillar";
+    const glm::vec2 beside(8.0f, centre->y);   // the same row of the gradient, far to the side
+    EXPECT_LT(MeanLuma(with, *centre, 6), MeanLuma(with, beside, 6) - 4.0f)
+        << "the ground under the foot is not darker than the background beside it";
+
+    // Only the ground changed the picture: inside its outline on the screen, never on a box.
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (int i = 0; i < 64; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / 64.0f;
+        const glm::vec3 rim = groundObject->transform().position() +
+                              glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * ground->radius;
+        const std::optional<glm::vec2> at = OnScreen(rim);
+        ASSERT_TRUE(at);
+        low = glm::min(low, *at);
+        high = glm::max(high, *at);
+    }
+    int changedOutside = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+            const bool inside = p.x >= low.x - 2 && p.x <= high.x + 2 && p.y >= low.y - 2 && p.y <= high.y + 2;
+            if (!inside && with.At(x, y) != without.At(x, y)) ++changedOutside;
+        }
+    }
+    EXPECT_EQ(changedOutside, 0) << "the ground changed pixels outside its outline";
+    int boxesOverGround = 0;
+    for (const glm::vec2& box : boxes) {
+        const bool overGround = box.x > low.x && box.x < high.x && box.y + 12 > low.y && box.y - 12 < high.y;
+        boxesOverGround += overGround ? 1 : 0;
+        for (int dy = -12; dy <= 12; ++dy) {
+            for (int dx = -12; dx <= 12; ++dx) {
+                const glm::ivec2 p(static_cast<int>(box.x) + dx, static_cast<int>(box.y) + dy);
+                if (!Inside(with, p)) continue;
+                ASSERT_EQ(with.At(p.x, p.y), without.At(p.x, p.y))
+                    << "the ground drew over the box drawn at " << box.x << "," << box.y;
+            }
+        }
+    }
+    EXPECT_GT(boxesOverGround, 0) << "no box in front of the ground: the check above proves nothing";
+
+    // The background: the camera's gradient, lighter at the top than at the bottom, at the left
+    // edge where no widget lies.
+    const Camera* camera = Camera::main(scene());
+    ASSERT_TRUE(camera);
+    const glm::vec3 top = MeanColour(with, {0, SIZE.y * 4 / 100}, {12, SIZE.y * 6 / 100});
+    const glm::vec3 bottom = MeanColour(with, {0, SIZE.y * 93 / 100}, {12, SIZE.y * 95 / 100});
+    EXPECT_GT(Luma(glm::u8vec3(top)), Luma(glm::u8vec3(bottom)) + 30.0f) << "no gradient from top to bottom";
+    // Near the camera's own colours (a little lighter where the backdrop's dots lie).
+    const glm::vec3 topWanted = glm::vec3(camera->backgroundTop) * 255.0f;
+    const glm::vec3 bottomWanted = glm::vec3(camera->backgroundBottom) * 255.0f;
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(top[c], topWanted[c], 14.0f) << "channel " << c << " at the top";
+        EXPECT_NEAR(bottom[c], bottomWanted[c], 14.0f) << "channel " << c << " at the bottom";
     }
 }

@@ -224,7 +224,7 @@ TEST_F(GlRenderer, WindowBackBufferCanBeCaptured) {
     ASSERT_TRUE(renderer);
     const glm::ivec2 size = window->framebufferSize();
     RenderView view = FrontView(size);
-    view.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    view.backgroundTop = view.backgroundBottom = {0.0f, 0.0f, 1.0f, 1.0f};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderer->Render(scene, view);
     const RgbImage image = Screenshot::Capture(size);
