@@ -1,8 +1,8 @@
 #include "ads/AdManager.h"
 
 #include "ads/AnalyticsManager.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "sdk/SdkServices.h"
 #include "ui/PopupAdsError.h"
 

@@ -21,7 +21,7 @@
 // - a full-screen ad is reported to analytics ("Show_Ads") when the SDK says it is on the
 //   screen, and as not shown ("Not_Show_Ads") when it fails to display; only an interstitial
 //   that displays starts the interval before the next one.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include "BuildSettings.h"
 

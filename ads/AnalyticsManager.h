@@ -12,7 +12,7 @@
 // A remote key the server does not define, or whose value is not of the expected type, leaves
 // its field as it was (with a log line for a value of the wrong type).
 #include "ads/AdManager.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

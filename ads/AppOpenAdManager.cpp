@@ -2,9 +2,9 @@
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
 #include "sdk/SdkServices.h"
 
 using namespace MobileAds;

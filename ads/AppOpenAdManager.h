@@ -10,7 +10,7 @@
 //
 // One live instance: a second manager destroys its own object when it is created.
 #include "BuildSettings.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "sdk/IMobileAds.h"
 
 #include <memory>

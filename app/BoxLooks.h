@@ -4,7 +4,7 @@
 // own material on every level; the others come in colour variants. Each trail throws pieces in
 // its own colours behind a sliding box.
 #include "box/BoxSkinConfig.h"
-#include "engine/Material.h"
+#include "engine/graphics/Material.h"
 
 #include <glm/glm.hpp>
 

@@ -13,10 +13,10 @@
 #include "box/BoxSkinInfo.h"
 #include "box/BoxSpecial.h"
 #include "box/BoxTrail.h"
-#include "engine/BoxCollider.h"
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/TapRecognizer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/TapRecognizer.h"
 
 namespace {
 // Pieces of a trail fly out backwards: the trail object's up axis is the box's -z.

@@ -9,6 +9,6 @@
 // when the box turns special, and shown in place of "Normal"; a trail (a particle emitter
 // throwing pieces backwards) is added by BoxTrail the first time the box slides with it. So a
 // level of thousands of boxes carries two looks per box. The model's arrow points along its own +z.
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 Template MakeBoxTemplate();

@@ -2,13 +2,13 @@
 
 #include "app/SceneBuilder.h"
 #include "app/SdkSetup.h"
-#include "engine/Application.h"
-#include "engine/DataDirectory.h"
 #include "engine/EngineServices.h"
-#include "engine/FileKeyValueBackend.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
+#include "engine/store/DataDirectory.h"
+#include "engine/store/FileKeyValueBackend.h"
+#include "engine/store/KeyValueStore.h"
 #include "sdk/SdkServices.h"
 
 Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make_unique<Scene>()) {

@@ -2,9 +2,9 @@
 // One run of the game: the scene with every engine service, built as the app builds it.
 // Platforms own a Game and call Frame(); the headless runner ends it and makes a new one to
 // relaunch from what is stored.
-#include "engine/FileIo.h"
-#include "engine/ISoundPlayer.h"
-#include "engine/Scene.h"
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/FileIo.h"
 #include "sdk/SdkSettings.h"
 
 #include <filesystem>

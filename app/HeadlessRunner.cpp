@@ -1,11 +1,11 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/RunnerCommands.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Screen.h"
-#include "engine/SoundService.h"
-#include "engine/TextParsing.h"
-#include "engine/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/device/Screen.h"
+#include "engine/audio/SoundService.h"
+#include "engine/core/TextParsing.h"
+#include "engine/core/Log.h"
 #include "progression/GameEvents.h"
 #include "render/FrameDrawList.h"
 

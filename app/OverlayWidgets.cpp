@@ -1,10 +1,10 @@
 #include "app/OverlayWidgets.h"
 
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Overlay {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The templates the scene instantiates, kept for the scene's life as one of its services.
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 struct SceneTemplates {
     Template box;

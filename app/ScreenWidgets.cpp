@@ -1,10 +1,10 @@
 #include "app/ScreenWidgets.h"
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/SafeAreaCanvas.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Small builders for the screens' widget trees, so each screen reads as a list of its parts.
 // Sizes and positions are canvas units of the 1080 x 1920 reference screen.
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/ShapeLayout.h"
 
 #include <glm/glm.hpp>

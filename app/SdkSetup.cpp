@@ -1,8 +1,8 @@
 #include "app/SdkSetup.h"
 
 #include "BuildSettings.h"
-#include "engine/DataDirectory.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/DataDirectory.h"
 #include "sdk/SdkServices.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/SimulatedAdMediation.h"

@@ -1,10 +1,10 @@
 #include "app/SettingsScreen.h"
 
 #include "app/ScreenWidgets.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Toggle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "ui/SettingUIController.h"
 #include "ui/ToggleSwitch.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/SceneTemplates.h"
 #include "app/ScreenWidgets.h"
-#include "engine/CanvasGroup.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/Tutorial.h"
 #include "ui/TutorialFinger.h"
 

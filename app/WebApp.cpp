@@ -3,9 +3,9 @@
 // the runner's commands for the game on the page; the page's frames run the game in real time.
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
-#include "engine/Application.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/device/Screen.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebKeyValueBackend.h"
 #include "platform/openal/OpenAlSound.h"

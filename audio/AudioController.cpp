@@ -1,7 +1,7 @@
 #include "audio/AudioController.h"
 
-#include "engine/Scene.h"
-#include "engine/SoundService.h"
+#include "engine/audio/SoundService.h"
+#include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
 
 void AudioController::Start() {

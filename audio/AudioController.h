@@ -10,7 +10,7 @@
 //   UIButtonPressed        ButtonSound
 //
 // Every cue plays at once at the group's full volume. Nothing is done per frame.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <optional>
 #include <string>

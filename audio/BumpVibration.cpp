@@ -1,7 +1,7 @@
 #include "audio/BumpVibration.h"
 
-#include "engine/Application.h"
-#include "engine/Scene.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
 #include "ui/SettingUIController.h"
 

@@ -2,7 +2,7 @@
 // The bump felt as well as heard: a blocked box moving up to its obstacle, and each impact of a
 // punch, vibrate the phone briefly while the player allows vibration (the settings' CanVibrate).
 // Where the platform cannot vibrate nothing happens.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class BumpVibration final : public Component {
 public:

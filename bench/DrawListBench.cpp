@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/HeadlessRunner.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "render/FrameDrawList.h"
 
 #include <filesystem>

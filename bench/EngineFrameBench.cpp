@@ -3,8 +3,8 @@
 // The difference between the two runs is the tween step's share.
 #include <benchmark/benchmark.h>
 
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // Figures only; nothing here judges a time.
 #include <benchmark/benchmark.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Physics.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Physics.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr int SIDE = 18;

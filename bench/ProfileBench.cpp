@@ -3,11 +3,11 @@
 // (same flush and rename). The interleaved run prints the ratio of the two. Figures only.
 #include <benchmark/benchmark.h>
 
-#include "engine/FileIo.h"
-#include "engine/FileKeyValueBackend.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/FileIo.h"
+#include "engine/store/FileKeyValueBackend.h"
+#include "engine/store/KeyValueStore.h"
 #include "progression/GameManager.h"
 
 #include <chrono>

@@ -11,7 +11,7 @@
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
 #include "app/RunnerCommands.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "levels/LevelData.h"
 #include "play/CameraFit.h"
 #include "play/GameConfigs.h"

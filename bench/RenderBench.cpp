@@ -6,7 +6,7 @@
 #include "tests/render/PillarScene.h"
 
 #include "bench/BenchWindow.h"
-#include "engine/GroundShadow.h"
+#include "engine/graphics/GroundShadow.h"
 #include "render/DrawList.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"

@@ -8,17 +8,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
-#include "engine/FileIo.h"
-#include "engine/FileKeyValueBackend.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
+#include "engine/store/FileIo.h"
+#include "engine/store/FileKeyValueBackend.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/core/Log.h"
 #include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
 #include "progression/GameEvents.h"
 #include "box/BoxItem.h"
-#include "engine/GameObject.h"
-#include "engine/TapRecognizer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/input/TapRecognizer.h"
 
 #include <optional>
 

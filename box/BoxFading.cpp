@@ -2,10 +2,10 @@
 
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "play/PillarLevel.h"
 
 #include <typeinfo>

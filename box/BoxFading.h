@@ -3,8 +3,8 @@
 // nothing while its materials fade to transparent over FadingDuration seconds; 0.1 s after that
 // the box is recycled (destroyed 0.1 s later). Scheduled once however often it is asked.
 #include "box/IBoxOnValidTouch.h"
-#include "box/SmallList.h"
-#include "engine/Component.h"
+#include "engine/core/SmallList.h"
+#include "engine/scene/Component.h"
 
 class BoxItem;
 class GameObject;

@@ -1,8 +1,8 @@
 #include "box/BoxFlash.h"
 
 #include "box/BoxFading.h"
-#include "box/SmallList.h"
-#include "engine/Time.h"
+#include "engine/core/SmallList.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 

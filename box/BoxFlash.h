@@ -2,9 +2,9 @@
 // The flash of the box that blocks a tapped one: it lights up at once and dims back to its own
 // look over FLASH_SECONDS, so the player sees what is in the way. Added to a box the first time
 // it blocks one; a new flash starts over from full light.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <glm/glm.hpp>
 

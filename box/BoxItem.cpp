@@ -2,7 +2,7 @@
 
 #include "box/BoxNeighbors.h"
 #include "box/BoxRecycle.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 BoxRecycle* BoxItem::Recycle() {
     if (!_recyclePart) _recyclePart = gameObject().GetComponent<BoxRecycle>();

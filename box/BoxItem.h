@@ -9,13 +9,13 @@
 // interface it implements (decided at compile time, so a level of thousands of boxes sets up
 // without searching its components). A behaviour that implements no interface still signs up
 // when other parts look for it here (BoxRecycle, BoxNeighbors).
-#include "box/SmallList.h"
+#include "engine/core/SmallList.h"
 #include "box/IBoxOnInvalidTouch.h"
 #include "box/IBoxOnRecycle.h"
 #include "box/IBoxOnTouch.h"
 #include "box/IBoxOnValidTouch.h"
 #include "box/IBoxSpecialTouch.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "levels/MoveDirections.h"
 
 #include <cstdint>

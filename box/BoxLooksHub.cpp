@@ -2,8 +2,8 @@
 
 #include "box/BoxSkin.h"
 #include "box/BoxTrail.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 

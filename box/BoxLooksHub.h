@@ -4,7 +4,7 @@
 // and reacts only to its own slides; the hub holds the one subscription to each and hands a
 // choice to every live box and a slide to the box that slides, so a level of thousands of boxes
 // costs the same per box to build, to play and to tear down as a level of ten.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
-#include "engine/GameObject.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "play/PillarLevel.h"
 
 void BoxMoveInput::Awake() {

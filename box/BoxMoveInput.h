@@ -4,7 +4,7 @@
 // a bump and the level is OnPlay; anything else is ignored without notice or move charge. An
 // admitted tap runs the box's touch handlers (the move validator), then the level's
 // OnBoxTouched, which charges the move.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class BoxItem;
 class BoxRecycle;

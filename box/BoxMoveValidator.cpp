@@ -2,8 +2,8 @@
 
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"
 

@@ -5,7 +5,7 @@
 // special box its special-touch handlers, never both. A blocked box runs its invalid-touch
 // handlers and the level's data stay as they are.
 #include "box/IBoxOnTouch.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // MoveMaxDistance at MoveSpeed. The box leaves the boxes container as it starts, so turning or
 // panning the pillar no longer carries it.
 #include "box/IBoxOnValidTouch.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class BoxItem;
 

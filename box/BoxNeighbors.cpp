@@ -1,7 +1,7 @@
 #include "box/BoxNeighbors.h"
 
 #include "box/BoxItem.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "levels/PillarUtils.h"
 #include "play/PillarLevel.h"
 

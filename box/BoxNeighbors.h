@@ -4,7 +4,7 @@
 // cell or direction, so the cells are always the same; whether they block is read from the
 // level's BoxesData when the path is examined.
 #include "box/IBoxOnValidTouch.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class BoxItem;
 

@@ -2,8 +2,8 @@
 
 #include "box/BoxFlash.h"
 #include "box/BoxItem.h"
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"
 

@@ -12,8 +12,8 @@
 //
 // Every box in a bump has IsPunching set until the bump has finished, so taps on it are ignored.
 #include "box/IBoxOnInvalidTouch.h"
-#include "engine/Component.h"
-#include "engine/TweenSequence.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/TweenSequence.h"
 #include "levels/MoveDirections.h"
 
 #include <glm/vec3.hpp>

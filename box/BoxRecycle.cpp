@@ -1,10 +1,10 @@
 #include "box/BoxRecycle.h"
 
 #include "box/BoxItem.h"
-#include "engine/BoxCollider.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Log.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"
 

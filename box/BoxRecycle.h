@@ -1,7 +1,7 @@
 #pragma once
 // Takes a box out of the level: clears its cell from the level's data (RemoveBoxData) and
 // disposes of its object (RecycleInTime). The one way any part of the game gets rid of a box.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class BoxItem;
 

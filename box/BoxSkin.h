@@ -8,8 +8,8 @@
 // activation until it is destroyed, so a skin chosen in the shop dresses every box on the screen
 // at once.
 #include "box/BoxSkinConfig.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // object's own MeshRenderer is what a variant tints. The variants are shared by every box (the
 // game's skin list holds them), so a box carries a view of them, not a copy.
 #include "box/BoxSkinConfig.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <span>
 #include <string_view>

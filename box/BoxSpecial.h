@@ -4,8 +4,8 @@
 // on it) and disappearing 0.1 s later where it stands.
 #include "box/IBoxSpecialTouch.h"
 #include "box/TypeBox.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 class BoxItem;
 

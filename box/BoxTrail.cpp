@@ -1,8 +1,8 @@
 #include "box/BoxTrail.h"
 
 #include "box/BoxLooksHub.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 

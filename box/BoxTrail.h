@@ -5,8 +5,8 @@
 // (GameManager::OnChangeTrail) through the scene's BoxLooksHub, from before its first frame
 // until it is destroyed.
 // No trail chosen (-1) takes the trail off at once, also from boxes already on the screen.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <vector>
 

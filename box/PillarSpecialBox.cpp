@@ -1,8 +1,8 @@
 #include "box/PillarSpecialBox.h"
 
 #include "box/BoxItem.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "play/PillarLevel.h"
 
 void PillarSpecialBox::Awake() { _pillarLevel = gameObject().GetComponent<PillarLevel>(); }

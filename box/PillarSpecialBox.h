@@ -1,7 +1,7 @@
 #pragma once
 // Marks a random box of the level special (on the object that carries PillarLevel). Nothing in
 // the game calls it; a control may.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class PillarLevel;
 

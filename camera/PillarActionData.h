@@ -4,7 +4,7 @@
 // action, claims it when it acts, and frees it after the frame's other updates once the fingers
 // no longer fit its gesture. The slot is never reset by a level start or a focus change.
 #include "camera/PillarInputActions.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class PillarActionData final : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "camera/PillarInput.h"
 
-#include "engine/Input.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 const Touch* TouchAt(const Scene& scene, int index) {

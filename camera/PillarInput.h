@@ -1,7 +1,7 @@
 #pragma once
 // Touch queries over the scene's touch input, for the camera behaviours. No state of its own;
 // a scene without touch input has no touches.
-#include "engine/Touch.h"
+#include "engine/input/Touch.h"
 
 #include <glm/glm.hpp>
 

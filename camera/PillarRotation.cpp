@@ -2,8 +2,8 @@
 
 #include "camera/PillarActionData.h"
 #include "camera/PillarInput.h"
-#include "engine/Camera.h"
-#include "engine/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
 #include "play/GameConfigs.h"
 #include "progression/GameEvents.h"
 

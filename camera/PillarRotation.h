@@ -9,9 +9,9 @@
 // finger moving right turns the side facing the camera to the right; a finger moving up turns it
 // upward. Locked on the first levels (GameConfigs::lockedPillarRotation). Takes part in the
 // camera input's slot as Rotate.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/glm.hpp>
 

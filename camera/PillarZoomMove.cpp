@@ -2,8 +2,8 @@
 
 #include "camera/PillarActionData.h"
 #include "camera/PillarInput.h"
-#include "engine/PanRecognizer.h"
-#include "engine/Scene.h"
+#include "engine/input/PanRecognizer.h"
+#include "engine/scene/Scene.h"
 #include "play/GameConfigs.h"
 #include "progression/GameEvents.h"
 

@@ -10,9 +10,9 @@
 // pillarMoveSpeed world units per pixel per second, and its origin never leaves the viewport
 // area between minPillarViewPoint and maxPillarViewPoint. The container is expected under an
 // unturned, unscaled parent at the origin: its local position is taken as a world point.
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 class GameConfigs;
 class PanRecognizer;

@@ -1,11 +1,11 @@
 #include "camera/TouchManager.h"
 
-#include "engine/GameObject.h"
-#include "engine/GestureSystem.h"
-#include "engine/Log.h"
-#include "engine/PanRecognizer.h"
-#include "engine/ScaleRecognizer.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/PanRecognizer.h"
+#include "engine/input/ScaleRecognizer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
 
 void TouchManager::Awake() {

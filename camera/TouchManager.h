@@ -6,7 +6,7 @@
 // Zoom value of a pinch update: m * r, m being the update's scale factor (finger distance now
 // over finger distance at the previous update) and r the recognizer's signed scale range; about
 // +1 (m * m) while the fingers spread, -1 while they close.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "engine/EngineServices.h"
 
-#include "engine/Application.h"
-#include "engine/GestureSystem.h"
-#include "engine/Input.h"
-#include "engine/RecordingSoundPlayer.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/SoundService.h"
-#include "engine/TweenManager.h"
-#include "engine/UIEventSystem.h"
+#include "engine/audio/RecordingSoundPlayer.h"
+#include "engine/audio/SoundService.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace {
 // Touches reach the UI first: a touch that goes down on a widget belongs to it for its life.

@@ -5,7 +5,7 @@
 #include <memory>
 
 class Scene;
-#include "engine/ISoundPlayer.h"
+#include "engine/audio/ISoundPlayer.h"
 
 struct EngineSetup {
     int screenWidth = 1080;

@@ -1,7 +1,7 @@
 #pragma once
 // What every fuzz target shares: the game's log is silenced (warnings are expected for nearly
 // every input, and printing them would be most of the work), and the input as text.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // store's value conversion and the salvage of a damaged object. A parsed value dumps and parses
 // back the same.
 #include "FuzzCommon.h"
-#include "engine/Json.h"
-#include "engine/KeyValue.h"
+#include "engine/store/Json.h"
+#include "engine/store/KeyValue.h"
 #include "progression/JsonObjectSalvage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The key-value store's file: any bytes load (what cannot be read is moved aside), and what was
 // loaded is saved and loaded back the same.
 #include "FuzzCommon.h"
-#include "engine/FileKeyValueBackend.h"
+#include "engine/store/FileKeyValueBackend.h"
 
 #include <cstdlib>
 #include <filesystem>

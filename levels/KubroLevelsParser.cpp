@@ -1,8 +1,8 @@
 #include "levels/KubroLevelsParser.h"
 
-#include "engine/TextParsing.h"
+#include "engine/core/TextParsing.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <string>
 #include <vector>

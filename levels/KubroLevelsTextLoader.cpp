@@ -1,7 +1,7 @@
 #include "levels/KubroLevelsTextLoader.h"
 
-#include "engine/FileIo.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/store/FileIo.h"
 #include "levels/KubroLevelsParser.h"
 #include "levels/ShippedLevels.h"
 

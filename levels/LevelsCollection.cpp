@@ -1,6 +1,6 @@
 #include "levels/LevelsCollection.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <limits>

@@ -13,7 +13,7 @@
 // when |q.x - c.x tx q.z| <= h.x tx (L + q.z). The least L that keeps every point inside is the
 // largest of |q.x - c.x tx q.z| / (h.x tx) - q.z and the same for y over the points: that is the
 // distance returned. With the whole viewport as the area, c is 0 and the camera stays centred.
-#include "engine/UIRect.h"
+#include "engine/ui/UIRect.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -2,7 +2,7 @@
 // The tuning of level play: from which level each camera gesture works, camera and gesture
 // speeds, and the box animations. The lock flags are rewritten at every level start from the
 // min...Level values and the level number.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "play/BoxConfigs.h"
 
 #include <glm/vec2.hpp>

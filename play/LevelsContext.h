@@ -1,7 +1,7 @@
 #pragma once
 // The level loader, parser and collection as scene objects carry them. The collection's lines
 // belong to its class, so every instance sees the same lines.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "levels/KubroLevelsParser.h"
 #include "levels/KubroLevelsTextLoader.h"
 #include "levels/LevelsCollection.h"

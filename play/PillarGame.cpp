@@ -6,10 +6,10 @@
 #include "box/BoxSpecial.h"
 #include "camera/PillarRotation.h"
 #include "camera/PillarZoomMove.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/device/Screen.h"
 #include "levels/ILevelParser.h"
 #include "levels/ILevelsCollection.h"
 #include "levels/MoveDirections.h"
@@ -25,8 +25,8 @@
 #include "progression/GameManager.h"
 #include "ui/UIGameOverPopup.h"
 #include "ui/UIGamePlayController.h"
-#include "engine/Canvas.h"
-#include "engine/UILayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UILayout.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>

@@ -15,9 +15,9 @@
 //                                                   1 s later: pillar hidden, Win
 //   OnPlay     tap leaving no move    Lose         level saved; 1 s later: pillar hidden, Lose
 //   any        Revive(moves)          OnPlay       pillar shown, moves set
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/UIRect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIRect.h"
 #include "play/LevelStates.h"
 #include "progression/IPillarGame.h"
 #include "ui/IPillarGameFlow.h"

@@ -2,8 +2,8 @@
 
 #include "box/BoxItem.h"
 #include "box/BoxRecycle.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "levels/GameConstants.h"
 #include "levels/ILevelParser.h"
 #include "levels/ILevelsCollection.h"

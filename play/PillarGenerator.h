@@ -10,8 +10,8 @@
 //
 // Level indexes past the end of a collection of more than 60 entries replay entries 59 to
 // n - 2 in a cycle; the last entry (empty after a final line break) is never chosen.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "play/IPillarGenerator.h"
 
 #include <glm/glm.hpp>

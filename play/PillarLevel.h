@@ -7,8 +7,8 @@
 // of BoxItems that has not left: BoxIndexes[b.DataIndex] is b's position in BoxItems and
 // BoxesData[b.DataIndex] is b's direction code; BoxRemainCount counts those boxes. A cell blocks
 // a path exactly when its BoxesData value is 1 or more (7 to 9 occupy a cell without a box).
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "levels/LevelData.h"
 #include "play/BoxConfigs.h"
 #include "play/LevelStates.h"

@@ -1,7 +1,7 @@
 #include "play/PillarSaver.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "play/PillarLevel.h"
 #include "play/SavedLevelText.h"
 #include "progression/GameManager.h"

@@ -2,7 +2,7 @@
 // Keeps the level in progress in the player profile, as the text SavedLevelText describes: the
 // full board after every move, a bare level number once a level has ended. On the game
 // controller's object, beside the level state it writes out and reads back.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "play/PillarShadow.h"
 
-#include "engine/GroundShadow.h"
-#include "engine/Scene.h"
+#include "engine/graphics/GroundShadow.h"
+#include "engine/scene/Scene.h"
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"
 

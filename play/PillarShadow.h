@@ -10,9 +10,9 @@
 // about `settleTime`; with no box left it fades out. It shows only while the boxes container
 // does, and fades in with each new level. A second, wider GroundShadow (`lightPool`, in a light
 // colour) may lie under it as the lit patch of ground the pillar stands over.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/glm.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "levels/KubroLevelsParser.h"
 
-#include "engine/TextParsing.h"
+#include "engine/core/TextParsing.h"
 
 namespace {
 SavedLevelRead Malformed(std::string problem) {

@@ -2,7 +2,7 @@
 // The game-wide event bus: the puzzle, the touch handling, the screens, the tutorial and the
 // sound cues tell each other what happened through these events without holding references to
 // each other. Every listener runs inside the raise. The events live for the whole run.
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 class Transform;
 class PanRecognizer;

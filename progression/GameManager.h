@@ -15,10 +15,10 @@
 //   6  nothing
 //   7  the game controller is looked up on the puzzle context
 //   8  the pillar is hidden, bar +0.2, the splash is hidden
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/KeyValueStore.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/KeyValueStore.h"
 #include "progression/PlayerData.h"
 
 #include <functional>

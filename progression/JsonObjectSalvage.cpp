@@ -1,6 +1,6 @@
 #include "progression/JsonObjectSalvage.h"
 
-#include "engine/Json.h"
+#include "engine/store/Json.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "progression/PlayerData.h"
 
-#include "engine/Json.h"
+#include "engine/store/Json.h"
 
 std::vector<int> PlayerData::NewList(int count) {
     std::vector<int> list(static_cast<std::size_t>(count), 0);

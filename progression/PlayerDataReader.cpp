@@ -1,7 +1,7 @@
 #include "progression/PlayerDataReader.h"
 
-#include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/store/Json.h"
 #include "progression/JsonObjectSalvage.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "progression/SkinManager.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 GameObject* SkinManager::GetCurrentSkin(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= listSkin.size()) {

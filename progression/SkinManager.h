@@ -1,7 +1,7 @@
 #pragma once
 // The box skin models, in skin order, as the scene sets them up.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <vector>
 

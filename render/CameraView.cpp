@@ -1,7 +1,7 @@
 #include "render/CameraView.h"
 
-#include "engine/Camera.h"
-#include "engine/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>

@@ -1,9 +1,9 @@
 #include "render/DrawList.h"
 
-#include "engine/GroundShadow.h"
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/Scene.h"
+#include "engine/graphics/GroundShadow.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

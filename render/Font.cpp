@@ -1,6 +1,6 @@
 #include "render/Font.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,6 +1,6 @@
 #include "render/FrameDrawList.h"
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "render/CameraView.h"
 
 void FrameDrawList::Install(Scene& scene, std::function<glm::ivec2()> viewportSize) {

@@ -1,6 +1,6 @@
 #include "render/FrameFence.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 constexpr GLuint64 WAIT_STEP_NS = 1'000'000'000;  // a second, then ask again

@@ -1,6 +1,6 @@
 #include "render/RenderTarget.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "render/Renderer.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     auto renderer = std::make_unique<Renderer>(Key{});

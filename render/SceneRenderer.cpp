@@ -1,7 +1,7 @@
 #include "render/SceneRenderer.h"
 
-#include "engine/Scene.h"
-#include "engine/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/Log.h"
 #include "render/FrameDrawList.h"
 #include "render/FrameFence.h"
 #include "render/RenderTarget.h"

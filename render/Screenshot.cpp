@@ -1,6 +1,6 @@
 #include "render/Screenshot.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>

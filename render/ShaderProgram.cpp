@@ -1,6 +1,6 @@
 #include "render/ShaderProgram.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <string>
 #include <vector>

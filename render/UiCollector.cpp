@@ -1,9 +1,9 @@
 #include "render/UiCollector.h"
 
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/UILayout.h"
-#include "engine/UISelectable.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UISelectable.h"
 
 #include <algorithm>
 

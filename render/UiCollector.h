@@ -5,7 +5,7 @@
 // font sizes follow the canvas scaler. A canvas group's alpha fades its subtree; a held button
 // is marked pressed. Reads the scene only. It keeps its buffers, so a steady UI allocates
 // nothing once they have grown.
-#include "engine/UINode.h"
+#include "engine/ui/UINode.h"
 #include "render/UiDrawItem.h"
 
 #include <glm/glm.hpp>

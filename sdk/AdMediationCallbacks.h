@@ -1,7 +1,7 @@
 #pragma once
 // The ad mediation SDK's callbacks, one event per kind and format. The SDK raises them on the
 // main thread; the first argument of each is the ad unit identifier.
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "sdk/AdInfo.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 // countdown on the real clock and a close control. An interstitial's close control appears
 // when the countdown ends; a rewarded ad's is there from the start as "Skip", and closing before
 // the end forfeits the reward. The mediation gives each showing its callbacks.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 // The mobile ads SDK that serves app-open ads, apart from the ad mediation: it loads an app-open
 // ad for an ad unit, shows it full screen with its events, and tells when the application goes
 // to the background or comes back to the foreground. Every callback comes on the main thread.
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "sdk/RemoteValues.h"
 
-#include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/store/Json.h"
 
 namespace {
 // The text a phone SDK would hold for a JSON value.

@@ -1,8 +1,8 @@
 #include "sdk/SdkEventLog.h"
 
-#include "engine/Json.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/store/Json.h"
+#include "engine/time/Time.h"
 
 #include <cerrno>
 #include <cmath>

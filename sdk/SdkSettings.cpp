@@ -1,8 +1,8 @@
 #include "sdk/SdkSettings.h"
 
-#include "engine/FileIo.h"
-#include "engine/Json.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/store/FileIo.h"
+#include "engine/store/Json.h"
 
 #include <cmath>
 #include <initializer_list>

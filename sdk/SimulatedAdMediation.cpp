@@ -1,7 +1,7 @@
 #include "sdk/SimulatedAdMediation.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SimulatedAdWidgets.h"
 

@@ -17,8 +17,8 @@
 // (the next frame at the earliest), never inside the call that caused it, except that closing a
 // full-screen ad raises OnAdHidden at once. Revenue values are small and plausible, drawn from a
 // generator seeded by `seed`, so runs repeat.
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "sdk/IAdMediation.h"
 #include "sdk/SdkSettings.h"
 

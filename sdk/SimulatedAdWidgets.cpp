@@ -1,12 +1,12 @@
 #include "sdk/SimulatedAdWidgets.h"
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "sdk/FullScreenAdView.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "sdk/SimulatedAnalytics.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "sdk/SdkEventLog.h"
 
 #include <nlohmann/json.hpp>

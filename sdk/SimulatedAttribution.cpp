@@ -1,6 +1,6 @@
 #include "sdk/SimulatedAttribution.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "sdk/SdkEventLog.h"
 
 #include <nlohmann/json.hpp>

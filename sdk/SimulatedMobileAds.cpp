@@ -1,7 +1,7 @@
 #include "sdk/SimulatedMobileAds.h"
 
-#include "engine/Application.h"
-#include "engine/Scene.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SimulatedAdWidgets.h"
 

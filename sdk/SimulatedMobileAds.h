@@ -10,8 +10,8 @@
 //   for a share `failDisplay` of the showings fails to present instead (next frame).
 // - The application state follows the engine's Application: foreground while it has focus and
 //   is not paused. Each change is raised once.
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "sdk/IMobileAds.h"
 #include "sdk/SdkSettings.h"
 

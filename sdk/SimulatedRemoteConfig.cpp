@@ -1,8 +1,8 @@
 #include "sdk/SimulatedRemoteConfig.h"
 
-#include "engine/FileIo.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/FileIo.h"
 #include "sdk/RemoteValues.h"
 
 

@@ -1,6 +1,6 @@
 #include "tools/Commands.h"
 
-#include "engine/TextParsing.h"
+#include "engine/core/TextParsing.h"
 #include "levels/LevelGenerator.h"
 
 #include <cstdint>

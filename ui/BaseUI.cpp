@@ -1,7 +1,7 @@
 #include "ui/BaseUI.h"
 
 #include "ads/AdManager.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 
 void BaseUI::OnEnable() { OnShow(); }
 

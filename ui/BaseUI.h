@@ -2,9 +2,9 @@
 // The base of every screen and popup. Activating a screen's object slides it in from the right
 // (OnShow); OnHide slides it out and then deactivates the object. Screens change what showing
 // does by overriding OnShow (and, for a different activation, OnEnable).
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 class BaseUI : public Component {
 public:

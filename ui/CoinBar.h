@@ -2,9 +2,9 @@
 // A coin counter: on every fixed step its label shows the profile's coin balance in plain
 // decimal, so it follows any grant or purchase within one step wherever it is placed. The label
 // is left as it is while no profile is loaded.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 
 class CoinBar final : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "ui/FadeInColor.h"
 
-#include "engine/Button.h"
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 
 void FadeInColor::OnEnable() {
     Button* button = gameObject().GetComponent<Button>();

@@ -1,8 +1,8 @@
 #include "ui/LevelEndLayout.h"
 
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/UILayout.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UILayout.h"
 #include "sdk/IAdMediation.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 // the titles to the left of the rectangle and the buttons to its right. Nothing it places ever
 // lies under either ad, whatever the screen's shape. Positions are canvas units of the screen's
 // canvas, which the ad views share.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/ShapeLayout.h"
 
 #include <glm/glm.hpp>

@@ -3,10 +3,10 @@
 // done (passed), play (the band's level to play now) and lock (not reached yet). Its button
 // hands the level number to the tab's callback. A locked item's button does not respond: the
 // callback would start any level it is given.
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 

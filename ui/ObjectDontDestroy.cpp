@@ -1,7 +1,7 @@
 #include "ui/ObjectDontDestroy.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 void ObjectDontDestroy::Awake() {
     std::size_t live = 0;

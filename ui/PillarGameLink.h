@@ -2,8 +2,8 @@
 // A screen's link to a component it needs from the scene (the game controller): found among the
 // active objects of the scene the first time it is asked for, and looked for again while there
 // is none or once it is gone.
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "ui/IPillarGameFlow.h"
 
 template <typename T>

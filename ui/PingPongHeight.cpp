@@ -1,8 +1,8 @@
 #include "ui/PingPongHeight.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 
 void PingPongHeight::OnEnable() {
     Transform& own = transform();

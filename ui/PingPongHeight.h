@@ -2,7 +2,7 @@
 // Bobs its object up and down for as long as it is enabled: from the height it has when enabled
 // to `height` above it and back, `duration` seconds each way. A widget bobs its anchored
 // position, a scene object its local position. Disabling stops it where it stands.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class PingPongHeight final : public Component {
 public:

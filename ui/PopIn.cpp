@@ -1,8 +1,8 @@
 #include "ui/PopIn.h"
 
-#include "engine/Component.h"
-#include "engine/Transform.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
 
 void PopIn(Component& screen) {
     Transform& transform = screen.transform();

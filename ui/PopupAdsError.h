@@ -2,8 +2,8 @@
 // Tells the player for two seconds that no rewarded video is available. Its object stays active
 // with the panel hidden, so the ad manager can find it by the name "PopupErrorAds" and call
 // OnShow. Each OnShow schedules its own hide; the first one due hides the panel.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <glm/glm.hpp>
 

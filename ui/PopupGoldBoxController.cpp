@@ -1,8 +1,8 @@
 #include "ui/PopupGoldBoxController.h"
 
 #include "ads/AdManager.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 

@@ -5,7 +5,7 @@
 // if there is one (else hides the medium rectangle). The rank's coins are paid by the rank rule.
 //
 // Opened by activating its object (the navigation's rank-up handler); it closes itself.
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "ui/RewardPopup.h"
 
 class PopupRankUpController : public RewardPopup {

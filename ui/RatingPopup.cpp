@@ -1,10 +1,10 @@
 #include "ui/RatingPopup.h"
 
-#include "engine/Application.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
 #include "ui/PopIn.h"
 
 bool RatingPopup::IsRated(const Scene& scene) {

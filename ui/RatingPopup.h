@@ -5,7 +5,7 @@
 //
 // Opened by the rating prompt through the navigation (which hides the pillar); onHidden tells
 // the navigation it has closed.
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "ui/BaseUI.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // When the game asks for a rating: once a run, when the level after a won level of
 // FIRST_LEVEL or later is ready to play (the player has just done well and is not in the middle
 // of anything), and never again once a rating is stored.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "ui/PillarGameLink.h"
 
 #include <functional>

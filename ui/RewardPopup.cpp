@@ -1,8 +1,8 @@
 #include "ui/RewardPopup.h"
 
 #include "ads/AdManager.h"
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 void RewardPopup::ShowLastPopup() {
     GameObject* screen = lastPopup.get();

@@ -5,8 +5,8 @@
 //
 // A popup closed before its second is up never shows the medium rectangle: the pending call goes
 // with the showing, so no ad is left over the play area.
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
 #include "ui/BaseUI.h"
 #include "ui/IHoldLastPopup.h"
 #include "ui/PillarGameLink.h"

@@ -1,9 +1,9 @@
 #include "ui/SafeAreaCanvas.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/UILayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 
 RectTransform* SafeAreaCanvas::PanelRect() {
     if (!panelRect) panelRect = gameObject().GetComponent<RectTransform>();

@@ -4,8 +4,8 @@
 // only the left and right ones. The panel is stretched over its parent and inset by the safe
 // area's share of the parent's size. Applied after the component starts and again whenever the
 // screen's size or safe area changes.
-#include "engine/Component.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
 

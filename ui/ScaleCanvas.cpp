@@ -1,9 +1,9 @@
 #include "ui/ScaleCanvas.h"
 
-#include "engine/CanvasScaler.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
 
 #include <algorithm>
 

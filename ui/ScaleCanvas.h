@@ -4,7 +4,7 @@
 // reference, a screen longer than it follows the height; with a portrait reference, a screen
 // longer than it follows the width; otherwise the scaler keeps the weight it was set up with.
 // Decided when created and, with alwaysUpdate, every frame (a window that can be resized).
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,6 @@
 #include "ui/ScrollTexture.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 #include <cmath>
 

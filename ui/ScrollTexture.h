@@ -2,9 +2,9 @@
 // Slides the main texture of its object's mesh by `speed` units a second. It works on a copy of
 // the material it found when the scene started, so other meshes that began with the same look
 // keep theirs.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,10 +1,10 @@
 #include "ui/SettingUIController.h"
 
 #include "ads/AdManager.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SoundService.h"
+#include "engine/audio/SoundService.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "progression/GameEvents.h"
 
 void SettingUIController::Awake() {

@@ -11,8 +11,8 @@
 // lays the screen out active with hideWhenStarted, so it starts with the scene (a stored mute
 // holds from launch) and hides again at once, before it is ever shown. Opening it (the
 // navigation's OnClickSetting activates it) slides it in and shows the banner.
-#include "engine/GameObject.h"
-#include "engine/Toggle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Toggle.h"
 #include "ui/BaseUI.h"
 
 class SettingUIController final : public BaseUI {

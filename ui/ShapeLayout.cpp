@@ -1,9 +1,9 @@
 #include "ui/ShapeLayout.h"
 
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
-#include "engine/UILayout.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UILayout.h"
 
 WidgetPlace WidgetPlace::Of(const RectTransform& rect) {
     const float scale = rect.gameObject().transform().localScale().x;

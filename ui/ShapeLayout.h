@@ -4,11 +4,11 @@
 // canvas is wider than it is tall; a grid can take another number of columns there. The screen
 // is laid out when it shows and again whenever its canvas changes size (a phone turned, a window
 // resized). Positions are canvas units of the screen's canvas.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayout.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <glm/glm.hpp>
 

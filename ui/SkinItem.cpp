@@ -1,6 +1,6 @@
 #include "ui/SkinItem.h"
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 

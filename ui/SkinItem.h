@@ -2,8 +2,8 @@
 // One entry of a shop tab: the icon face when unlocked (drawn in the look's own colours), the
 // mystery face when locked, and a frame when chosen. A locked item's button does not respond,
 // so only unlocked items can be chosen.
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "ui/TypeSkin.h"
 
 #include <glm/glm.hpp>

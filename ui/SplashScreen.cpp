@@ -1,6 +1,6 @@
 #include "ui/SplashScreen.h"
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 void SplashScreen::AdvanceLoading(float amount) {
     if (Slider* bar = sliderLoading.get()) bar->SetValue(bar->value() + amount);

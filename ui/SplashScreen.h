@@ -2,9 +2,9 @@
 // The splash shown while the game starts. The profile manager's start-up routine fills its
 // loading bar step by step and finally hides it by deactivating its object.
 // One live instance: a second splash destroys its own object when it wakes.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Slider.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
 
 class SplashScreen : public Component {
 public:

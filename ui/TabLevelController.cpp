@@ -1,7 +1,7 @@
 #include "ui/TabLevelController.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
 
 #include <algorithm>

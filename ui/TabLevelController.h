@@ -3,9 +3,9 @@
 // template, and the button that starts the band's current level, captioned "Level N". The
 // button shows up to the band's second-to-last level; it is hidden when the last level is the
 // current one and once the band is finished.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "ui/LevelItem.h"
 
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "ads/AdManager.h"
 #include "ads/AnalyticsManager.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/KeyValueStore.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 

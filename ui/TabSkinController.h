@@ -7,10 +7,10 @@
 //
 // With every entry unlocked the random unlock takes nothing and does nothing (CanUnlockRandom
 // tells the shop to show its button unavailable).
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
 #include "ui/SkinItem.h"
 #include "ui/TypeSkin.h"
 

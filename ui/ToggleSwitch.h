@@ -2,12 +2,12 @@
 // A toggle drawn as a switch: a track and a round knob at one end, with a short word on the
 // track. Each state has its look (track colour, knob place, word); the switch follows its
 // toggle however the toggle changes, clicked or restored from a stored setting.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <glm/glm.hpp>
 

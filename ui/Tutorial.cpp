@@ -1,11 +1,11 @@
 #include "ui/Tutorial.h"
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/UILayout.h"
+#include "engine/core/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 #include "play/PillarGame.h"
 #include "progression/GameEvents.h"
 

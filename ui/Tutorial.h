@@ -6,9 +6,9 @@
 //               turned more than 20 degrees, a box is taken or the next level starts loading
 //   level 11    the zoom hint, until a pinch zooms or another level finishes loading
 // The highlight is a copy of CubeHightlight, tagged "CubeHighlight", made a child of the box.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "ui/TutorialFinger.h"
 
 #include <glm/gtc/quaternion.hpp>

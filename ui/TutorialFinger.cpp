@@ -1,7 +1,7 @@
 #include "ui/TutorialFinger.h"
 
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 

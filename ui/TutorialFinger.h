@@ -9,9 +9,9 @@
 //
 // Each image is a small tree of shapes on the canvas: enabling an image shows its tree, and its
 // colour is the tree's tint (its group's alpha). The images never catch touches.
-#include "engine/CanvasGroup.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "ui/UIController.h"
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
 #include "progression/IPillarGame.h"
 #include "ui/BaseUI.h"

@@ -10,8 +10,8 @@
 //
 // Screens not built yet are left empty: their buttons then only sound the button cue, and the
 // events that would open them leave the pillar as it is.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "progression/IPillarGame.h"
 #include "ui/PillarGameLink.h"
 

@@ -1,6 +1,6 @@
 #include "ui/UIGameController.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 

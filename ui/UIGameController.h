@@ -3,9 +3,9 @@
 // on the same object. Choosing a level closes every open screen first, then resumes the paused
 // current level or starts the chosen one. The pause panel shows exactly while the level is
 // paused: a pause the controller refuses (during the intro, after a win or a loss) shows nothing.
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #pragma once
 // A plain popup with the level's result and restart and next buttons, which only hide it.
 // Nothing in the game opens it: the win and lose screens serve the player.
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 class PillarLevel;
 

@@ -1,12 +1,12 @@
 #include "ui/UIGamePlayController.h"
 
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/UILayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 #include "sdk/IAdMediation.h"
 #include "ui/SafeAreaCanvas.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 

@@ -6,17 +6,17 @@
 //
 // Formats: level and moves in plain decimal ("7", "100"); the rank labels in the pattern "00",
 // at least two digits ("01", "10", "123").
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <glm/glm.hpp>
 
 #include <string>
 #include <vector>
 
-#include "engine/UIRect.h"
+#include "engine/ui/UIRect.h"
 
 class UIGamePlayController final : public Component {
 public:

@@ -1,8 +1,8 @@
 #include "ui/UILevelSelectionController.h"
 
 #include "ads/AdManager.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "play/PillarGame.h"
 #include "progression/GameManager.h"
 

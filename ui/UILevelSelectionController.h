@@ -4,7 +4,7 @@
 // The items are built once, when the puzzle starts; every showing refreshes them from the
 // profile and opens the tab of the level being played. Choosing a level hands its number to
 // the callback given to InitLevel.
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 #include "ui/BaseUI.h"
 #include "ui/TabLevelController.h"
 

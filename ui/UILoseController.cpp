@@ -1,7 +1,7 @@
 #include "ui/UILoseController.h"
 
 #include "ads/AdManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 #include "ui/PopIn.h"

@@ -4,9 +4,9 @@
 // the lost level with 10 moves. No coins either way.
 //
 // Opened by activating its object (the navigation's lose handler); it closes itself.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "ui/PillarGameLink.h"
 
 class UILoseController : public Component {

@@ -1,7 +1,7 @@
 #include "ui/UISkinShopController.h"
 
 #include "ads/AdManager.h"
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "progression/GameManager.h"
 #include "ui/TabSkinController.h"
 

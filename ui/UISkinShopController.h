@@ -3,9 +3,9 @@
 // are built the first time the shop opens. Opening slides it in and shows the banner. The random
 // unlock and the video buttons act on the tab on view; the unlock button is shown unavailable
 // while that tab has nothing left to unlock. The coin label follows the balance.
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/BaseUI.h"
 #include "ui/TypeSkin.h"
 

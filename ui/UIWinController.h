@@ -6,9 +6,9 @@
 // ready the ad-error popup opens and the screen stays usable).
 //
 // Opened by activating its object (the navigation's win handler); it closes itself.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "ui/PillarGameLink.h"
 
 class UIWinController : public Component {

@@ -3,10 +3,10 @@
 // a white caption while one is, greyed with a dim caption while none is, and alive again as soon
 // as one loads. It stays pressable either way, so a press with no video still says why (the
 // ad-error popup, over this button).
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/BrowserOpener.h"
 
-#include "engine/Log.h"
-#include "engine/WebAddress.h"
+#include "engine/core/Log.h"
+#include "engine/device/WebAddress.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -5,7 +5,7 @@
 // down around the cursor, move apart (or together) far enough for the pinch to begin, then by
 // the notch's scale over PINCH_UPDATES_PER_NOTCH updates; they lift once the wheel has been
 // still for PINCH_RELEASE_FRAMES frames. The back key calls OnBack.
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 #include "platform/desktop/DesktopEvent.h"
 
 #include <glm/glm.hpp>

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopWindow.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <GLFW/glfw3.h>
 

@@ -1,6 +1,6 @@
 #include "platform/openal/OpenAlSound.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/openal/OpenAlOutput.h"
 #include "platform/sound/ShippedSounds.h"
 

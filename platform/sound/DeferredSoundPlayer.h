@@ -5,7 +5,7 @@
 // screen. Until then the master volume is kept for the player to come, and the cues asked for
 // wait, in order, to play when it comes (a cue asked while muted would have sounded silent, and
 // is not kept).
-#include "engine/ISoundPlayer.h"
+#include "engine/audio/ISoundPlayer.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // One run's hold on the process's sound player. The device and the clips stay with the process;
 // a relaunch inside it (the runner's restart) starts at full master volume, as a new process does.
-#include "engine/ISoundPlayer.h"
+#include "engine/audio/ISoundPlayer.h"
 
 #include <memory>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "platform/sound/ShippedSounds.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/sound/SoundDescription.h"
 
 SoundBank ShippedSounds::Bank() {

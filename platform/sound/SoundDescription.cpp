@@ -1,6 +1,6 @@
 #include "platform/sound/SoundDescription.h"
 
-#include "engine/TextParsing.h"
+#include "engine/core/TextParsing.h"
 #include "platform/sound/ClipSynth.h"
 
 #include <algorithm>

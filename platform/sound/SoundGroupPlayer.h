@@ -12,8 +12,8 @@
 //
 // Without an output (no sound device) it plays nothing, silently, and still answers as a player
 // does. A group it does not know is reported once and plays nothing.
-#include "engine/ISoundPlayer.h"
-#include "engine/Random.h"
+#include "engine/audio/ISoundPlayer.h"
+#include "engine/core/Random.h"
 #include "platform/sound/ISoundOutput.h"
 #include "platform/sound/SoundBank.h"
 

@@ -1,8 +1,8 @@
 #include "platform/web/WebInput.h"
 
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "platform/web/WebPage.h"
 
 #include <emscripten/html5.h>

@@ -1,6 +1,6 @@
 #include "platform/web/WebKeyValueBackend.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <emscripten.h>
 

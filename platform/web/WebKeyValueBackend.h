@@ -4,7 +4,7 @@
 // which commits it in one transaction after the saves before it, so a reload finds the old or the
 // new text, never a torn one. A text that cannot be read is kept aside under another key and
 // the game starts with an empty store; one read in part is copied aside before it is saved over.
-#include "engine/IKeyValueBackend.h"
+#include "engine/store/IKeyValueBackend.h"
 
 class WebKeyValueBackend : public IKeyValueBackend {
 public:

@@ -1,6 +1,6 @@
 #include "platform/web/WebPage.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>

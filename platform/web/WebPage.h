@@ -7,7 +7,7 @@
 //     if (!page.CreateContext()) { ...no WebGL 2: page.ShowProblem(...)... }
 //     page.OnVisibility = [&](bool visible) { ... };
 //     every animation frame: page.FollowLayout(screen);
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // An ad mediation SDK whose answers a test decides: it notes every call with the game time, and
 // answers a load at once (filled or not, by format) when asked to, or leaves it to the test.
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/IAdMediation.h"
 
 #include <algorithm>

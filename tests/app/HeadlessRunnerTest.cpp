@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
-#include "engine/KeyValueStore.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/store/KeyValueStore.h"
 
 #include <fstream>
 #include <sstream>

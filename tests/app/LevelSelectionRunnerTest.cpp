@@ -5,7 +5,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "engine/ScratchDirectory.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "progression/GameManager.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerCommands.h"
-#include "engine/Application.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/device/Application.h"
 
 #include <chrono>
 #include <functional>

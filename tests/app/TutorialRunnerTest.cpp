@@ -5,9 +5,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "box/BoxItem.h"
-#include "engine/Camera.h"
 #include "engine/ScratchDirectory.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
 #include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RunnerSession.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "play/PillarLevel.h"
 
 #include <optional>

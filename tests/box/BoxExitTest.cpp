@@ -2,7 +2,7 @@
 // 10 units/s, the fade from 0.2 s to 0.5 s, recycled at 0.6 s, gone at 0.7 s).
 #include "play/PuzzleScene.h"
 
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 
 #include <algorithm>
 #include <set>

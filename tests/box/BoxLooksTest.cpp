@@ -5,7 +5,7 @@
 #include "box/BoxLooksHub.h"
 #include "box/BoxSkin.h"
 #include "box/BoxTrail.h"
-#include "engine/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "tests/play/PlayGame.h"
 
 #include <set>

@@ -2,8 +2,8 @@
 
 #include "box/BoxSpecial.h"
 #include "box/PillarSpecialBox.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
+#include "engine/graphics/MeshRenderer.h"
 
 #include <algorithm>
 

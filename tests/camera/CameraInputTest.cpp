@@ -3,8 +3,8 @@
 #include "camera/CameraRigScene.h"
 
 #include "camera/PillarInput.h"
-#include "engine/GestureSystem.h"
-#include "engine/ScaleRecognizer.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/ScaleRecognizer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "camera/PillarRotation.h"
 #include "camera/PillarZoomMove.h"
 #include "camera/TouchManager.h"
-#include "engine/Camera.h"
 #include "engine/EngineServices.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "play/GameConfigs.h"
 #include "progression/GameEvents.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/WebAddress.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Application.h"
+#include "engine/device/WebAddress.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/device/Screen.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 constexpr float STEP = 1.0f / 60.0f;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "LogCapture.h"
 #include "ScratchDirectory.h"
-#include "engine/DataDirectory.h"
+#include "engine/store/DataDirectory.h"
 
 #include <cstdlib>
 #include <optional>

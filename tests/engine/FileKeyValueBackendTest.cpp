@@ -2,8 +2,8 @@
 
 #include "LogCapture.h"
 #include "ScratchDirectory.h"
-#include "engine/FileKeyValueBackend.h"
-#include "engine/KeyValueStore.h"
+#include "engine/store/FileKeyValueBackend.h"
+#include "engine/store/KeyValueStore.h"
 
 #include <cfloat>
 #include <chrono>

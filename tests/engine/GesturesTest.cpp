@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/GestureSystem.h"
-#include "engine/Input.h"
-#include "engine/PanRecognizer.h"
-#include "engine/ScaleRecognizer.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/TapRecognizer.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PanRecognizer.h"
+#include "engine/input/ScaleRecognizer.h"
+#include "engine/input/TapRecognizer.h"
+#include "engine/scene/Scene.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 
 #include <string>
 #include <vector>

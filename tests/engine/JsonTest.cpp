@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Json.h"
+#include "engine/store/Json.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "engine/KeyValueStore.h"
-#include "engine/MemoryKeyValueBackend.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryKeyValueBackend.h"
 
 #include <cmath>
 #include <limits>

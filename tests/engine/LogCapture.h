@@ -1,7 +1,7 @@
 #pragma once
 // Collects the engine log's lines while it lives: Lines() holds the warnings and errors,
 // Contains() searches every line, information included.
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <string>
 #include <vector>

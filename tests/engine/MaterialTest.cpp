@@ -1,7 +1,7 @@
 // A skin tints a material through its named properties; unknown names change nothing.
-#include "engine/Material.h"
+#include "engine/graphics/Material.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/ObjectPool.h"
-#include "engine/Scene.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

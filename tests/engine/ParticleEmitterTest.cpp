@@ -1,7 +1,7 @@
 // Confetti: a burst that flies out, falls, fades and is gone; the same seed, the same burst.
-#include "engine/ParticleEmitter.h"
+#include "engine/graphics/ParticleEmitter.h"
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

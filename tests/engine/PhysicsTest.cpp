@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Physics.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Physics.h"
+#include "engine/scene/Scene.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/SaveWriter.h"
+#include "engine/store/SaveWriter.h"
 
 #include <condition_variable>
 #include <mutex>

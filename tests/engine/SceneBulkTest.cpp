@@ -2,7 +2,7 @@
 // destroying them at once, and the delayed calls they leave behind.
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <string>
 #include <vector>

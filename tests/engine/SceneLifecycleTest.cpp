@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <string>
 #include <vector>

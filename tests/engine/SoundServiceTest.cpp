@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/RecordingSoundPlayer.h"
-#include "engine/Scene.h"
-#include "engine/SoundService.h"
+#include "engine/audio/RecordingSoundPlayer.h"
+#include "engine/audio/SoundService.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <cmath>
 #include <limits>

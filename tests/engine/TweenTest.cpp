@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/TweenManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/UIEventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
-#include "engine/UILayout.h"
+#include "engine/ui/UILayout.h"
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 // Building blocks for UI tests: a started scene with canvases and widgets placed in canvas units.
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/glm.hpp>
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Slider.h"
-#include "engine/Toggle.h"
-#include "engine/UIEventSystem.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIEventSystem.h"
 
 #include <cmath>
 #include <functional>

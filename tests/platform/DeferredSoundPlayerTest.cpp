@@ -2,7 +2,7 @@
 // master volume and the cues asked for before reach the player when it comes, in order.
 #include <gtest/gtest.h>
 
-#include "engine/RecordingSoundPlayer.h"
+#include "engine/audio/RecordingSoundPlayer.h"
 #include "platform/sound/DeferredSoundPlayer.h"
 
 #include <memory>

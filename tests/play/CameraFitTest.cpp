@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
-#include "engine/Camera.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/graphics/Camera.h"
 #include "play/CameraFit.h"
 #include "play/LevelsContext.h"
 #include "play/PillarGame.h"

@@ -1,8 +1,8 @@
 // The pillar's shadow on the ground: below the pillar at every turn, on a ground that keeps its
 // height while the pillar turns, shown only with the pillar and gone once no box is left.
 #include "app/RunnerSession.h"
-#include "engine/GroundShadow.h"
-#include "engine/Scene.h"
+#include "engine/graphics/GroundShadow.h"
+#include "engine/scene/Scene.h"
 #include "play/PillarShadow.h"
 
 #include <glm/gtc/quaternion.hpp>

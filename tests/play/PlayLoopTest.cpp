@@ -2,7 +2,7 @@
 // when, the pause, the revive, the camera and the end of the levels.
 #include "play/PlayGame.h"
 
-#include "engine/ParticleEmitter.h"
+#include "engine/graphics/ParticleEmitter.h"
 #include "levels/KubroLevelsParser.h"
 
 #include <glm/gtc/epsilon.hpp>

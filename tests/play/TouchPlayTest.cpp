@@ -3,7 +3,7 @@
 #include "play/PlayGame.h"
 
 #include "box/BoxRecycle.h"
-#include "engine/BoxCollider.h"
+#include "engine/input/BoxCollider.h"
 #include "play/GameConfigs.h"
 #include "ui/UIController.h"
 

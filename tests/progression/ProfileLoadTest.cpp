@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Json.h"
 #include "engine/LogCapture.h"
+#include "engine/store/Json.h"
 #include "progression/ProfileTestScene.h"
 
 #include <functional>

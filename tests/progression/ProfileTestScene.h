@@ -1,11 +1,11 @@
 #pragma once
 // A scene as the app builds it for start-up: the profile manager, the splash and an inactive
 // puzzle context whose stand-in game controller records what it is asked, over a store in memory.
-#include "engine/GameObject.h"
-#include "engine/KeyValueStore.h"
-#include "engine/MemoryKeyValueBackend.h"
-#include "engine/Scene.h"
-#include "engine/Slider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/MemoryKeyValueBackend.h"
+#include "engine/ui/Slider.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
 #include "progression/IPillarGame.h"

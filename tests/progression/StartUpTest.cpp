@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
-#include "engine/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/device/Application.h"
 #include "progression/ProfileTestScene.h"
 
 #include <sstream>

@@ -1,10 +1,10 @@
 // The desktop's events in the engine's touch input: touches go through, a wheel notch plays a
 // real two-finger pinch that the pinch recognizer follows, the back key calls back.
-#include "engine/GestureSystem.h"
-#include "engine/Input.h"
-#include "engine/ScaleRecognizer.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScaleRecognizer.h"
+#include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopTouchFeed.h"
 

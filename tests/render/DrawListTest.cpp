@@ -2,9 +2,9 @@
 // whatever the number of objects or looks, the blended ones back to front.
 #include "render/DrawList.h"
 
-#include "engine/MeshRenderer.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

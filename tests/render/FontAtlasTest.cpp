@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RunnerSession.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "render/Font.h"
 #include "render/ShippedFontAtlas.h"
 #include "tools/fontbake/FontBaker.h"

@@ -3,7 +3,7 @@
 #include "render/GlContext.h"
 #include "render/PillarScene.h"
 
-#include "engine/ParticleEmitter.h"
+#include "engine/graphics/ParticleEmitter.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"

@@ -2,13 +2,13 @@
 // the right, +y at the top), and the camera's zoom and turn seen in the picture.
 #include "render/GlContext.h"
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "render/SceneRenderer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // A pillar of boxes for the renderer's tests and benchmarks: W x H x D boxes in unit cells
 // centred on the root, each turned so its local +z points along one of the six directions.
-#include "engine/MeshRenderer.h"
-#include "engine/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>

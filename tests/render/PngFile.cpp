@@ -1,6 +1,6 @@
 #include "PngFile.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>

@@ -3,7 +3,7 @@
 #include "render/ShippedFontAtlas.h"
 #include "render/UiBatch.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 

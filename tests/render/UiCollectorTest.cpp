@@ -1,14 +1,14 @@
 // The widgets as the UI pass receives them: in pixels of the screen, scaled with the canvas,
 // faded by canvas groups, pressed while a finger holds the button, and only what shows.
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/UIEventSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIEventSystem.h"
 #include "render/UiCollector.h"
 
 #include <gtest/gtest.h>

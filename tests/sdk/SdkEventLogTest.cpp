@@ -2,7 +2,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "sdk/SdkEventLog.h"
 
 #include <sstream>

@@ -2,8 +2,8 @@
 
 #include "engine/EngineServices.h"
 #include "engine/LogCapture.h"
-#include "engine/Scene.h"
-#include "engine/UIEventSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UIEventSystem.h"
 #include "sdk/SimulatedAdMediation.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 // The simulated mobile ads SDK: which ad units it takes, an ad used up by its showing, and the
 // application state it reports from the engine's focus and pause.
 #include "BuildSettings.h"
-#include "engine/Application.h"
 #include "engine/EngineServices.h"
-#include "engine/Scene.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SimulatedMobileAds.h"
 

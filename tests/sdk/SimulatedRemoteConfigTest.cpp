@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
-#include "engine/Scene.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/scene/Scene.h"
 #include "sdk/SimulatedRemoteConfig.h"
 
 #include <optional>

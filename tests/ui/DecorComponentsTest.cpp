@@ -1,12 +1,12 @@
 // The small components that make screens and the scene lively: a button's image fading in,
 // an object bobbing, a texture sliding, and the one object that outlives a new load of the scene.
-#include "engine/Button.h"
 #include "engine/EngineServices.h"
-#include "engine/Image.h"
-#include "engine/MeshRenderer.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/UIEventSystem.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventSystem.h"
 #include "ui/FadeInColor.h"
 #include "ui/ObjectDontDestroy.h"
 #include "ui/PingPongHeight.h"

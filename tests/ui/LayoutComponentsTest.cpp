@@ -1,10 +1,10 @@
 // The canvas scaler's width-or-height choice by aspect, and the safe-area insets of a panel.
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
 #include "engine/EngineServices.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/SafeAreaCanvas.h"
 #include "ui/ScaleCanvas.h"
 

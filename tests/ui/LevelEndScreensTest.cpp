@@ -2,7 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "engine/LogCapture.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "tests/ui/LevelEndTestScene.h"
 
 #include <string>

@@ -3,10 +3,10 @@
 // a BaseUI, the in-level screen as the stack's first entry, the main menu active and not on the
 // stack, reward popups that can hold a screen, and a stand-in game controller whose pillar is
 // either shown or hidden.
-#include "engine/Canvas.h"
 #include "engine/EngineServices.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/GameEvents.h"
 #include "progression/IPillarGame.h"
 #include "ui/BaseUI.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "ui/CoinBar.h"
 #include "ui/UIController.h"
 #include "ui/UIGameController.h"

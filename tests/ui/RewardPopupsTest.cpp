@@ -2,10 +2,10 @@
 // them: on the bus events, with the simulated ads.
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/KeyValueStore.h"
 #include "engine/LogCapture.h"
-#include "engine/Text.h"
+#include "engine/device/Application.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "progression/GameEvents.h"
 #include "tests/ui/LevelEndTestScene.h"
 #include "ui/RatingPopup.h"

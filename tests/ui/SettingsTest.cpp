@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/RunnerSession.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Toggle.h"
+#include "engine/device/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Toggle.h"
 #include "ui/SettingUIController.h"
 
 #include <algorithm>

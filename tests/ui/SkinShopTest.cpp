@@ -2,8 +2,8 @@
 // animation, the video, and what reaches the stored profile.
 #include <gtest/gtest.h>
 
-#include "engine/KeyValueStore.h"
 #include "engine/LogCapture.h"
+#include "engine/store/KeyValueStore.h"
 #include "sdk/SdkEventLog.h"
 #include "tests/ui/LevelEndTestScene.h"
 #include "ui/SkinItem.h"

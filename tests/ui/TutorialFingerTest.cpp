@@ -1,7 +1,7 @@
 // The tutorial finger's tap cycle: which image shows when, the fade at its end, and the wrap
 // into the next cycle.
-#include "engine/CanvasGroup.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/TutorialFinger.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,0 @@
-#include "engine/TapRecognizer.h"
-
-bool TapRecognizer::Tap(const glm::vec2& screenPosition) {
-    if (!isActiveAndEnabled()) return false;
-    _tapPosition = screenPosition;
-    OnTapped.Raise(*this);
-    return true;
-}

@@ -1,8 +1,0 @@
-#include "engine/Tween.h"
-
-#include "engine/Log.h"
-
-Tween Tween::FromValue(const TweenValue& start) const {
-    if (core() && !core()->SetStart(start)) Logs::Warn("Tween: From ignored, the value type does not match the tween");
-    return *this;
-}

@@ -1,0 +1,76 @@
+#pragma once
+// The running application, as a scene service: scene.AddService<Application>(scene).
+//
+// The game asks for a frame rate, opens addresses, vibrates and asks to quit; the platform reads
+// those requests, installs the way addresses are opened and the phone is vibrated, and reports
+// focus and pause changes, which reach every active component's OnApplicationFocus /
+// OnApplicationPause.
+#include "engine/core/Event.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class Scene;
+
+class Application {
+public:
+    using UrlOpener = std::function<void(std::string_view url)>;
+    using Vibrator = std::function<void(int milliseconds)>;
+
+    explicit Application(Scene& scene) : _scene(&scene) {}
+
+    // Frames per second the game would like; 0 or less means the platform's own pace.
+    int targetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+    // Opens an address in the system's browser or store. Without an opener installed (headless)
+    // the address is only recorded. An address that IsOpenableWebAddress refuses
+    // (engine/device/WebAddress.h) is refused with a warning. Addresses may be
+    // build settings: they are never written to the log.
+    void OpenURL(std::string_view url);
+    void SetUrlOpener(UrlOpener opener) { _urlOpener = std::move(opener); }
+    // Every address asked for, in order, whether or not an opener took it.
+    const std::vector<std::string>& openedUrls() const { return _openedUrls; }
+    // The addresses asked for since the last call (the runner's `opened`).
+    std::vector<std::string> TakeRecentUrls();
+
+    // Vibrates the device briefly where the platform can (a phone's browser); elsewhere, with
+    // no vibrator installed, nothing happens.
+    void Vibrate(int milliseconds);
+    void SetVibrator(Vibrator vibrator) { _vibrator = std::move(vibrator); }
+    bool canVibrate() const { return static_cast<bool>(_vibrator); }
+
+    void Quit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+
+    // Raised by the platform. A report that repeats the current state is dropped, so components
+    // hear each change once.
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+    bool isFocused() const { return _focused; }
+    bool isPaused() const { return _paused; }
+    // Heard by services outside the scene's components (an SDK's app-state notification) on
+    // every change that SetFocus or SetPaused lets through, after the components.
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+
+    // The current UTC time, seconds since 1970, as the system clock tells it, plus any time
+    // AdvanceClock added (tests and the headless runner move it to cover hours at once).
+    double UtcNow() const;
+    void AdvanceClock(double seconds) { _clockOffset += seconds; }
+
+private:
+    Scene* _scene;
+    int _targetFrameRate = -1;
+    UrlOpener _urlOpener;
+    std::vector<std::string> _openedUrls;
+    Vibrator _vibrator;
+    std::size_t _urlsTaken = 0;
+    bool _quitRequested = false;
+    bool _focused = true;
+    bool _paused = false;
+    double _clockOffset = 0.0;
+};
