@@ -2,17 +2,18 @@
 # Checks the direction of every #include in the sources against the layers of the code:
 #
 #   engine/            only engine/ and third-party headers (no window, GL, sound or browser header)
-#   game folders       (levels/ play/ box/ camera/ progression/ ui/ ads/ audio/) the game folders,
+#   game/ subsystems   (game/levels/ play/ box/ camera/ progression/ ui/ ads/ audio/) the subsystems,
 #                      engine/, sdk/ and the generated build settings; never app/, platform/, render/
-#   sdk/               sdk/ and engine/ only
+#   game/sdk/          sdk/ and engine/ only
 #   platform/          platform/ and engine/ only: it implements the engine's backends
 #   render/            render/ and engine/ only: it reads what the scene holds
 #   app/ tools/ tests/ bench/ fuzz/   anything (they assemble, drive or measure the rest)
 #
-# Once engine/ is split into parts (engine/core/, engine/scene/, ...), each part also includes only
+# game/ is an include root: its headers are named by subsystem ("play/PillarGame.h", "sdk/..."),
+# never through game/. Each part of engine/ (engine/core/, engine/scene/, ...) also includes only
 # itself and the parts below it, as the table ENGINE_PARTS below says; the engine's own top-level
 # files may use every part. Window, GL, sound and browser headers are refused in the engine, the
-# game folders and sdk/.
+# game and its sdk.
 #
 #   scripts/check-layers.sh [ROOT]     ROOT: the source tree (default: this repository)
 #
@@ -60,7 +61,7 @@ LC_ALL=C awk -v game_dirs="$GAME_DIRS" -v engine_parts="$ENGINE_PARTS" -v beside
 BEGIN {
     n = split(game_dirs, g, " ")
     for (i = 1; i <= n; ++i) game[g[i]] = 1
-    n = split("app engine platform render sdk tools tests bench fuzz " game_dirs, p, " ")
+    n = split("app engine game platform render sdk tools tests bench fuzz " game_dirs, p, " ")
     for (i = 1; i <= n; ++i) project[p[i]] = 1
     n = split(engine_parts, lines, "\n")
     for (i = 1; i <= n; ++i) {
@@ -99,6 +100,9 @@ function device_header(name) {
 
     split(file, fp, "/")
     layer = fp[1]
+    # game/SUBSYSTEM/...: the subsystem is the layer.
+    in_game = (layer == "game")
+    if (in_game) layer = (fp[3] != "" ? fp[2] : "")
     # What the include names: a project folder, a file beside this one, or a third-party header.
     target = ""
     if (index(name, "/") > 0) {
@@ -108,7 +112,11 @@ function device_header(name) {
     local = (quoted && target == "" && index(name, "/") == 0)
     if (local && ((file "|" name) in nearby)) target = layer
 
-    if (layer == "engine") {
+    if (in_game && !(layer in game) && layer != "sdk") {
+        fail("game/" (fp[3] != "" ? fp[2] "/" : "") " is not a subsystem the layer check knows (GAME_DIRS)")
+    } else if (target == "game") {
+        fail("names a game header through game/ (game/ is an include root: write \"" substr(name, 6) "\"): " name)
+    } else if (layer == "engine") {
         if (device_header(name)) fail("the engine includes a window, GL, sound or browser header: " name)
         else if (target != "" && target != "engine") fail("the engine includes " target "/: " name)
         else if (local && target == "") fail("the engine includes a header from outside engine/: " name)
