@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks that every C++ source of the tree is formatted as .clang-format says, and names each file
+# that is not, with the command that formats it. Seconds long: clang-format over every file at once.
+#
+#   scripts/check-format.sh [--fix]    --fix: format the files in place instead
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+if ! command -v clang-format >/dev/null 2>&1; then
+  echo "check-format: clang-format is not installed (scripts/setup.sh installs it)" >&2
+  exit 2
+fi
+mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.hpp' '*.cc' '*.c' '*.inl')
+if ((${#files[@]} == 0)); then
+  echo "check-format: no sources found" >&2
+  exit 2
+fi
+if [[ "${1:-}" == --fix ]]; then
+  printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$(nproc)" clang-format -i --style=file
+  echo "check-format: formatted ${#files[@]} files"
+  exit 0
+fi
+# --dry-run -Werror prints "FILE:LINE:COL: error: code should be clang-formatted" for each change.
+report=$(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run -Werror --style=file --ferror-limit=1 2>&1 || true)
+bad=$(grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | LC_ALL=C sort -u || true)
+if [[ -n "$bad" ]]; then
+  while read -r file; do echo "check-format: $file is not formatted (clang-format -i $file)"; done <<<"$bad"
+  echo "check-format: $(wc -l <<<"$bad") of ${#files[@]} files need clang-format; scripts/check-format.sh --fix formats them" >&2
+  exit 1
+fi
+if grep -q . <<<"$report"; then
+  echo "$report" >&2
+  echo "check-format: clang-format failed" >&2
+  exit 2
+fi
+echo "check-format: ${#files[@]} files formatted"
