@@ -238,7 +238,7 @@ std::string Pixels(const Screen* screen, glm::vec2 point) {
 
 // The answer of press or where NAME when the button cannot be reached by a finger.
 Json Unreachable(Game& game, std::string_view command, std::string_view name, const UIEventSystem::Reach& reach) {
-    const std::string prefix = std::string(command) + " " + std::string(name) + ": ";
+    const std::string prefix = std::string(command) + " " + Echo(name) + ": ";
     const Screen* screen = game.scene().GetService<Screen>();
     switch (reach.result) {
         case UIClickResult::Covered:
@@ -424,6 +424,14 @@ Json PillarTurn(const Scene& scene) {
     return Json::array({euler.x + 0.0f, euler.y + 0.0f, euler.z + 0.0f});   // no -0
 }
 }  // namespace
+
+std::string Echo(std::string_view word) {
+    if (word.size() <= ECHO_CHARACTERS) return std::string(word);
+    // Cut before a byte that continues a UTF-8 character, so the answer stays valid text.
+    std::size_t end = ECHO_CHARACTERS;
+    while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+    return std::string(word.substr(0, end)) + "... (" + std::to_string(word.size()) + " bytes)";
+}
 
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
