@@ -3,7 +3,11 @@
 #include "levels/LevelSolver.h"
 #include "play/LevelStartView.h"
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 int LevelMeasure::MostTurns() const {
     int most = 0;
@@ -43,6 +47,36 @@ SightedSolve LevelMeasures::SolveBySight(PillarSight board, PillarView view) {
     return solve;
 }
 
+bool LevelMeasures::ClearsFrom(PillarSight board, const PillarView& view) {
+    for (;;) {
+        std::vector<int> taken;
+        for (int cell = 0; cell < board.CellCount(); ++cell) {
+            if (board.IsFree(cell) && board.IsVisible(view, cell)) taken.push_back(cell);
+        }
+        if (taken.empty()) return board.BoxCount() == 0;
+        for (const int cell : taken) board.Remove(cell);
+    }
+}
+
+double LevelMeasures::BoxPointsOf(const PillarView& view) {
+    const float distance = glm::length(view.eye);
+    if (distance <= 0.0f || view.fovY <= 0.0f) return 0.0;
+    const double focal = LevelStartView::PHONE_SCREEN.y * 0.5 / std::tan(glm::radians(view.fovY) * 0.5);
+    return focal / distance * PHONE_POINTS_ACROSS / LevelStartView::PHONE_SCREEN.x;
+}
+
+StartSight LevelMeasures::FromStart(int width, int height, int depth, std::span<const int> cells) {
+    StartSight sight;
+    PillarSight board;
+    if (!board.Load(width, height, depth, cells)) return sight;
+    const std::vector<int> grid(cells.begin(), cells.begin() + board.CellCount());
+    const PillarView start = LevelStartView::PhoneView(width, height, depth, grid);
+    sight.Turns = SolveBySight(board, start).Turns;
+    sight.ClearsUnturned = ClearsFrom(board, start);
+    sight.BoxPoints = BoxPointsOf(start);
+    return sight;
+}
+
 LevelMeasure LevelMeasures::Measure(int width, int height, int depth, std::span<const int> cells) {
     LevelMeasure measure;
     PillarSight board;
@@ -58,6 +92,8 @@ LevelMeasure LevelMeasures::Measure(int width, int height, int depth, std::span<
     const PillarSightReport seen = board.Look(start);
     measure.VisibleAtStart = static_cast<int>(seen.visible.size());
     measure.ShowingAtStart = static_cast<int>(seen.showing.size());
+    measure.ClearsUnturned = ClearsFrom(board, start);
+    measure.BoxPoints = BoxPointsOf(start);
     PillarView view = start;
     for (SightedSolve& solve : measure.FromTurns) {
         solve = SolveBySight(board, view);

@@ -30,6 +30,8 @@ struct LevelMeasure {
     // The sighted solve from the start view and from the start view turned by one, two and
     // three quarters to the right (the swipe the tutorial teaches).
     std::array<SightedSolve, 4> FromTurns{};
+    bool ClearsUnturned = false; // tapping whatever box shows, even blindly, clears it without a turn
+    double BoxPoints = 0.0;      // a box's size on the phone's screen at the start, in points
     int Rounds = 0;              // rounds of taking every free box at once (the depth)
     int Narrowest = 0;           // the fewest free boxes in any of those rounds
 
@@ -38,10 +40,26 @@ struct LevelMeasure {
     int FewestTurns() const;
 };
 
+// The few figures of the start view alone, cheaper than a whole measure (for the generator).
+struct StartSight {
+    int Turns = 0;                // quarter turns of the sighted solve from the start view
+    bool ClearsUnturned = false;
+    double BoxPoints = 0.0;
+};
+
 class LevelMeasures {
 public:
+    // A phone's screen, 1080 pixels across, is 360 points wide.
+    static constexpr double PHONE_POINTS_ACROSS = 360.0;
+
     // The sighted solve of a board from a view; the board is taken by value and played out.
     static SightedSolve SolveBySight(PillarSight board, PillarView view);
     static LevelMeasure Measure(int width, int height, int depth, std::span<const int> cells);
     static LevelMeasure Measure(const LevelData& level);
+    static StartSight FromStart(int width, int height, int depth, std::span<const int> cells);
+    // Whether tapping every free box in sight from `view` (its way shown or not), again and
+    // again, clears the board without turning.
+    static bool ClearsFrom(PillarSight board, const PillarView& view);
+    // A box's size on the screen, in points, for a view of the phone (LevelStartView::PhoneView).
+    static double BoxPointsOf(const PillarView& view);
 };

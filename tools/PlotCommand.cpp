@@ -29,6 +29,8 @@ const std::vector<Measure>& Measures() {
         {"quarter turns needed, the most from any of its 4 turns", "#b0307a", [](const LevelRow& r) { return r.Seen.MostTurns(); }},
         {"rounds (depth)", "#d08a1f", [](const LevelRow& r) { return r.Seen.Rounds; }},
         {"narrowest round (fewest free boxes)", "#7a5bc4", [](const LevelRow& r) { return r.Seen.Narrowest; }},
+        {"a box's size at the start, in points (a fingertip is about 44)", "#3a9aa8",
+         [](const LevelRow& r) { return static_cast<int>(std::lround(r.Seen.BoxPoints)); }},
     };
     return MEASURES;
 }

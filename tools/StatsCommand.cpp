@@ -33,6 +33,7 @@ int StatsCommand(const Arguments& args) {
                     "          from the start view and from it turned by 1, 2 and 3 quarters to the right\n"
                     "  blind   boxes that solve had to take with no free way in sight from any view in reach\n"
                     "  narrow  the fewest free boxes in any round of the depth\n"
+                    "  pt      a box's size on the screen at the start, in points (a finger wants 44 or more)\n"
                     "and the range of boxes, depth and turns from the start view per band. Exit 1 when an entry\n"
                     "is bad.\n",
                     USAGE);
@@ -48,8 +49,8 @@ int StatsCommand(const Arguments& args) {
     std::vector<Range> boxes(bands.size());
     std::vector<Range> depth(bands.size());
     std::vector<Range> turns(bands.size());
-    std::printf("%5s  %-6s  %-8s  %5s  %4s  %5s  %6s  %5s  %4s  %4s  %-11s  %5s  %6s\n", "level", "band", "WxHxD", "boxes",
-                "free", "depth", "budget", "spare", "seen", "ways", "turns", "blind", "narrow");
+    std::printf("%5s  %-6s  %-8s  %5s  %4s  %5s  %6s  %5s  %4s  %4s  %-11s  %5s  %6s  %3s\n", "level", "band", "WxHxD", "boxes",
+                "free", "depth", "budget", "spare", "seen", "ways", "turns", "blind", "narrow", "pt");
     for (const LevelRow& row : rows) {
         const LevelCheck& level = *row.Check;
         const LevelBand& band = BandOfLevel(level.Level);
@@ -66,10 +67,10 @@ int StatsCommand(const Arguments& args) {
             turnList += (turnList.empty() ? "" : "/") + std::to_string(solve.Turns);
             blind = std::max(blind, solve.Blind);
         }
-        std::printf("%5d  %-6s  %-8s  %5d  %4d  %5d  %6d  %5d  %4d  %4d  %-11s  %5d  %6d\n", level.Level, band.Name,
+        std::printf("%5d  %-6s  %-8s  %5d  %4d  %5d  %6d  %5d  %4d  %4d  %-11s  %5d  %6d  %3.0f\n", level.Level, band.Name,
                     size.c_str(), level.Solve.Boxes, level.Solve.FreeAtStart, level.Solve.Rounds, budget,
                     budget - level.Solve.Boxes, row.Seen.VisibleAtStart, row.Seen.ShowingAtStart, turnList.c_str(), blind,
-                    row.Seen.Narrowest);
+                    row.Seen.Narrowest, row.Seen.BoxPoints);
         const auto b = static_cast<std::size_t>(&band - bands.data());
         boxes[b].Add(level.Solve.Boxes);
         depth[b].Add(level.Solve.Rounds);
