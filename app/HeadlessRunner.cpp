@@ -9,6 +9,7 @@
 #include "progression/GameEvents.h"
 #include "render/FrameDrawList.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <istream>
@@ -18,22 +19,29 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
+// The densities a screen may have: from a low-density monitor to beyond any phone.
+constexpr float MIN_PIXELS_PER_POINT = 0.5f;
+constexpr float MAX_PIXELS_PER_POINT = 8.0f;
+
 Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
 Json Ok() { return Json{{"ok", true}}; }
 
+// The longest game time one `frames` or `wait` runs.
+constexpr float MAX_RUN_SECONDS = 3600.0f;
+
 // Records every game event by name, and int arguments as "Name:value".
 template <typename... Args>
-void Record(Event<Args...>& event, const char* name, std::vector<std::string>& sink) {
+void Record(Event<Args...>& event, const char* name, RecentRecord<std::string>& sink) {
     event.Add([name, &sink](Args... args) {
         if constexpr (sizeof...(Args) == 1 && (std::is_same_v<Args, int> && ...)) {
-            sink.push_back(std::string(name) + ":" + std::to_string(args...));
+            sink.Add(std::string(name) + ":" + std::to_string(args...));
         } else {
-            sink.emplace_back(name);
+            sink.Add(name);
         }
     });
 }
 
-void RecordGameEvents(std::vector<std::string>& sink) {
+void RecordGameEvents(RecentRecord<std::string>& sink) {
     Record(GameEvents::Win, "Win", sink);
     Record(GameEvents::Congratulation, "Congratulation", sink);
     Record(GameEvents::Lose, "Lose", sink);
@@ -67,9 +75,38 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
            "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
+}
+
+namespace {
+// The options followed by a value, of the runner and of the window and the screenshot.
+bool TakesValue(std::string_view option) {
+    static constexpr std::string_view VALUED[] = {"--data-dir", "--levels",   "--screen", "--seed",   "--ads-fill",
+                                                  "--ads-latency", "--crash-at", "--remote", "--fetch", "--frames",
+                                                  "--screenshot"};
+    return std::find(std::begin(VALUED), std::end(VALUED), option) != std::end(VALUED);
+}
+}  // namespace
+
+bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::string* value) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name) {
+            if (TakesValue(args[i])) ++i;   // its value is not an option
+            continue;
+        }
+        const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
+        if (!value) {
+            args.erase(at);
+            return true;
+        }
+        const bool given = i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-';
+        *value = given ? args[i + 1] : std::string();
+        args.erase(at, given ? at + 2 : at + 1);
+        return true;
+    }
+    return false;
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error) {
@@ -107,6 +144,14 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
             }
             options.game.screenWidth = w;
             options.game.screenHeight = h;
+        } else if (arg == "--scale") {
+            if (!value(text)) return false;
+            float scale = 0.0f;
+            if (!ParseFloat(text, scale) || !(scale >= MIN_PIXELS_PER_POINT && scale <= MAX_PIXELS_PER_POINT)) {
+                error = "--scale wants the screen's pixels per point, from 0.5 to 8, got '" + text + "'";
+                return false;
+            }
+            options.game.pixelsPerPoint = scale;
         } else if (arg == "--seed") {
             if (!value(text)) return false;
             int seed = 0;
@@ -192,7 +237,7 @@ void HeadlessRunner::Launch() {
     _game.reset();
     // The old scene is gone: drop its listeners, as a new process would start with none.
     GameEvents::RemoveAllListeners();
-    _events.clear();
+    _events.Clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
     // What each frame draws, gathered as the renderer gathers it, for `state` and `point`.
@@ -249,12 +294,17 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
         if (argc == 2 && (!ParseFloat(words[2], dt) || dt < 0.0f || dt > 10.0f)) {
             return Fail("frames: DT must be 0 to 10 seconds");
         }
+        // As long a run as `wait` takes at most: a command answers within an hour of game time.
+        if (static_cast<double>(count) * dt > MAX_RUN_SECONDS + 1e-6) {
+            return Fail("frames: N x DT must be at most 3600 seconds of game time, got " +
+                        std::to_string(static_cast<long long>(std::ceil(static_cast<double>(count) * dt))));
+        }
         RunFrames(count, dt);
         return Ok();
     }
     if (command == "wait") {
         float seconds = 0.0f;
-        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0.0f || seconds > 3600.0f) {
+        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0.0f || seconds > MAX_RUN_SECONDS) {
             return wrongArgs("wait S (0 to 3600 seconds)");
         }
         const int count = static_cast<int>(std::ceil(static_cast<double>(seconds) * 60.0 - 1e-6));
@@ -298,13 +348,12 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
     }
     std::vector<std::string_view> args(words.begin() + 1, words.end());
     if (auto answer = ExecuteGameCommand(*_game, command, args)) return *answer;
-    return Fail("unknown command '" + std::string(command) + "'");
+    return Fail("unknown command '" + Echo(command) + "'");
 }
 
 Json HeadlessRunner::State() {
     Json state = Ok();
     FillGameState(*_game, state);
-    state["events"] = _events;
-    _events.clear();
+    state["events"] = _events.Take();
     return state;
 }

@@ -13,6 +13,7 @@
 #include "engine/audio/SoundService.h"
 #include "engine/input/TapRecognizer.h"
 #include "engine/core/TextParsing.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIEventSystem.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
@@ -23,6 +24,7 @@
 #include "render/FrameDrawList.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
+#include "sdk/SimulatedAdWidgets.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
@@ -236,7 +238,7 @@ std::string Pixels(const Screen* screen, glm::vec2 point) {
 
 // The answer of press or where NAME when the button cannot be reached by a finger.
 Json Unreachable(Game& game, std::string_view command, std::string_view name, const UIEventSystem::Reach& reach) {
-    const std::string prefix = std::string(command) + " " + std::string(name) + ": ";
+    const std::string prefix = std::string(command) + " " + Echo(name) + ": ";
     const Screen* screen = game.scene().GetService<Screen>();
     switch (reach.result) {
         case UIClickResult::Covered:
@@ -308,11 +310,12 @@ Json Resize(Game& game, const std::vector<std::string_view>& args) {
     return Ok();
 }
 
-// advanceclock S: the UTC clock the game reads moves S seconds on (nothing else does).
+// advanceclock S: the UTC clock the game reads moves S seconds on, or back for a negative S as
+// a player setting the phone's clock back (nothing else moves).
 Json AdvanceClock(Game& game, const std::vector<std::string_view>& args) {
     float seconds = 0.0f;
-    if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(seconds >= 0.0f) || seconds > 1e9f) {
-        return Fail("usage: advanceclock S (seconds, 0 or more)");
+    if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(std::abs(seconds) <= 1e9f)) {
+        return Fail("usage: advanceclock S (seconds, -1e9 to 1e9; negative sets the clock back)");
     }
     Application* application = game.scene().GetService<Application>();
     if (!application) return Fail("advanceclock: no application in this run");
@@ -337,6 +340,21 @@ Json ActiveScreens(const Scene& scene) {
         const PopupAdsError* popup = object->GetComponent<PopupAdsError>();
         const FullScreenAdView* ad = object->GetComponent<FullScreenAdView>();
         if ((popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing())) add(object->name);
+    }
+    return names;
+}
+
+// The ad views on view that take touches (the banner, the medium rectangle), in drawing order:
+// a finger landing on one reaches neither a button nor the pillar under it.
+Json AdViewsOnView(const Scene& scene) {
+    Json names = Json::array();
+    const GameObject* canvas = scene.Find(AD_VIEWS_CANVAS_NAME);
+    if (!canvas || !canvas->activeInHierarchy()) return names;
+    for (const Transform* child : canvas->transform().children()) {
+        const GameObject& view = child->gameObject();
+        if (!view.activeInHierarchy() || view.isDestroying()) continue;
+        const Image* image = view.GetComponent<Image>();
+        if (image && image->enabled() && image->raycastTarget) names.push_back(view.name);
     }
     return names;
 }
@@ -408,6 +426,14 @@ Json PillarTurn(const Scene& scene) {
 }
 }  // namespace
 
+std::string Echo(std::string_view word) {
+    if (word.size() <= ECHO_CHARACTERS) return std::string(word);
+    // Cut before a byte that continues a UTF-8 character, so the answer stays valid text.
+    std::size_t end = ECHO_CHARACTERS;
+    while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+    return std::string(word.substr(0, end)) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
@@ -449,8 +475,10 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     FillLooks(FindPuzzle(game.scene()), manager, state);
     state["screens"] = ActiveScreens(game.scene());
+    state["ads"] = AdViewsOnView(game.scene());
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
+    state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
     state["buttons"] = ReachableButtons(game);
     if (const Screen* screen = game.scene().GetService<Screen>()) {
         state["screen"] = Json::array({screen->width(), screen->height()});

@@ -73,9 +73,15 @@ void UIWinController::OnClickRetry() {
     });
 }
 
+// The replayed level is played as any other: the medium rectangle goes with the screen (left in
+// the middle, it would take the touches meant for the pillar until its own refresh hid it).
 void UIWinController::OnCloseAdsRetry() {
     gameObject().SetActive(false);
     if (IPillarGameFlow* game = PillarGame()) game->RestartGame();
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowBanner();
+        ads->HideMREC();
+    }
 }
 
 void UIWinController::OnClickReward() {
@@ -85,7 +91,9 @@ void UIWinController::OnClickReward() {
         Logs::Warn("win screen: no ad manager; no video to watch");
         return;
     }
-    if (!ads->HasReward() && rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
+    // Whether no video is ready or the one asked for fails to display, the message opens over
+    // this button.
+    if (rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
     ads->ShowRewardAd(
         [self = Ref<UIWinController>(this)] {
             if (self) self->OnWacthRewardDone();
