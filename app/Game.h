@@ -22,6 +22,7 @@ struct GameOptions {
     std::filesystem::path levelsFile;   // empty: the shipped level text
     int screenWidth = 1080;
     int screenHeight = 1920;
+    float pixelsPerPoint = 1.0f;        // screen pixels in a point (a CSS pixel on the page)
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
     // Where the key-value store lives when the platform has its own storage (the browser's);

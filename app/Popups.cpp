@@ -59,10 +59,8 @@ GameObject& BuildPopupRankUp(Scene& scene, GameObject& canvas) {
     popup->lblRank = &Label(scene, root, "RankUpRank", "", 0.725f, 60.0f, GOLD);
     popup->buttonClose = &ButtonAt(scene, root, "RankUpClose", "CONTINUE", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->buttonClose->SetActive(false);
-    // Where the screen is too low for titles above the medium rectangle and the button under it
-    // (landscape), they go to its sides.
+    // Laid out around the medium rectangle as the level-end screens are.
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
-    layout.keepTallPlaces = true;
     layout.AddLabel(title);
     layout.AddFigure(*badge.gameObject().GetComponent<RectTransform>());
     layout.AddLabel(*popup->lblRank);
@@ -82,7 +80,6 @@ GameObject& BuildPopupGoldBox(Scene& scene, GameObject& canvas) {
     GameObject& reward = ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
     GameObject& claim = ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
-    layout.keepTallPlaces = true;
     layout.AddLabel(title);
     layout.AddFigure(*box.gameObject().GetComponent<RectTransform>());
     layout.AddLabel(coins);
