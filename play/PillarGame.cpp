@@ -13,8 +13,10 @@
 #include "levels/ILevelParser.h"
 #include "levels/ILevelsCollection.h"
 #include "levels/MoveDirections.h"
+#include "play/BoxCulling.h"
 #include "play/CameraFit.h"
 #include "play/GameConfigs.h"
+#include "play/LevelStartView.h"
 #include "play/LevelsContext.h"
 #include "play/MoveBudget.h"
 #include "play/PillarGenerator.h"
@@ -35,13 +37,6 @@
 #include <limits>
 
 namespace {
-// The pillar's tilt at every level start, relative to its own axes.
-constexpr glm::vec3 LEVEL_TILT{-24.0f, -48.0f, 24.0f};
-// Camera distance: NEAR for a largest side up to 4 cells, FAR from 18 cells on, linear between.
-constexpr float CAMERA_NEAR = 30.0f;
-constexpr float CAMERA_SPAN = 30.0f;
-constexpr float CAMERA_SIDE_MIN = 4.0f;
-constexpr float CAMERA_SIDE_RANGE = 14.0f;
 // Where a win's confetti starts: this share of the way from the pillar's centre to the camera,
 // and this far below the centre.
 constexpr float CONFETTI_TOWARD_CAMERA = 0.4f;
@@ -49,8 +44,6 @@ constexpr float CONFETTI_BELOW_CENTRE = 2.0f;
 // The pillar fits in the part of the screen the in-level display and the banner leave, this
 // many of the display's units clear of each of them and of the screen's edges.
 constexpr float PLAY_AREA_AIR = 24.0f;
-
-float UprightShare(glm::vec2 screen) { return screen.x > screen.y && screen.x > 0.0f ? screen.y / screen.x : 1.0f; }
 }  // namespace
 
 void PillarGame::Awake() {
@@ -194,7 +187,7 @@ void PillarGame::InitGame() {
         display->UpdateLevel(level.CurrentLevel);
         display->UpdateMoves(level.RemainMoveCount);
     }
-    if (Transform* container = _boxesContainer.get()) container->Rotate(LEVEL_TILT, Space::Self);
+    if (Transform* container = _boxesContainer.get()) container->Rotate(LevelStartView::TILT, Space::Self);
     UpdatePos();
     ShowBoxContainer();
     if (GameConfigs* configs = Configs()) {
@@ -212,14 +205,9 @@ void PillarGame::UpdatePos() {
     if (!camera || !container) return;
     const glm::vec3 p = container->position();
     const LevelData& data = _pillarLevel->Data;
-    const float m = static_cast<float>(std::max({data.Width, data.Height, data.Depth}));
-    float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
     const glm::vec2 screen = camera->pixelSize();
     _fittedScreen = screen;
-    // The design's distance is for a phone held upright; held sideways the view's height is the
-    // screen's short side, so the camera comes nearer by as much, and the pillar shows as large
-    // as upright (then moves back if the room the display leaves needs it).
-    distance *= UprightShare(screen);
+    float distance = LevelStartView::DesignDistance(data.Width, data.Height, data.Depth, screen);
     glm::vec2 aside(0.0f);
     if (camera->orthographic) {
         camera->orthographicSize = glm::clamp(2.0f * p.y, 3.0f, 100.0f);
@@ -238,12 +226,10 @@ void PillarGame::UpdatePos() {
             _obstacles.clear();
         }
         _playArea = CameraFit::PlayArea(screen, _obstacles, extent, air);
-        CameraFit fit{camera->fieldOfView, camera->aspect(), glm::vec2(0.0f)};
-        fit.areaMin = _playArea.min;
-        fit.areaMax = _playArea.max;
-        // The design's distance where the pillar fits; just far enough back where it would not.
-        distance = std::max(distance, fit.Distance(corners) - p.z);
-        aside = fit.Offset(distance + p.z);
+        const glm::vec3 offset =
+            LevelStartView::CameraOffset(corners, distance, p.z, camera->fieldOfView, camera->aspect(), _playArea);
+        distance = -offset.z - p.z;
+        aside = glm::vec2(offset);
     }
     camera->transform().SetPosition({p.x + aside.x, p.y + aside.y, -distance});
 }
@@ -254,55 +240,67 @@ float PillarGame::easeOutQuad(float x) {
 }
 
 Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
-    struct Target {
-        glm::vec3 position;
+    // Each box's flight, worked out once; a box that has landed is left alone from then on, so a
+    // frame of the intro costs what the boxes still in flight cost.
+    struct Flight {
+        std::size_t index;   // into BoxItems
+        glm::vec3 from;
+        glm::vec3 to;
         glm::vec3 euler;
+        float delay;
+        float duration;
     };
     const double startTime = time().time;
-    bool continueFade = true;
     std::vector<Ref<BoxItem>>& boxes = _pillarLevel->BoxItems;
-    std::vector<Target> targets;
-    targets.reserve(boxes.size());
+    BoxCulling* culling = gameObject().GetComponent<BoxCulling>();
+    if (culling) culling->Unsettle();
+    std::vector<Flight> flights;
+    flights.reserve(boxes.size());
     float minDistance = boxes.empty() ? 0.0f : std::numeric_limits<float>::infinity();
     for (const Ref<BoxItem>& entry : boxes) {
-        BoxItem* box = entry.get();
-        if (!box) {
-            targets.push_back({});
-            continue;
-        }
-        Transform& t = box->transform();
-        targets.push_back({t.localPosition(), t.localEulerAngles()});
-        minDistance = std::min(minDistance, glm::length(t.localPosition()));
-        t.SetLocalScale(glm::vec3(0.0f));
+        if (const BoxItem* box = entry.get()) minDistance = std::min(minDistance, glm::length(box->transform().localPosition()));
     }
     if (!std::isfinite(minDistance)) minDistance = 0.0f;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        BoxItem* box = boxes[i].get();
+        if (!box) continue;
+        Transform& t = box->transform();
+        const glm::vec3 p = t.localPosition();
+        const float d = glm::length(p);
+        const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
+        const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
+        flights.push_back({i, s, p, t.localEulerAngles(), DELAY_TIME_STEP * (d - minDistance), BOX_FADE_TIME + FADE_TIME_PER_UNIT * d});
+        t.SetLocalScale(glm::vec3(0.0f));
+    }
+    // The nearest boxes start first: the list in order of their start, so a frame stops looking
+    // at the first box that has not started yet.
+    std::stable_sort(flights.begin(), flights.end(), [](const Flight& a, const Flight& b) { return a.delay < b.delay; });
     const glm::vec3 tumbleFrom(180.0f);
-    while (continueFade) {
-        continueFade = false;
+    do {
         const float elapsed = static_cast<float>(time().time - startTime);
-        for (std::size_t i = 0; i < boxes.size() && i < targets.size(); ++i) {
-            BoxItem* box = boxes[i].get();
+        std::size_t kept = 0;
+        std::size_t i = 0;
+        for (; i < flights.size() && elapsed >= flights[i].delay; ++i) {
+            const Flight& flight = flights[i];
+            BoxItem* box = boxes[flight.index].get();
             if (!box) continue;
-            const glm::vec3 p = targets[i].position;
-            const float d = glm::length(p);
-            const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
-            const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
-            const float delay = DELAY_TIME_STEP * (d - minDistance);
-            if (elapsed < delay) {
-                continueFade = true;
-                continue;
-            }
-            const float e = easeOutQuad((elapsed - delay) / (BOX_FADE_TIME + FADE_TIME_PER_UNIT * d));
+            const float e = easeOutQuad((elapsed - flight.delay) / flight.duration);
             const float eased = glm::clamp(e, 0.0f, 1.0f);
             Transform& t = box->transform();
-            t.SetLocalPosition(s + (p - s) * eased);
+            t.SetLocalPosition(flight.from + (flight.to - flight.from) * eased);
             t.SetLocalScale(glm::vec3(eased));
-            t.SetLocalEulerAngles(tumbleFrom + (targets[i].euler - tumbleFrom) * eased);
-            if (e < 1.0f) continueFade = true;
+            t.SetLocalEulerAngles(tumbleFrom + (flight.euler - tumbleFrom) * eased);
+            if (e < 1.0f) {
+                flights[kept++] = flight;
+            } else if (culling) {
+                culling->Settle(flight.index);
+            }
         }
+        // Those not started yet keep their places after the ones still in flight.
+        if (kept != i) flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(kept), flights.begin() + static_cast<std::ptrdiff_t>(i));
         co_await EndOfFrame();
         if (intro != _intro) co_return;  // a newer level start owns the boxes now
-    }
+    } while (!flights.empty());
     // A level decided while its boxes flew in (a restored level with none left) stays decided.
     if (_pillarLevel->State != LevelStates::Transition) co_return;
     SetState(LevelStates::OnPlay);
