@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/device/Screen.h"
 #include "engine/store/FileKeyValueBackend.h"
