@@ -487,6 +487,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["ads"] = AdViewsOnView(game.scene());
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
+    state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
     state["buttons"] = ReachableButtons(game);
     if (const Screen* screen = game.scene().GetService<Screen>()) {
         state["screen"] = Json::array({screen->width(), screen->height()});
