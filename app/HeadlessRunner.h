@@ -19,6 +19,7 @@
 // with '#' are skipped. Answers go to standard output, diagnostics to standard error. The exit
 // status is 0 when every command answered ok, 1 when one did not, 2 for unusable options.
 #include "app/Game.h"
+#include "engine/core/RecentRecord.h"
 
 #include <functional>
 #include <iosfwd>
@@ -47,6 +48,8 @@ bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::
 
 class HeadlessRunner {
 public:
+    static constexpr std::size_t MAX_KEPT_EVENTS = 10000;
+
     explicit HeadlessRunner(RunnerOptions options);
     ~HeadlessRunner();
 
@@ -66,5 +69,6 @@ private:
 
     RunnerOptions _options;
     std::unique_ptr<Game> _game;
-    std::vector<std::string> _events;  // game events raised since the last `state`
+    // Game events raised since the last `state` (the latest MAX_KEPT_EVENTS).
+    RecentRecord<std::string> _events{MAX_KEPT_EVENTS, "runner: game events"};
 };
