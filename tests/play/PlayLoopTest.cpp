@@ -265,7 +265,7 @@ TEST(PlayLoop, AKillOnTheWinScreenKeepsTheWinsCoinsAndGoesOnWithTheNextLevel) {
     play.Seconds(1.5f);  // the win screen is up; Next was never pressed
     ASSERT_EQ(play.level().State, LevelStates::Win);
     play.Relaunch();
-    EXPECT_EQ(play.manager().playerData->Coins, GameManager::COIN_WIN);
+    EXPECT_EQ(play.manager().playerData->Coins, 200) << "a win pays 200 coins";
     EXPECT_EQ(play.manager().playerData->LevelEasy, 2);
     EXPECT_EQ(play.level().CurrentLevel, 2);
 }
