@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/LevelRecorder.h"
 #include "app/SceneBuilder.h"
 #include "app/SdkSetup.h"
 #include "engine/EngineServices.h"
@@ -43,14 +44,21 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     }
     InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);
+    if (_options.recordLevels) {
+        _recorder = std::make_unique<LevelRecorder>(*this, dataDir / LevelRecorder::FOLDER);
+    }
     _scene->Start();
 }
 
-Game::~Game() { Quit(); }
+Game::~Game() {
+    Quit();
+    _recorder.reset();
+}
 
 void Game::Quit() {
     if (_quit) return;
     _quit = true;
+    if (_recorder) _recorder->WriteNow();
     // What the player did must survive the end of the run: saved, and on disk before it ends.
     if (_store) {
         _store->Save();
@@ -58,11 +66,19 @@ void Game::Quit() {
     }
 }
 
-void Game::Frame(float dt, float realDt) { _scene->Frame(dt, realDt); }
+void Game::Frame(float dt, float realDt) {
+    // The game steps by whole microseconds, so a recorded level replays on exactly its steps.
+    const std::int64_t dtMicros = StepMicros(dt);
+    const std::int64_t realMicros = StepMicros(realDt);
+    if (_recorder) _recorder->BeforeFrame(dtMicros, realMicros);
+    _scene->Frame(StepSeconds(dtMicros), StepSeconds(realMicros));
+    if (_recorder) _recorder->AfterFrame();
+}
 
 int Game::StoreWrites() const { return _backend ? _backend->SaveCount() : 0; }
 
 void Game::StopWriting() {
+    if (_recorder) _recorder->StopWriting();
     if (_store) _store->StopWriting();
     if (const SdkServices* sdk = _scene->GetService<SdkServices>()) {
         if (SdkEventLog* log = sdk->eventLog()) log->StopWriting();
