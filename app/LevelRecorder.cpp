@@ -81,12 +81,15 @@ LevelRecorder::LevelRecorder(Game& game, fs::path folder) : _game(game), _folder
             this);
     }
     if (Application* application = scene.GetService<Application>()) {
+        // A phone may end a game in the background without a word: what it played so far is
+        // written when it goes there (unfocused or paused).
         application->focusChanged.Add(
             [this](bool focused) {
                 ReplayEvent event;
                 event.kind = ReplayEvent::Kind::Focus;
                 event.on = focused;
                 Add(event);
+                if (!focused) WriteNow();
             },
             this);
         application->pauseChanged.Add(
@@ -95,11 +98,7 @@ LevelRecorder::LevelRecorder(Game& game, fs::path folder) : _game(game), _folder
                 event.kind = ReplayEvent::Kind::Pause;
                 event.on = paused;
                 Add(event);
-                // A phone may end a game in the background without a word.
-                if (paused && _recording) {
-                    Observe();
-                    Write();
-                }
+                if (paused) WriteNow();
             },
             this);
     }
