@@ -143,7 +143,7 @@ bool TakeReplay(std::vector<std::string>& args, std::optional<LevelRecording>& r
     return true;
 }
 
-int RunDesktopWindow(std::vector<std::string> args) {
+int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks) {
     int frames = 0;   // 0: until the window closes
     if (!TakeFrames(args, frames)) return 2;
     std::optional<LevelRecording> recording;
@@ -202,6 +202,7 @@ int RunDesktopWindow(std::vector<std::string> args) {
         window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
     }
 
+    if (hooks.prepare) hooks.prepare(game);
     int status = 0;
     int framesAfterReplay = 0;
     FrameLoop loop(*window);
@@ -226,6 +227,7 @@ int RunDesktopWindow(std::vector<std::string> args) {
             game.Frame(dt, realDt);
         }
         loop.targetFrameRate = application.targetFrameRate();
+        if (hooks.keepGoing && !hooks.keepGoing(game)) return false;
         return !application.quitRequested() && (frames == 0 || loop.frameCount() < frames);
     });
     // Closing the window may still report a focus change; the game is gone by then.

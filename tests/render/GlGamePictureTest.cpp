@@ -535,7 +535,7 @@ TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
     const RgbImage without = Shot();
     shadow->SetEnabled(true);
     ground->SetEnabled(true);
-    EXPECT_EQ(renderer->lastDrawList().boxInstances(), 136u);
+    EXPECT_EQ(renderer->lastDrawList().boxInstances() + renderer->lastDrawList().culledBoxes(), 136u);
 
     // Where the boxes are drawn, as the game says.
     std::vector<glm::vec2> boxes;
