@@ -38,6 +38,9 @@ struct GameOptions {
     AtomicWriteHook storeWriteHook;
     // Each level played is recorded under replays/ in the data directory (a replay records nothing).
     bool recordLevels = true;
+    // Where the platform can hand a file to the player (the page's download): the pause panel's
+    // PauseReplay offers the level's recording through it. Empty: no such button.
+    std::function<void(const std::string& name, const std::string& text)> offerFile;
 };
 
 class Game {
@@ -66,6 +69,8 @@ public:
     const LevelRecorder* recorder() const { return _recorder.get(); }
 
 private:
+    void OfferReplay();
+
     GameOptions _options;
     std::unique_ptr<Scene> _scene;
     KeyValueStore* _store = nullptr;

@@ -80,7 +80,9 @@ std::optional<ReplayEvent> EventFrom(const Json& value) {
         return event;
     }
     if (!value.is_object() || value.size() != 1) return std::nullopt;
-    const auto& [key, body] = *value.items().begin();
+    const auto member = value.begin();
+    const std::string& key = member.key();
+    const Json& body = member.value();
     if (key == "touch") {
         if (!body.is_array() || body.size() != 5) return std::nullopt;
         const auto finger = Integer(body[0], 0, 9);

@@ -147,6 +147,12 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& contr
                                                              ImageShape::RoundedRect, 70.0f, "RESTART", 56.0f, nullptr);
     shape.Landscape(*controls._restartGameButton->gameObject().GetComponent<RectTransform>(),
                     {{0.5f, 0.5f}, {0.0f, -10.0f}, {480.0f, 140.0f}});
+    // The level's recording as a download, where the platform offers files (the page); the game
+    // shows it there.
+    Button& replay = ScreenWidgets::MakeButton(scene, panel.transform(), "PauseReplay", {{0.5f, 0.5f}, {0.0f, -530.0f}, {480.0f, 120.0f}},
+                                               UiColors::PANEL, ImageShape::RoundedRect, 60.0f, "SAVE REPLAY", 44.0f, nullptr);
+    shape.Landscape(*replay.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {520.0f, -180.0f}, {440.0f, 140.0f}});
+    replay.gameObject().SetActive(false);
     panel.SetActive(false);
     controls.pausePanel = &panel;
     return resume;

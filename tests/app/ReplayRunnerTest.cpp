@@ -230,3 +230,39 @@ TEST(ReplayRunner, TheNewestTwentyAreKeptAndADamagedOneIsSkippedWithAWarning) {
     EXPECT_EQ(*newest, files[1]);
     EXPECT_TRUE(log.Contains("skipped")) << "the damaged one is named in a warning";
 }
+
+TEST(ReplayRunner, WhereThePlatformOffersFilesThePausePanelOffersTheLevelsRecording) {
+    struct Offered {
+        std::string name;
+        std::string text;
+    };
+    std::vector<Offered> offered;
+    {
+    RunnerOptions options;
+    options.game.offerFile = [&offered](const std::string& name, const std::string& text) { offered.push_back({name, text}); };
+    RunnerSession game(options);
+    StartRow(game);
+    game.TouchCell(2, 0, 0);   // blocked
+    game.Must("wait 0.5");
+    game.Must("press PauseButton");
+    game.Must("wait 1");
+    const Json buttons = game.State()["buttons"];
+    ASSERT_NE(std::find(buttons.begin(), buttons.end(), "PauseReplay"), buttons.end()) << buttons;
+    game.Must("press PauseReplay");
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].name.substr(6), "-level-12.json");
+    std::string error;
+    const std::optional<LevelRecording> recording = RecordingFromText(offered[0].text, error);
+    ASSERT_TRUE(recording) << error;
+    EXPECT_EQ(recording->line, LINE);
+    EXPECT_EQ(recording->end.moves, game.State()["moves"].get<int>()) << "as far as the level went";
+    }
+
+    // Without a way to hand files over (the window, the runner) the panel has no such button.
+    RunnerSession plain;
+    StartRow(plain);
+    plain.Must("press PauseButton");
+    plain.Must("wait 1");
+    const Json plainButtons = plain.State()["buttons"];
+    EXPECT_EQ(std::find(plainButtons.begin(), plainButtons.end(), "PauseReplay"), plainButtons.end());
+}
