@@ -50,14 +50,14 @@ SimulatedAdMediation* Mediation(Scene& scene) {
 }
 }  // namespace
 
-std::optional<LevelCheck> ObserveLevel(Scene& scene, std::string* cells) {
+std::optional<ReplayCheck> ObserveLevel(Scene& scene, std::string* cells) {
     const PillarLevel* level = LevelOf(scene);
     if (!level) return std::nullopt;
     const GameManager* manager = GameManager::Instance();
     const int coins = manager && manager->playerData ? manager->playerData->Coins : 0;
     const std::string digits = Digits(level->BoxesData);
     if (cells) *cells = digits;
-    return LevelCheck{level->RemainMoveCount, level->BoxRemainCount, coins, BoardHash(digits)};
+    return ReplayCheck{level->RemainMoveCount, level->BoxRemainCount, coins, BoardHash(digits)};
 }
 
 LevelRecorder::LevelRecorder(Game& game, fs::path folder) : _game(game), _folder(std::move(folder)) {
@@ -196,7 +196,7 @@ void LevelRecorder::AfterFrame() {
         return;
     }
     if (!_recording) return;
-    const std::optional<LevelCheck> now = ObserveLevel(_game.scene());
+    const std::optional<ReplayCheck> now = ObserveLevel(_game.scene());
     if (!now || now == _last) return;
     _last = now;
     ReplayEvent check;
@@ -207,7 +207,7 @@ void LevelRecorder::AfterFrame() {
 
 void LevelRecorder::Observe() {
     std::string cells;
-    const std::optional<LevelCheck> now = ObserveLevel(_game.scene(), &cells);
+    const std::optional<ReplayCheck> now = ObserveLevel(_game.scene(), &cells);
     if (!now) return;
     _take.end = *now;
     _take.endCells = cells;

@@ -14,7 +14,7 @@ class Game;
 class Scene;
 
 // What the level in the scene shows now, with its board's digits; nothing without a level.
-std::optional<LevelCheck> ObserveLevel(Scene& scene, std::string* cells = nullptr);
+std::optional<ReplayCheck> ObserveLevel(Scene& scene, std::string* cells = nullptr);
 
 class LevelRecorder {
 public:
@@ -60,5 +60,5 @@ private:
     bool _recording = false;
     LevelRecording _take;
     std::size_t _eventBytes = 0;
-    std::optional<LevelCheck> _last;
+    std::optional<ReplayCheck> _last;
 };

@@ -33,12 +33,12 @@
 #include <vector>
 
 // What a level shows: compared after every change and at the end.
-struct LevelCheck {
+struct ReplayCheck {
     int moves = 0;
     int remain = 0;
     int coins = 0;
     std::uint64_t board = 0;   // BoardHash of the cells
-    friend bool operator==(const LevelCheck&, const LevelCheck&) = default;
+    friend bool operator==(const ReplayCheck&, const ReplayCheck&) = default;
 };
 
 struct ReplayEvent {
@@ -54,7 +54,7 @@ struct ReplayEvent {
     glm::vec2 position{0.0f};
     std::optional<double> seconds;
     // Check
-    LevelCheck check;
+    ReplayCheck check;
     // Focus, Pause
     bool on = false;
     // Resize
@@ -87,7 +87,7 @@ struct LevelRecording {
     bool cut = false;          // the events stop at the size bound
     bool finished = false;     // the level was won or lost
     std::string endState;      // the LevelStates name at the end
-    LevelCheck end;
+    ReplayCheck end;
     std::string endCells;
 };
 

@@ -25,13 +25,13 @@ constexpr const char* MAIN_MENU = "MainMenu";
 constexpr const char* PLAY = "Play";
 constexpr const char* IN_LEVEL = "InLevelDisplay";
 
-std::string Shown(const LevelCheck& check) {
+std::string Shown(const ReplayCheck& check) {
     return "moves " + std::to_string(check.moves) + ", boxes " + std::to_string(check.remain) + ", coins " +
            std::to_string(check.coins);
 }
 
 // How two sights of the level differ, in words.
-std::string Difference(const LevelCheck& recorded, const LevelCheck& replayed) {
+std::string Difference(const ReplayCheck& recorded, const ReplayCheck& replayed) {
     if (recorded.moves == replayed.moves && recorded.remain == replayed.remain && recorded.coins == replayed.coins) {
         return "the recording and the replay show " + Shown(recorded) + " on different boards";
     }
@@ -113,7 +113,7 @@ void LevelReplay::Start(Game& game) {
 }
 
 void LevelReplay::Compare(Game& game) {
-    const std::optional<LevelCheck> now = ObserveLevel(game.scene());
+    const std::optional<ReplayCheck> now = ObserveLevel(game.scene());
     if (!now) {
         Part("after frame " + std::to_string(_frame) + ": the level is gone");
         return;
@@ -121,7 +121,7 @@ void LevelReplay::Compare(Game& game) {
     const std::vector<ReplayEvent>& events = _recording.events;
     const bool checkFollows = _framesLeft == 0 && _next < events.size() && events[_next].kind == ReplayEvent::Kind::Check;
     if (checkFollows) {
-        const LevelCheck& recorded = events[_next].check;
+        const ReplayCheck& recorded = events[_next].check;
         if (*now != recorded) {
             Part("event " + std::to_string(_next) + " (after frame " + std::to_string(_frame) + "): " +
                  Difference(recorded, *now));
@@ -139,10 +139,10 @@ void LevelReplay::Compare(Game& game) {
 
 void LevelReplay::CompareEnd(Game& game) {
     std::string cells;
-    const std::optional<LevelCheck> now = ObserveLevel(game.scene(), &cells);
+    const std::optional<ReplayCheck> now = ObserveLevel(game.scene(), &cells);
     const PillarLevel* level = PillarGame::PillarInstance() ? PillarGame::PillarInstance()->Level() : nullptr;
     const std::string state = level ? NameOf(level->State) : "";
-    const LevelCheck& end = _recording.end;
+    const ReplayCheck& end = _recording.end;
     if (!now) {
         Part("the end: the level is gone");
         return;

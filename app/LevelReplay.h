@@ -50,5 +50,5 @@ private:
     int _framesLeft = 0;        // of the frames event before _next, still to run
     std::size_t _frameEvent = 0;
     long long _frame = 0;       // recorded frames run
-    std::optional<LevelCheck> _last;
+    std::optional<ReplayCheck> _last;
 };
