@@ -140,6 +140,7 @@ void LevelRecorder::Begin() {
     if (const Screen* screen = scene.GetService<Screen>()) {
         r.screenWidth = screen->width();
         r.screenHeight = screen->height();
+        r.pixelsPerPoint = screen->pixelsPerPoint();
     }
     if (const Application* application = scene.GetService<Application>()) r.utc = application->UtcNow();
     r.random = Random::State();

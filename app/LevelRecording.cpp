@@ -189,6 +189,7 @@ std::string RecordingToText(const LevelRecording& recording) {
     out["playerData"] = recording.playerData;
     out["seed"] = recording.seed ? nlohmann::ordered_json(*recording.seed) : nlohmann::ordered_json();
     out["screen"] = {recording.screenWidth, recording.screenHeight};
+    out["scale"] = recording.pixelsPerPoint;
     out["utc"] = recording.utc;
     out["random"] = recording.random;
     out["ads"] = recording.ads.is_null() ? Json::object() : recording.ads;
@@ -266,6 +267,11 @@ std::optional<LevelRecording> RecordingFromText(std::string_view text, std::stri
     }
     recording.screenWidth = static_cast<int>(*Integer((*screen)[0], 1, MAX_SIDE));
     recording.screenHeight = static_cast<int>(*Integer((*screen)[1], 1, MAX_SIDE));
+    if (const Json* scale = member("scale")) {
+        const std::optional<double> value = Finite(*scale);
+        if (!value || *value < 0.25 || *value > 16.0) return bad("\"scale\" is not a screen's pixels per point");
+        recording.pixelsPerPoint = static_cast<float>(*value);
+    }
     if (const Json* utc = member("utc")) recording.utc = Finite(*utc).value_or(0.0);
     const Json* random = member("random");
     if (!random || !random->is_array() || random->size() != 4) return bad("\"random\" is not four words");

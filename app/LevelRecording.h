@@ -5,7 +5,7 @@
 //
 // The file is one JSON object:
 //   {"replay": 1, "level": N, "line": "depth|width|height|cells", "playerData": "<profile text>",
-//    "seed": N or null, "screen": [W, H], "utc": S, "random": [4 words], "ads": {...},
+//    "seed": N or null, "screen": [W, H], "scale": PIXELS PER POINT, "utc": S, "random": [4 words], "ads": {...},
 //    "adSettings": {"fill": F, "latency": S, "failDisplay": F},
 //    "events": [...], "cut": bool, "finished": bool,
 //    "end": {"state": NAME, "moves": N, "remain": N, "coins": N, "cells": "digits"}}
@@ -66,8 +66,8 @@ struct LevelRecording {
     static constexpr int VERSION = 1;
     // The largest file the game writes or reads; a recording that would grow past it is cut.
     static constexpr std::size_t MAX_BYTES = 2u * 1024u * 1024u;
-    // The events a recording keeps before it is cut (about a third of the bytes above).
-    static constexpr std::size_t MAX_EVENT_BYTES = 640u * 1024u;
+    // The events a recording keeps before it is cut; the rest of the file is far smaller.
+    static constexpr std::size_t MAX_EVENT_BYTES = 1536u * 1024u;
     // The longest step of either clock a file may hold (the game's frames are shorter).
     static constexpr std::int64_t MAX_STEP_MICROS = 10'000'000;
 
@@ -77,6 +77,7 @@ struct LevelRecording {
     std::optional<int> seed;
     int screenWidth = 0;
     int screenHeight = 0;
+    float pixelsPerPoint = 1.0f;   // the screen's, on which the fingers' gestures count
     double utc = 0.0;
     std::array<std::uint32_t, 4> random{};
     nlohmann::json ads;        // the ad mediation's state (SimulatedAdMediation::SaveState)

@@ -43,6 +43,7 @@ GameOptions LevelReplay::OptionsFor(const LevelRecording& recording, GameOptions
     base.seed = recording.seed;
     base.screenWidth = recording.screenWidth;
     base.screenHeight = recording.screenHeight;
+    base.pixelsPerPoint = recording.pixelsPerPoint;
     KeyValueMap stored;
     stored[GameManager::KEY_PLAYER_DATA] = recording.playerData;
     base.storeBackend = [stored] { return std::make_unique<MemoryKeyValueBackend>(stored); };

@@ -72,6 +72,7 @@ bool WebApp::Start() {
     options.game.dataDir = DATA_DIR;
     options.game.screenWidth = sizing.width();
     options.game.screenHeight = sizing.height();
+    options.game.pixelsPerPoint = sizing.pixelsPerPoint();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
     // The pause panel's PauseReplay hands the level's recording to the player as a download.
     options.game.offerFile = [](const std::string& name, const std::string& text) { WebPage::OfferFile(name, text); };

@@ -60,8 +60,11 @@ BoxItem* HintGuide::BoxIn(int cell) const {
 float HintGuide::QuarterDragPixels() const {
     const PillarLevel* level = PlayedLevel();
     const float speed = level && level->configs ? level->configs->pillarRotationSpeed : 100.0f;
-    const float degreesPerPixel = speed * PillarRotation::REFERENCE_FRAME_TIME * PillarRotation::MOVE_SCALE;
-    return degreesPerPixel > 0.0f ? 90.0f / degreesPerPixel : 0.0f;
+    // The turn counts the finger's way in points.
+    const float degreesPerPoint = speed * PillarRotation::REFERENCE_FRAME_TIME * PillarRotation::MOVE_SCALE;
+    const Screen* screen = scene().GetService<Screen>();
+    const float pixelsPerPoint = screen ? screen->pixelsPerPoint() : 1.0f;
+    return degreesPerPoint > 0.0f ? 90.0f / degreesPerPoint * pixelsPerPoint : 0.0f;
 }
 
 HintGuide::Target HintGuide::Find() const {
