@@ -59,10 +59,9 @@ GameObject& BuildPopupRankUp(Scene& scene, GameObject& canvas) {
     popup->lblRank = &Label(scene, root, "RankUpRank", "", 0.725f, 60.0f, GOLD);
     popup->buttonClose = &ButtonAt(scene, root, "RankUpClose", "CONTINUE", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->buttonClose->SetActive(false);
-    // Where the screen is too low for titles above the medium rectangle and the button under it
-    // (landscape), they go to its sides.
+    popup->backButton = popup->buttonClose;   // so back too waits for the second
+    // Laid out around the medium rectangle as the level-end screens are.
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
-    layout.keepTallPlaces = true;
     layout.AddLabel(title);
     layout.AddFigure(*badge.gameObject().GetComponent<RectTransform>());
     layout.AddLabel(*popup->lblRank);
@@ -81,8 +80,8 @@ GameObject& BuildPopupGoldBox(Scene& scene, GameObject& canvas) {
     Text& coins = Label(scene, root, "GoldBoxCoins", "+25 COINS", 0.725f, 60.0f, GOLD);
     GameObject& reward = ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
     GameObject& claim = ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
+    popup->backButton = &claim;
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
-    layout.keepTallPlaces = true;
     layout.AddLabel(title);
     layout.AddFigure(*box.gameObject().GetComponent<RectTransform>());
     layout.AddLabel(coins);
@@ -120,6 +119,8 @@ GameObject& BuildPopupRating(Scene& scene, GameObject& canvas, const std::string
         lit.SetActive(false);
         popup->stars.emplace_back(&lit);
     }
-    sideways(ButtonAt(scene, root, "RatingClose", "NOT NOW", 0.4f, GREY, [popup] { popup->HidePopup(); }), 0.352f);
+    GameObject& close = ButtonAt(scene, root, "RatingClose", "NOT NOW", 0.4f, GREY, [popup] { popup->HidePopup(); });
+    sideways(close, 0.352f);
+    popup->backButton = &close;
     return root;
 }

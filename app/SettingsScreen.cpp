@@ -22,14 +22,14 @@ Toggle& SwitchRow(Scene& scene, Transform& panel, const std::string& name, const
                   std::function<void(bool)> onChange) {
     ScreenWidgets::Label(scene, panel, name + "Caption", caption, 64.0f, UiColors::TEXT,
                          {{0.5f, 0.5f}, {-130.0f, y}, {440.0f, 110.0f}}, TextAlignment::MiddleLeft);
-    GameObject& object = ScreenWidgets::Widget(scene, panel, name, {{0.5f, 0.5f}, {240.0f, y}, {240.0f, 120.0f}});
+    GameObject& object = ScreenWidgets::Widget(scene, panel, name, {{0.5f, 0.5f}, {240.0f, y}, {240.0f, 132.0f}});
     Image& track = ScreenWidgets::Fill(object, UiColors::PLAY, ImageShape::RoundedRect, 60.0f, true);
     Toggle& toggle = *object.AddComponent<Toggle>();
     toggle.onValueChanged.Add(std::move(onChange));
 
     Text& word = ScreenWidgets::Label(scene, object.transform(), "Word", "", 40.0f, UiColors::TEXT,
                                       {{0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 80.0f}});
-    GameObject& knob = ScreenWidgets::Widget(scene, object.transform(), "Knob", {{0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f}});
+    GameObject& knob = ScreenWidgets::Widget(scene, object.transform(), "Knob", {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}});
     ScreenWidgets::Fill(knob, UiColors::TEXT, ImageShape::Circle);
 
     ToggleSwitch& look = *object.AddComponent<ToggleSwitch>();
@@ -47,6 +47,7 @@ GameObject& BuildSettingsScreen(Scene& scene) {
     const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "SettingsScreen", SETTINGS_ORDER, DIM);
     SettingUIController& settings = *screen.root->AddComponent<SettingUIController>();
     settings.screenRect = screen.slide;
+    settings.slideGuard = screen.slideGuard;
     settings.hideWhenStarted = true;
     const Ref<SettingUIController> target = &settings;
 
@@ -66,9 +67,9 @@ GameObject& BuildSettingsScreen(Scene& scene) {
         if (target) target->OnVibrationToggleClick(on);
     });
 
-    ScreenWidgets::MakeButton(scene, panel, "SettingsClose", {{0.5f, 0.5f}, {0.0f, -310.0f}, {480.0f, 140.0f}},
+    settings.backButton = &ScreenWidgets::MakeButton(scene, panel, "SettingsClose", {{0.5f, 0.5f}, {0.0f, -310.0f}, {480.0f, 140.0f}},
                               UiColors::OVER_PILLAR, ImageShape::RoundedRect, 70.0f, "CLOSE", 60.0f, [target] {
                                   if (target) target->OnCloseClick();
-                              });
+                              }).gameObject();
     return *screen.root;
 }

@@ -11,9 +11,9 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 11> MEMBER_NAMES = {
+constexpr std::array<std::string_view, 12> MEMBER_NAMES = {
     "LevelEasy", "LevelMedium", "LevelHard", "currentLevelData", "currentRank", "currentBoxOfRank",
-    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails"};
+    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails",     "HintsTaken"};
 
 // Reads the members of one stored object into a record that starts as a new profile.
 class MemberReader {
@@ -28,6 +28,11 @@ public:
         } else {
             Unreadable(name, *member, std::to_string(field));
         }
+    }
+
+    // A member profiles have had only since hints came: a profile from before has taken none.
+    void LaterInt(const char* name, int& field) {
+        if (_members.contains(name)) Int(name, field);
     }
 
     void Text(const char* name, std::string& field) {
@@ -115,6 +120,7 @@ void ReadMembers(const Json& members, PlayerDataReader::Result& result) {
     reader.Int("TrailIndex", data.TrailIndex);
     reader.List("Skins", data.Skins);
     reader.List("Trails", data.Trails);
+    reader.LaterInt("HintsTaken", data.HintsTaken);
     reader.NoteMissingMembers();
     reader.NoteUnknownMembers();
 }
@@ -130,6 +136,11 @@ bool RepairBand(const char* name, int& field, int firstLevel) {
 PlayerDataReader::Result PlayerDataReader::Read(std::string_view text) {
     Result result;
     if (const std::optional<Json> parsed = ParseOrderedJson(text); parsed && parsed->is_object()) {
+        for (const std::string& name : JsonRepeatedMembers(text)) {
+            Logs::Warn("profile:", name, "is there more than once; the last is read");
+            result.repaired = true;
+            result.textLost = true;
+        }
         ReadMembers(*parsed, result);
         return result;
     }
@@ -154,6 +165,11 @@ bool PlayerDataReader::RepairValues(PlayerData& data) {
         Logs::Warn("profile: TrailIndex", data.TrailIndex, "names no trail of", data.Trails.size(), "; using",
                    fresh.TrailIndex);
         data.TrailIndex = fresh.TrailIndex;
+        repaired = true;
+    }
+    if (data.Coins < 0) {
+        Logs::Warn("profile: Coins", data.Coins, "is below 0; using", fresh.Coins);
+        data.Coins = fresh.Coins;
         repaired = true;
     }
     repaired = RepairBand("LevelEasy", data.LevelEasy, fresh.LevelEasy) || repaired;

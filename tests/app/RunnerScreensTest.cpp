@@ -4,6 +4,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <sstream>
@@ -133,6 +136,25 @@ TEST_F(RunnerScreens, WhereGivesThePointAFingerPressesTheButtonAt) {
     }
 }
 
+// The main menu's PLAY says which level waits under it, the level that goes on when it is pressed.
+TEST_F(RunnerScreens, PlaySaysWhichLevelWaits) {
+    const auto waiting = [this] {
+        const GameObject* label = runner.game().scene().Find("PlayLevel", true);
+        const Text* text = label ? label->GetComponent<Text>() : nullptr;
+        return text ? text->text : std::string("(no label)");
+    };
+    Do("wait 1");
+    EXPECT_EQ(waiting(), "LEVEL 1");
+    ASSERT_TRUE(Do("play 14")["ok"]);
+    Do("wait 3");
+    ASSERT_TRUE(Do("press PauseButton")["ok"]);
+    Do("wait 0.5");
+    ASSERT_TRUE(Do("press MenuButton")["ok"]);
+    Do("wait 0.5");
+    ASSERT_EQ(Screens().back(), "MainMenu");
+    EXPECT_EQ(waiting(), "LEVEL 14");
+}
+
 // One finger dragged right over the pillar turns it from level 5 on, not before.
 // `play N` chooses a level as the level selection does: every open screen closes, and the
 // paused level chosen again goes on where it was.
@@ -154,6 +176,29 @@ TEST_F(RunnerScreens, PlayClosesEveryScreenAsTheLevelSelectionDoes) {
     EXPECT_EQ(resumed["state"], "OnPlay");
     EXPECT_EQ(resumed["moves"], playing["moves"]);
     EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"}));
+}
+
+// Whatever press refuses, where refuses with the same words: a locked level, a button covered by
+// the screen sliding in over it, one still sliding, one not on view, one that does not exist.
+TEST_F(RunnerScreens, WhereRefusesWhatPressRefusesWithTheSameError) {
+    struct Case {
+        const char* before;   // run first
+        const char* name;
+    };
+    const Case cases[] = {
+        {"wait 1", "Nothing"},        {"press Levels", "Skins"},       {"frames 1", "LevelSelectionBack"},
+        {"wait 1", "LevelItem20"},    {"frames 1", "ShopBack"},        {"press LevelSelectionBack", "Levels"},
+    };
+    for (const Case& c : cases) {
+        Do(c.before);
+        const Json where = Do(std::string("where ") + c.name);
+        const Json press = Do(std::string("press ") + c.name);
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(press["ok"]) << press;
+        ASSERT_FALSE(where["ok"]) << where;
+        EXPECT_EQ(where["error"].get<std::string>().substr(std::string("where").size()),
+                  press["error"].get<std::string>().substr(std::string("press").size()));
+    }
 }
 
 // `play N` over the win screen leaves neither the screen nor its medium rectangle over the level.
