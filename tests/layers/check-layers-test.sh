@@ -76,14 +76,14 @@ for ((i = 0; i < ${#ENGINE_ORDER[@]}; ++i)); do
 done
 for folder in "${GAME[@]}"; do
   for other in "${DRIVERS[@]}" platform render; do
-    cases+=("$folder/Thing.cpp|#include \"$other/Other.h\"|game code includes $other/|")
+    cases+=("game/$folder/Thing.cpp|#include \"$other/Other.h\"|game code includes $other/|")
   done
 done
 for other in "${DRIVERS[@]}" platform render sdk "${GAME[@]}"; do
   cases+=("engine/Thing.cpp|#include \"$other/Other.h\"|the engine includes $other/|")
 done
 for other in "${DRIVERS[@]}" platform render "${GAME[@]}"; do
-  cases+=("sdk/Thing.cpp|#include \"$other/Other.h\"|sdk/ includes $other/|")
+  cases+=("game/sdk/Thing.cpp|#include \"$other/Other.h\"|sdk/ includes $other/|")
 done
 for layer in platform render; do
   for other in "${DRIVERS[@]}" sdk "${GAME[@]}"; do
