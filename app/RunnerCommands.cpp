@@ -25,6 +25,7 @@
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
 #include "sdk/SimulatedAdWidgets.h"
+#include "ui/DailyButton.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
@@ -484,6 +485,11 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     }
     state["rotation"] = PillarTurn(game.scene());
     state["levelFaces"] = LevelFaces(game.scene());
+    // What is on the pillar (the progression's level, the daily or a shared level) and today's daily.
+    const PillarGame* pillar = PillarGame::PillarInstance();
+    state["mode"] = NameOf(pillar ? pillar->Mode() : PlayMode::Levels);
+    const DailyStatus daily = DailyButton::Today(game.scene());
+    state["daily"] = Json{{"date", daily.Date}, {"done", daily.Done}, {"streak", daily.Streak}};
     state["tutorial"] = TutorialState(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();

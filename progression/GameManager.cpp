@@ -1,5 +1,7 @@
 #include "progression/GameManager.h"
 
+#include "levels/DailyLevel.h"
+
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
@@ -184,6 +186,14 @@ void GameManager::UpdateCoin(int coin) {
     if (!HasProfile("UpdateCoin")) return;
     playerData->Coins = SaturatingAdd(playerData->Coins, coin);
     SavePlayerData();
+}
+
+bool GameManager::WinDaily(int today) {
+    if (!HasProfile("WinDaily")) return false;
+    if (!DailyStatus::RecordWin(today, playerData->DailyDate, playerData->DailyStreak)) return false;
+    playerData->Coins = SaturatingAdd(playerData->Coins, COIN_WIN);
+    SavePlayerData();
+    return true;
 }
 
 void GameManager::PassLevel(int level) {

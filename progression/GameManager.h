@@ -102,6 +102,10 @@ public:
     void UpdateCoin(int coin);
     // Moves the band of `level` on by one when `level` is its first unpassed level or later; saves.
     void PassLevel(int level);
+    // Today's daily (`today` a day number) won: the first win of the day records the day and its
+    // streak and pays COIN_WIN, in one save; a later win of the same day pays nothing. True for
+    // the first.
+    bool WinDaily(int today);
     // Counts one freed box towards the rank and the gold box; saves.
     void AddBoxToUpRank();
     // Unlocks and chooses skin / trail `index`; saves and notifies.

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
+#include "play/PillarGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@ std::string UIGamePlayController::TwoDigits(int number) {
 }
 
 void UIGamePlayController::UpdateLevel(int num) { Show(txtLevel, std::to_string(num)); }
+void UIGamePlayController::UpdateLevelText(const std::string& text) { Show(txtLevel, text); }
 void UIGamePlayController::UpdateMoves(int num) {
     Text* label = txtNumberMoves.get();
     if (label && !_hasMoves) _movesColor = label->color;
@@ -61,6 +63,9 @@ void UIGamePlayController::ShowMovesLook() {
 void UIGamePlayController::OnStartLevel(int /*level*/) { RefreshRank(); }
 
 void UIGamePlayController::OnTakedBox() {
+    // Boxes of a daily or a shared level count toward no rank: they are played beside the progression.
+    const PillarGame* game = PillarGame::PillarInstance();
+    if (game && game->Mode() != PlayMode::Levels) return;
     if (GameManager* manager = GameManager::Instance()) manager->AddBoxToUpRank();
     RefreshRank();
 }
