@@ -104,7 +104,7 @@ void FollowFramebuffer(Scene& scene, glm::ivec2 size) {
 }  // namespace
 
 const char* DesktopUsage() {
-    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
+    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--seed N]\n"
            "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]\n"
            "       pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]";
 }
@@ -157,6 +157,12 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     Application& application = *scene.GetService<Application>();
     Input& input = *scene.GetService<Input>();
     application.SetUrlOpener([](std::string_view url) { OpenInBrowser(url); });
+    // The desktop has no share sheet: the link is printed, to be pasted after the page's address.
+    application.SetSharer([](std::string_view fragment) {
+        std::printf("pillar: share this level: %.*s (the page's address, then this)\n", static_cast<int>(fragment.size()),
+                    fragment.data());
+        std::fflush(stdout);
+    });
     renderer->Install(scene, [&window] { return window->framebufferSize(); });
 
     DesktopTouchFeed feed;

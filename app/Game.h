@@ -20,6 +20,11 @@ class KeyValueStore;
 struct GameOptions {
     std::filesystem::path dataDir;      // where the key-value store lives; empty: the user data directory
     std::filesystem::path levelsFile;   // empty: the shipped level text
+    // A shared level to play once the game has started: a level line (`--level LINE`) or the text
+    // of a link (`#level=` in the page's address). Empty: none. A bad one opens the main menu
+    // with a message saying why.
+    std::string sharedLevel;
+    std::string sharedLink;
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::optional<int> seed;            // seeds Random when set

@@ -14,6 +14,7 @@
 #include "engine/input/TapRecognizer.h"
 #include "engine/core/TextParsing.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
@@ -504,6 +505,20 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
     }
     state["opened"] = std::move(opened);
+    // Links handed to the platform's share sheet since the last `state` (the part after the address).
+    Json shared = Json::array();
+    if (application) {
+        for (std::string& link : application->TakeRecentShares()) shared.push_back(std::move(link));
+    }
+    state["shared"] = std::move(shared);
+    // The main menu's message (a shared level that could not be played), null when none shows.
+    const GameObject* notice = game.scene().Find("MenuNotice");
+    const Text* noticeText = notice && notice->activeInHierarchy() ? notice->GetComponent<Text>() : nullptr;
+    const GameObject* reason = game.scene().Find("MenuNoticeReason");
+    const Text* reasonText = reason ? reason->GetComponent<Text>() : nullptr;
+    state["notice"] = noticeText && !noticeText->text.empty()
+                          ? Json(noticeText->text + " " + (reasonText ? reasonText->text : std::string()))
+                          : Json();
     // What the platform last reported: the page shown or hidden, the window focused or not.
     if (application) state["application"] = Json{{"focused", application->isFocused()}, {"paused", application->isPaused()}};
     state["sounds"] = SoundRequests(game.scene());

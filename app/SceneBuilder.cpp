@@ -41,6 +41,7 @@
 #include "progression/GameManager.h"
 #include "ui/ObjectDontDestroy.h"
 #include "ui/ScrollTexture.h"
+#include "ui/SharedLevelStart.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIGameController.h"
 
@@ -263,4 +264,12 @@ void BuildScene(Scene& scene, const GameOptions& options) {
     BuildScreens(scene);
     BuildTutorial(scene);
     BuildNavigation(scene);
+    // A level shared by a link or given on the command line starts once the game is up.
+    if (!options.sharedLevel.empty() || !options.sharedLink.empty()) {
+        SharedLevelStart& shared = *scene.CreateObject("SharedLevelStart").AddComponent<SharedLevelStart>();
+        shared.line = options.sharedLevel;
+        shared.link = options.sharedLink;
+        if (GameObject* notice = scene.Find("MenuNotice", true)) shared.notice = notice->GetComponent<Text>();
+        if (GameObject* reason = scene.Find("MenuNoticeReason", true)) shared.reason = reason->GetComponent<Text>();
+    }
 }

@@ -99,6 +99,13 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     Text& tagline = ScreenWidgets::Label(scene, content, "Tagline", "Turn the tower. Free every box.", 44.0f, UiColors::TEXT_MUTED,
                                          {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 70.0f}});
     Sideways(shape, tagline.gameObject(), {-MENU_SIDE_X, -220.0f});
+    // Why a shared level could not be played, when one could not; empty otherwise.
+    Text& notice = ScreenWidgets::Label(scene, content, "MenuNotice", "", 40.0f, UiColors::ACCENT_LIGHT,
+                                        {{0.5f, 0.5f}, {0.0f, -25.0f}, {980.0f, 56.0f}});
+    Sideways(shape, notice.gameObject(), {MENU_SIDE_X, 390.0f});
+    Text& reason = ScreenWidgets::Label(scene, content, "MenuNoticeReason", "", 34.0f, UiColors::ACCENT_LIGHT,
+                                        {{0.5f, 0.5f}, {0.0f, -85.0f}, {980.0f, 50.0f}});
+    Sideways(shape, reason.gameObject(), {MENU_SIDE_X, 335.0f});
 
     Button& play = ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}}, UiColors::PLAY,
                                              ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f, Call(navigation, &UIController::OnClickPlay));

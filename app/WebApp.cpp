@@ -76,6 +76,8 @@ bool WebApp::Start() {
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
+    // A level shared by a link: `#level=` in the page's address.
+    options.game.sharedLink = WebPage::LevelFragment();
 
     _page.OnVisibility = [this](bool visible) {
         if (!visible) _input.CancelAll();
@@ -104,6 +106,7 @@ void WebApp::Prepare(Game& game) {
     _renderer->Install(scene, [this] { return _page.pixelSize(); });
     Application& application = *scene.GetService<Application>();
     application.SetUrlOpener([](std::string_view url) { WebPage::OpenUrl(url); });
+    application.SetSharer([](std::string_view fragment) { WebPage::ShareLink(fragment); });
     if (WebSound::CanVibrate()) application.SetVibrator([](int milliseconds) { WebSound::Vibrate(milliseconds); });
 }
 

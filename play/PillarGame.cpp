@@ -125,6 +125,14 @@ void PillarGame::Save() {
     if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveGame();
 }
 
+std::string PillarGame::PlayedLine() const {
+    const LevelData& data = _mode == PlayMode::Levels && _pillarLevel ? _pillarLevel->Data : _specialData;
+    if (!data.RawData || data.RawData->size() < 3) return {};
+    std::string line = std::to_string(data.Depth) + "|" + std::to_string(data.Width) + "|" + std::to_string(data.Height) + "|";
+    for (int cell = 0; cell < data.CellCount(); ++cell) line.push_back(static_cast<char>('0' + data.CellCode(cell)));
+    return line;
+}
+
 int PillarGame::PlayedAs() const {
     if (_mode != PlayMode::Levels) return _specialNumber;
     return _pillarLevel ? _pillarLevel->CurrentLevel : 0;
@@ -478,11 +486,12 @@ void PillarGame::DecideLevel() {
         // screen keeps them; its video only adds the difference to the larger reward. A daily
         // pays as a level does, once a day, and passes nothing; a shared level pays nothing.
         GameManager* manager = GameManager::Instance();
+        _lastWinPaid = _mode == PlayMode::Levels;
         if (manager && _mode == PlayMode::Levels) {
             manager->PassLevel(level.CurrentLevel);
             manager->UpdateCoin(GameManager::COIN_WIN);
         } else if (manager && _mode == PlayMode::Daily) {
-            manager->WinDaily(_dailyDay);
+            _lastWinPaid = manager->WinDaily(_dailyDay);
         }
         if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
         if (GameObject* confetti = _confettiEffect.get()) {

@@ -110,6 +110,11 @@ public:
     // nothing. Every gesture is unlocked.
     void StartShared(const LevelData& data);
     PlayMode Mode() const { return _mode; }
+    // Whether the last win paid its coins (a level's, a day's first daily); not for a shared
+    // level or a daily won again the same day. True before any win.
+    bool LastWinPaid() const { return _lastWinPaid; }
+    // The line of the level on the pillar as it started (for a link to it); empty with none.
+    std::string PlayedLine() const;
     // The day number of the daily being played (Mode() == Daily).
     int DailyDay() const { return _dailyDay; }
     // The player leaves a daily or shared level from its win screen (NEXT): the progression's
@@ -202,6 +207,7 @@ private:
     LevelData _specialData;   // the daily or shared level, to replay it
     int _specialNumber = 0;   // the level it is played as
     int _dailyDay = 0;
+    bool _lastWinPaid = true;
     int _ownLevel = 1;        // the progression's level while a special one is played
     // A shared level is played as a level past the bands: every gesture unlocked, no tutorial.
     static constexpr int SHARED_LEVEL_NUMBER = 61;

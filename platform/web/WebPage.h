@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class WebPage {
@@ -37,6 +38,10 @@ public:
 
     // Opens the address in a new browsing context, as a phone opens a store listing.
     static void OpenUrl(std::string_view url);
+    // Shares the page's address with `fragment` ("#level=...") by the share sheet or the clipboard.
+    static void ShareLink(std::string_view fragment);
+    // What follows "#level=" in the page's address; empty when it has none.
+    static std::string LevelFragment();
     // Sets window.pillar.ready and records when the first frame was drawn.
     static void MarkFirstFrameDrawn();
     // Notes the time since navigation under window.pillar.startMs[name], for the start-up figures.
