@@ -109,10 +109,8 @@ void FollowFramebuffer(Scene& scene, glm::ivec2 size, std::optional<float> pixel
 }  // namespace
 
 const char* DesktopUsage() {
-    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N]
-"
-           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]
-"
+    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N]\n"
+           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]\n"
            "       pillar --headless [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]";
 }
 

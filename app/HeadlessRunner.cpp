@@ -75,8 +75,7 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N]
-"
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
            "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
 }
