@@ -11,7 +11,7 @@ import { ROOT, Touch, command, frames, openGame, pixels, press as pressOn, reloa
 const PICTURES = path.join(ROOT, 'build/web/pictures');
 mkdirSync(PICTURES, { recursive: true });
 
-// `pillar-levels link "1|3|2|336336"`: two rows of three boxes, Forward, Forward, Right.
+// `pillar-levels link "1|3|2|336336"`: two rows of three free boxes, Forward, Forward, Right.
 const LINK = 'LAQMCM2M2';
 // The daily level of 2030-01-01 for a player of the easy band, as tests/levels/DailyLevelTest.cpp holds it.
 const DAILY_2030_01_01 = { size: [4, 4, 2], cells: '64416541543464003451000016000000' };
@@ -36,7 +36,8 @@ describe('levels beyond the list in a phone browser', { timeout: 300000 }, () =>
   const open = (fragment) => reload(page, (p) => p.evaluate((f) => { location.hash = f; location.reload(); }, fragment));
 
   test('a shared link is played to its win by touch and left with the progress unchanged', async () => {
-    const first = await waitState(page, (s) => s.screens.includes('MainMenu') && s.profile, 'the main menu');
+    const first = await waitState(page, (s) => s.screens.includes('MainMenu') && s.profile && s.profile.currentLevelData,
+      'the main menu over the saved level 1');
     assert.equal(first.mode, 'levels');
     const progress = first.profile;
     assert.ok(await page.evaluate(() => window.pillar.flushed()));
@@ -46,13 +47,17 @@ describe('levels beyond the list in a phone browser', { timeout: 300000 }, () =>
     assert.equal(s.cells, '336336');
     assert.ok(!s.screens.includes('MainMenu'));
     await pixels(page, path.join(PICTURES, 'shared-level.png'));
-    for (const cell of ['2 0 0', '2 1 0', '1 0 0', '1 1 0', '0 0 0', '0 1 0']) {
-      const point = await command(page, `point ${cell}`);
+    // Every box of it is free: a tap anywhere on one frees it.
+    for (let taps = 0; s.remain > 0 && taps < 12; ++taps) {
+      const index = [...s.cells].findIndex((digit) => digit !== '0');
+      const [w, , d] = s.size;
+      const z = index % d, x = Math.floor(index / d) % w, y = Math.floor(index / (d * w));
+      const point = await command(page, `point ${x} ${y} ${z}`);
       assert.ok(point.ok, JSON.stringify(point));
       const moves = s.moves;
       const css = touch.toCss(point);
       await touch.tap(css.x, css.y);
-      s = await waitState(page, (n) => n.moves < moves, `the tap on the box at ${cell} to count`);
+      s = await waitState(page, (n) => n.moves < moves, `the tap on the box at ${x} ${y} ${z} to count`);
     }
     s = await waitState(page, (n) => n.buttons.includes('Share') && n.buttons.includes('WinNext'), 'the win screen with SHARE');
     await frames(page, 10);
