@@ -88,7 +88,9 @@ void Sideways(ShapeLayout& shape, GameObject& widget, glm::vec2 position) {
 
 GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "MainMenu", MENU_ORDER, UiColors::BACKGROUND);
-    screen.root->AddComponent<MainMenuController>()->screenRect = screen.slide;
+    MainMenuController& menu = *screen.root->AddComponent<MainMenuController>();
+    menu.screenRect = screen.slide;
+    menu.slideGuard = screen.slideGuard;
     Transform& content = *screen.content;
     ShapeLayout& shape = *screen.shape;
 
@@ -197,6 +199,7 @@ UIController& BuildNavigation(Scene& scene) {
     AddRatingPrompt(navigation);
     navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
+    navigation.resumeButton = scene.Find("ResumeButton", true);
     // Leaving a daily or a shared level from its win screen comes back to the main menu.
     if (PillarGame* game = scene.FindObjectOfType<PillarGame>(true)) {
         const Ref<UIController> target = &navigation;

@@ -13,6 +13,7 @@
 #include "progression/SkinManager.h"
 #include "ui/SplashScreen.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -77,6 +78,7 @@ Routine GameManager::StartUp() {
     co_await step;
     AdvanceLoading(0.15f);
     LoadData();
+    PayOwedGoldBox();
     co_await step;
     AdvanceLoading(0.2f);
     ActivatePillarContext();
@@ -196,6 +198,27 @@ bool GameManager::WinDaily(int today) {
     return true;
 }
 
+void GameManager::OweGoldBox() {
+    KeyValueStore* store = Store();
+    if (!store || store->HasKey(KEY_GOLD_BOX_OWED)) return;
+    store->SetInt(KEY_GOLD_BOX_OWED, 1);
+    if (!store->Save()) Logs::Warn("profile: the store could not be written; the next save tries again");
+}
+
+void GameManager::PayGoldBox(int coins) {
+    if (!HasProfile("PayGoldBox")) return;
+    const KeyValueStore::Batch batch = BatchSaves();
+    if (KeyValueStore* store = Store()) store->DeleteKey(KEY_GOLD_BOX_OWED);
+    UpdateCoin(coins);
+}
+
+void GameManager::PayOwedGoldBox() {
+    const KeyValueStore* store = Store();
+    if (!store || !store->HasKey(KEY_GOLD_BOX_OWED) || !playerData) return;
+    Logs::Info("profile: the gold box of the last run was not paid; its", COIN_GOLD_BOX, "coins are paid now");
+    PayGoldBox(COIN_GOLD_BOX);
+}
+
 void GameManager::PassLevel(int level) {
     if (!HasProfile("PassLevel")) return;
     int& band = level < START_LEVEL_MEDIUM ? playerData->LevelEasy
@@ -203,6 +226,12 @@ void GameManager::PassLevel(int level) {
                                            : playerData->LevelHard;
     if (band <= level) band = SaturatingAdd(band, 1);
     SavePlayerData();
+}
+
+int GameManager::ProgressLevel(const PlayerData& data) {
+    if (data.LevelEasy < START_LEVEL_EASY + NUM_LEVEL_EASY) return std::max(data.LevelEasy, START_LEVEL_EASY);
+    if (data.LevelMedium < START_LEVEL_MEDIUM + NUM_LEVEL_MEDIUM) return std::max(data.LevelMedium, START_LEVEL_MEDIUM);
+    return std::max(data.LevelHard, START_LEVEL_HARD);
 }
 
 void GameManager::AddBoxToUpRank() {
