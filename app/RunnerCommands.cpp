@@ -30,6 +30,7 @@
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
+#include "ui/HintGuide.h"
 #include "ui/Tutorial.h"
 #include "ui/UIController.h"
 #include "ui/UIGameController.h"
@@ -279,6 +280,30 @@ Json WhereCommand(Game& game, const std::vector<std::string_view>& args) {
     return answer;
 }
 
+// rect NAME: the rectangle of the active widget or ad view of that name on the screen (pixels,
+// origin top left, as touch takes them: x, y its top left corner) and the screen's pixels per
+// point, so a size can be checked in points.
+Json RectCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: rect NAME");
+    const Screen* screen = game.scene().GetService<Screen>();
+    if (!screen) return Fail("rect: no screen in this run");
+    bool named = false;
+    for (const auto& object : game.scene().objects()) {
+        if (object->name != args[0]) continue;
+        named = true;
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        const UIRect rect = UILayout::ScreenRect(*object, screen->size());
+        Json answer = Ok();
+        answer["x"] = rect.min.x;
+        answer["y"] = static_cast<float>(screen->height()) - rect.max.y;
+        answer["w"] = rect.max.x - rect.min.x;
+        answer["h"] = rect.max.y - rect.min.y;
+        answer["scale"] = screen->pixelsPerPoint();
+        return answer;
+    }
+    return Fail("rect " + std::string(args[0]) + ": " + (named ? "not on view" : "no object of that name"));
+}
+
 // The buttons a finger reaches now, in drawing order.
 Json ReachableButtons(Game& game) {
     Json names = Json::array();
@@ -428,6 +453,15 @@ Json TutorialState(const Scene& scene) {
     return Json{{"finger", finger}, {"highlight", highlight}, {"rotateHint", rotateHint}, {"zoomHint", zoomHint}};
 }
 
+// The hint on show: the cell of its box, or the drag that turns the pillar towards one.
+Json HintState(const Scene& scene) {
+    const HintGuide* hint = scene.FindObjectOfType<HintGuide>(true);
+    Json cell = hint && hint->cell() >= 0 ? Json(hint->cell()) : Json();
+    Json drag = nullptr;
+    if (const std::optional<glm::vec2> way = hint ? hint->drag() : std::nullopt) drag = Json::array({way->x, way->y});
+    return Json{{"cell", std::move(cell)}, {"drag", std::move(drag)}};
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -450,6 +484,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
     if (command == "where") return WhereCommand(game, args);
+    if (command == "rect") return RectCommand(game, args);
     if (command == "back") return BackCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);
@@ -503,6 +538,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     const DailyStatus daily = DailyButton::Today(game.scene());
     state["daily"] = Json{{"date", daily.Date}, {"done", daily.Done}, {"streak", daily.Streak}};
     state["tutorial"] = TutorialState(game.scene());
+    state["hint"] = HintState(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();

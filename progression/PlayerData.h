@@ -32,6 +32,7 @@ public:
     int TrailIndex = 0;             // chosen trail, an index into Trails; -1: no trail
     std::vector<int> Skins = NewList(SKIN_COUNT);    // per skin: 1 unlocked, 0 locked
     std::vector<int> Trails = NewList(TRAIL_COUNT);  // per trail: 1 unlocked, 0 locked
+    int HintsTaken = 0;             // hints shown since the profile began (the first ones are free)
     std::string DailyDate;          // the last day a daily level was won, "YYYY-MM-DD"; empty: never
     int DailyStreak = 0;            // days in a row a daily was won, up to DailyDate
 

@@ -42,6 +42,8 @@ public:
     static void ShareLink(std::string_view fragment);
     // What follows "#level=" in the page's address; empty when it has none.
     static std::string LevelFragment();
+    // Offers a text file to the player as a download named `name`.
+    static void OfferFile(std::string_view name, std::string_view text);
     // Sets window.pillar.ready and records when the first frame was drawn.
     static void MarkFirstFrameDrawn();
     // Notes the time since navigation under window.pillar.startMs[name], for the start-up figures.
