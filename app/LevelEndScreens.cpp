@@ -58,9 +58,7 @@ GameObject& BuildWinScreen(Scene& scene, GameObject& canvas) {
     win->rewardButton = &reward;
     GameObject& next = ButtonAt(scene, root, "WinNext", "NEXT", 0.5f, BLUE, [win] { win->OnClickNext(); });
     GameObject& retry = ButtonAt(scene, root, "WinRetry", "RETRY", 0.5f, GREY, [win] { win->OnClickRetry(); });
-    GameObject& share = ButtonAt(scene, root, "Share", "SHARE", 0.5f, GREY, [win] { win->OnClickShare(); });
-    Lay(*root.AddComponent<LevelEndLayout>(), {&title, win->lblCoinReward.get(), win->lblXReward.get()},
-        {&reward, &next, &retry, &share});
+    Lay(*root.AddComponent<LevelEndLayout>(), {&title, win->lblCoinReward.get(), win->lblXReward.get()}, {&reward, &next, &retry});
     return root;
 }
 

@@ -1,6 +1,5 @@
 // A level shared by a link, played as a player does: `--level LINE` starts it over the player's
-// own level, its win pays nothing and counts toward no rank, SHARE hands a link to it to the
-// platform, NEXT leads back to the main menu with the progression as it was; a line that is no
+// own level, its win pays nothing and counts toward no rank, NEXT leads back to the main menu with the progression as it was; a line that is no
 // playable level opens the main menu with a message saying why.
 #include "app/RunnerSession.h"
 #include "levels/LevelLink.h"
@@ -23,7 +22,7 @@ RunnerOptions WithLevel(const std::string& line) {
 
 bool Has(const Json& list, const std::string& name) { return std::find(list.begin(), list.end(), name) != list.end(); }
 
-TEST(SharedLevelRunner, ALinkedLevelIsPlayedBesideTheProgressionAndSharedFromItsWin) {
+TEST(SharedLevelRunner, ALinkedLevelIsPlayedBesideTheProgression) {
     RunnerSession game(WithLevel(LINE));
     game.Must("wait 4");
     const Json shared = game.State();
@@ -47,15 +46,7 @@ TEST(SharedLevelRunner, ALinkedLevelIsPlayedBesideTheProgressionAndSharedFromIts
     Json won = game.State();
     ASSERT_TRUE(Has(won["screens"], "UIWin")) << won["screens"];
     EXPECT_EQ(won["profile"], profile) << "nothing of a shared level reaches the profile";
-    EXPECT_TRUE(Has(won["buttons"], "Share")) << won["buttons"];
     EXPECT_FALSE(Has(won["buttons"], "WinReward")) << "no coins to double";
-
-    game.Must("press Share");
-    const Json after = game.State();
-    ASSERT_EQ(after["shared"].size(), 1u);
-    const std::string link = after["shared"][0];
-    ASSERT_EQ(link.rfind("#level=", 0), 0u) << link;
-    EXPECT_EQ(LevelLink::Decode(link.substr(7)).Line, LINE);
 
     game.Must("press WinNext");
     game.Must("wait 3");

@@ -1,5 +1,5 @@
 // Levels beyond the list in the browser: a level opened from a link (`#level=` in the address)
-// is played to its win by touch, shared from its win screen, and left for the main menu with the
+// is played to its win by touch and left for the main menu with the
 // player's progress as it was; a link that is no level opens the main menu saying why; and the
 // daily level of a day is the very level the other platforms make for it.
 import { after, before, describe, test } from 'node:test';
@@ -59,15 +59,9 @@ describe('levels beyond the list in a phone browser', { timeout: 300000 }, () =>
       await touch.tap(css.x, css.y);
       s = await waitState(page, (n) => n.moves < moves, `the tap on the box at ${x} ${y} ${z} to count`);
     }
-    s = await waitState(page, (n) => n.buttons.includes('Share') && n.buttons.includes('WinNext'), 'the win screen with SHARE');
+    s = await waitState(page, (n) => n.buttons.includes('WinNext'), 'the win screen');
     await frames(page, 10);
-    await pixels(page, path.join(PICTURES, 'shared-won-with-share.png'));
-    await press('Share');
-    await frames(page, 2);
-    const shared = await page.evaluate(() => window.pillar.sharedLinks || []);
-    assert.equal(shared.length, 1);
-    assert.ok(shared[0].endsWith(`#level=${LINK}`), shared[0]);
-
+    await pixels(page, path.join(PICTURES, 'shared-won.png'));
     await press('WinNext');
     s = await waitState(page, (n) => n.mode === 'levels' && n.screens.includes('MainMenu'), 'the main menu after NEXT');
     assert.deepEqual(s.profile, progress);
