@@ -166,9 +166,14 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         application.SetFocus(hasFocus);
     };
     window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
+    window->OnRefresh = [&renderer] { renderer->Redraw(); };
 
     if (hooks.prepare) hooks.prepare(game);
     FrameLoop loop(*window);
+    // At rest the window draws nothing and sleeps until an event or the game's next timer.
+    loop.nextFrameIn = [&scene] { return scene.SecondsToNextFrame(); };
+    loop.passStillTime = [&scene](double seconds) { scene.PassStillTime(seconds); };
+    loop.drewFrame = [&renderer] { return renderer->drewLastFrame(); };
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
         FollowFramebuffer(scene, window->framebufferSize());
@@ -181,6 +186,7 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     // Closing the window may still report a focus change; the game is gone by then.
     window->OnFocus = nullptr;
     window->OnIconify = nullptr;
+    window->OnRefresh = nullptr;
     return 0;
 }
 

@@ -17,9 +17,11 @@
 #include "ui/UIController.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,9 +34,13 @@ public:
     bool Start();
     void Frame();
     const std::string& Command(const char* line);
+    // The page at rest asks for no animation frame until an input, a timer of the game, a
+    // resize or a change of visibility wakes it.
+    void Wake();
 
 private:
     void Prepare(Game& game);
+    void Rest(double seconds);
     Scene* CurrentScene() { return _runner ? &_runner->game().scene() : nullptr; }
 
     WebPage _page;
@@ -50,7 +56,18 @@ private:
     double _lastMs = 0.0;
     bool _clockRunning = false;
     bool _drawn = false;
+    bool _resting = false;
+    double _restFromMs = 0.0;
+    long _wakeTimer = 0;
 };
+
+// Resizes and turns of the phone wake the page (the game lays itself out again).
+EM_JS(void, pillar_wake_on_resize, (), {
+    var wake = function () { if (Module['_pillar_wake']) Module['_pillar_wake'](); };
+    window.addEventListener('resize', wake);
+    window.addEventListener('orientationchange', wake);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', wake);
+});
 
 bool WebApp::Start() {
     WebPage::MarkStartStep("main");
@@ -78,11 +95,13 @@ bool WebApp::Start() {
     options.onLaunch = [this](Game& game) { Prepare(game); };
 
     _page.OnVisibility = [this](bool visible) {
+        Wake();
         if (!visible) _input.CancelAll();
         if (visible) _clockRunning = false;   // the time away is not one long frame
         if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetPaused(!visible);
     };
     _page.OnFocus = [this](bool focused) {
+        Wake();
         if (!focused) _input.CancelAll();
         if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetFocus(focused);
     };
@@ -90,7 +109,9 @@ bool WebApp::Start() {
         Scene* scene = CurrentScene();
         if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnClickBack();
     };
+    _input.OnEvent = [this] { Wake(); };
     _input.Install();
+    pillar_wake_on_resize();
     _runner = std::make_unique<HeadlessRunner>(std::move(options));
     WebPage::MarkStartStep("game");
     return true;
@@ -124,9 +145,33 @@ void WebApp::Frame() {
         _drawn = true;
         WebPage::MarkFirstFrameDrawn();
     }
+    const double rest = scene.SecondsToNextFrame();
+    if (rest > 0.0) Rest(rest);
+}
+
+void WebApp::Rest(double seconds) {
+    emscripten_pause_main_loop();
+    _resting = true;
+    _restFromMs = emscripten_get_now();
+    if (std::isfinite(seconds)) {
+        _wakeTimer = emscripten_set_timeout([](void* app) { static_cast<WebApp*>(app)->Wake(); }, seconds * 1000.0, this);
+    }
+}
+
+void WebApp::Wake() {
+    if (!_resting) return;
+    _resting = false;
+    if (_wakeTimer != 0) emscripten_clear_timeout(_wakeTimer);
+    _wakeTimer = 0;
+    // The time at rest passes on the game's clocks at once, not as the next frame's step.
+    const double restMs = std::max(emscripten_get_now() - _restFromMs, 0.0);
+    if (Scene* scene = CurrentScene()) scene->PassStillTime(restMs / 1000.0);
+    _lastMs += restMs;
+    emscripten_resume_main_loop();
 }
 
 const std::string& WebApp::Command(const char* line) {
+    Wake();   // a command may start something the page's frames have to play
     bool quit = false;   // the page keeps playing: quitting is closing the tab
     _answer = _runner->Execute(line ? line : "", quit).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return _answer;
@@ -140,6 +185,11 @@ std::unique_ptr<WebApp> theApp;
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pillar_command(const char* line) {
     if (!theApp) return R"({"ok":false,"error":"the game has not started"})";
     return theApp->Command(line).c_str();
+}
+
+// The page's resize listeners wake the game here.
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_wake() {
+    if (theApp) theApp->Wake();
 }
 
 int main() {

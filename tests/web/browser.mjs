@@ -52,6 +52,7 @@ export async function startBrowser(site = SITE, { scale = PHONE.scale } = {}) {
   return {
     origin,
     scale,
+    profile,   // the browser's profile folder: its processes name it on their command lines
     context: browser,
     async close() {
       await browser.close();
