@@ -61,13 +61,6 @@ private:
     long _wakeTimer = 0;
 };
 
-// Resizes and turns of the phone wake the page (the game lays itself out again).
-EM_JS(void, pillar_wake_on_resize, (), {
-    var wake = function () { if (Module['_pillar_wake']) Module['_pillar_wake'](); };
-    window.addEventListener('resize', wake);
-    window.addEventListener('orientationchange', wake);
-    if (window.visualViewport) window.visualViewport.addEventListener('resize', wake);
-});
 
 bool WebApp::Start() {
     WebPage::MarkStartStep("main");
@@ -111,7 +104,6 @@ bool WebApp::Start() {
     };
     _input.OnEvent = [this] { Wake(); };
     _input.Install();
-    pillar_wake_on_resize();
     _runner = std::make_unique<HeadlessRunner>(std::move(options));
     WebPage::MarkStartStep("game");
     return true;
@@ -187,7 +179,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pillar_command(const char* line) {
     return theApp->Command(line).c_str();
 }
 
-// The page's resize listeners wake the game here.
+// The page's layout listeners (resize, a turn of the phone, the safe area) wake the game here.
 extern "C" EMSCRIPTEN_KEEPALIVE void pillar_wake() {
     if (theApp) theApp->Wake();
 }

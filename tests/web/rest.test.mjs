@@ -46,7 +46,7 @@ async function measure(browser, page) {
 
 const show = (figure) => `browser ${figure.browser.toFixed(1)} % of a core, page main thread ${figure.page.toFixed(2)} %`;
 
-describe('the page at rest', { timeout: 180000 }, () => {
+describe('the page at rest', { timeout: 300000 }, () => {
   test('the menu rests: its CPU beside a still WebGL 2 page', async () => {
     const still = await startBrowser();
     let reference;
@@ -64,18 +64,22 @@ describe('the page at rest', { timeout: 180000 }, () => {
     const browser = await startBrowser();
     try {
       const page = await openGame(browser.context, browser.origin);
-      const started = Date.now();
       const decor = await measure(browser, page);
-      await page.waitForTimeout(Math.max(0, 21000 - (Date.now() - started)));
+      // The decoration rests 20 s after the start (no touch); a slow machine may take longer to
+      // get through the start-up. Asked once a second (each question wakes the page a moment).
+      let resting;
+      for (let i = 0; i < 120 && !resting; ++i) {
+        const now = await state(page);
+        if (now.screens.includes('MainMenu') && (now.nextFrame === null || now.nextFrame > 0.5)) resting = now;
+        else await page.waitForTimeout(1000);
+      }
+      assert.ok(resting, 'the main menu never came to rest');
+      await page.waitForTimeout(500);
       const rest = await measure(browser, page);
       console.log(`still WebGL 2 page:            ${show(reference)}`);
       console.log(`main menu, decoration moving:  ${show(decor)}`);
       console.log(`main menu, at rest:            ${show(rest)}`);
 
-      const before = await state(page);   // a command wakes the page for a moment
-      assert.equal(before.screens.includes('MainMenu'), true);
-      await page.waitForTimeout(500);
-      assert.ok(before.nextFrame === null || before.nextFrame > 0.5, `the menu should rest: ${before.nextFrame}`);
       // A touch on an empty spot wakes the decoration: the page asks for frames again.
       const touch = await Touch.on(page);
       await touch.tap(3, 300);
