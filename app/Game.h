@@ -22,12 +22,15 @@ struct GameOptions {
     std::filesystem::path levelsFile;   // empty: the shipped level text
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Screen pixels per point (1/160 inch; a CSS pixel on the page): 2 or 3 on a phone. Touch
+    // thresholds and the turn per finger travel are counted in points.
+    float pixelsPerPoint = 1.0f;
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
     // Where the key-value store lives when the platform has its own storage (the browser's);
     // unset: a file in dataDir. Called once for every game.
     std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;
-    // Makes the sound player of each run; empty: cues are recorded, not played (headless).
+    // Makes the sound player of each run; empty: nothing plays (headless: `state` lists the cues).
     std::function<std::unique_ptr<ISoundPlayer>()> soundPlayer;
     // For crash tests: the store's write that ends the process as a kill would (0: none), and
     // the step of that write where it does.

@@ -19,6 +19,10 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
+// The densities a screen may have: from a low-density monitor to beyond any phone.
+constexpr float MIN_PIXELS_PER_POINT = 0.5f;
+constexpr float MAX_PIXELS_PER_POINT = 8.0f;
+
 Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
 Json Ok() { return Json{{"ok", true}}; }
 
@@ -27,17 +31,17 @@ constexpr float MAX_RUN_SECONDS = 3600.0f;
 
 // Records every game event by name, and int arguments as "Name:value".
 template <typename... Args>
-void Record(Event<Args...>& event, const char* name, std::vector<std::string>& sink) {
+void Record(Event<Args...>& event, const char* name, RecentRecord<std::string>& sink) {
     event.Add([name, &sink](Args... args) {
         if constexpr (sizeof...(Args) == 1 && (std::is_same_v<Args, int> && ...)) {
-            sink.push_back(std::string(name) + ":" + std::to_string(args...));
+            sink.Add(std::string(name) + ":" + std::to_string(args...));
         } else {
-            sink.emplace_back(name);
+            sink.Add(name);
         }
     });
 }
 
-void RecordGameEvents(std::vector<std::string>& sink) {
+void RecordGameEvents(RecentRecord<std::string>& sink) {
     Record(GameEvents::Win, "Win", sink);
     Record(GameEvents::Congratulation, "Congratulation", sink);
     Record(GameEvents::Lose, "Lose", sink);
@@ -71,7 +75,7 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
            "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
 }
@@ -140,6 +144,14 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
             }
             options.game.screenWidth = w;
             options.game.screenHeight = h;
+        } else if (arg == "--scale") {
+            if (!value(text)) return false;
+            float scale = 0.0f;
+            if (!ParseFloat(text, scale) || !(scale >= MIN_PIXELS_PER_POINT && scale <= MAX_PIXELS_PER_POINT)) {
+                error = "--scale wants the screen's pixels per point, from 0.5 to 8, got '" + text + "'";
+                return false;
+            }
+            options.game.pixelsPerPoint = scale;
         } else if (arg == "--seed") {
             if (!value(text)) return false;
             int seed = 0;
@@ -225,7 +237,7 @@ void HeadlessRunner::Launch() {
     _game.reset();
     // The old scene is gone: drop its listeners, as a new process would start with none.
     GameEvents::RemoveAllListeners();
-    _events.clear();
+    _events.Clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
     // What each frame draws, gathered as the renderer gathers it, for `state` and `point`.
@@ -342,7 +354,6 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
 Json HeadlessRunner::State() {
     Json state = Ok();
     FillGameState(*_game, state);
-    state["events"] = _events;
-    _events.clear();
+    state["events"] = _events.Take();
     return state;
 }

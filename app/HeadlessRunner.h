@@ -1,9 +1,12 @@
 #pragma once
 // The headless runner: runs the game without a window and answers one JSON line per command.
 //
-//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]
+//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]
 //          [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]
 //          [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]
+//
+// --scale is the screen's pixels per point (1 unless told; a phone's is 2 or 3), as a phone's
+// density or the page's devicePixelRatio gives it.
 //
 // The ad and remote-configuration options override the data directory's sdk.json (see
 // sdk/SdkSettings.h): the share of ad loads that fill, their latency, every full-screen ad
@@ -19,6 +22,7 @@
 // with '#' are skipped. Answers go to standard output, diagnostics to standard error. The exit
 // status is 0 when every command answered ok, 1 when one did not, 2 for unusable options.
 #include "app/Game.h"
+#include "engine/core/RecentRecord.h"
 
 #include <functional>
 #include <iosfwd>
@@ -47,6 +51,8 @@ bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::
 
 class HeadlessRunner {
 public:
+    static constexpr std::size_t MAX_KEPT_EVENTS = 10000;
+
     explicit HeadlessRunner(RunnerOptions options);
     ~HeadlessRunner();
 
@@ -66,5 +72,6 @@ private:
 
     RunnerOptions _options;
     std::unique_ptr<Game> _game;
-    std::vector<std::string> _events;  // game events raised since the last `state`
+    // Game events raised since the last `state` (the latest MAX_KEPT_EVENTS).
+    RecentRecord<std::string> _events{MAX_KEPT_EVENTS, "runner: game events"};
 };

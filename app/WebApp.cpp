@@ -5,6 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/device/Screen.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebKeyValueBackend.h"
@@ -41,6 +42,9 @@ public:
 private:
     void Prepare(Game& game);
     void Rest(double seconds);
+    // The page shown or hidden (also gone into or back from the back-forward cache): the game
+    // paused or going on, and when hidden its last save handed to storage at once.
+    void Show(bool visible);
     Scene* CurrentScene() { return _runner ? &_runner->game().scene() : nullptr; }
 
     WebPage _page;
@@ -82,6 +86,7 @@ bool WebApp::Start() {
     options.game.dataDir = DATA_DIR;
     options.game.screenWidth = sizing.width();
     options.game.screenHeight = sizing.height();
+    options.game.pixelsPerPoint = sizing.pixelsPerPoint();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
@@ -89,9 +94,21 @@ bool WebApp::Start() {
 
     _page.OnVisibility = [this](bool visible) {
         Wake();
-        if (!visible) _input.CancelAll();
-        if (visible) _clockRunning = false;   // the time away is not one long frame
-        if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetPaused(!visible);
+        Show(visible);
+    };
+    // Going away, or into the back-forward cache: as hidden (the page may never run again).
+    _page.OnPageHide = [this](bool) {
+        Wake();
+        Show(false);
+    };
+    _page.OnPageRestored = [this] {
+        Wake();
+        Show(true);
+    };
+    _page.OnContextLost = [this] { _renderer->LoseContext(); };
+    _page.OnContextRestored = [this] {
+        Wake();   // a resting page draws again what it showed
+        if (!_renderer->RestoreContext()) WebPage::ShowProblem("The game could not draw again after the browser took its drawing away.");
     };
     _page.OnFocus = [this](bool focused) {
         Wake();
@@ -107,6 +124,18 @@ bool WebApp::Start() {
     _runner = std::make_unique<HeadlessRunner>(std::move(options));
     WebPage::MarkStartStep("game");
     return true;
+}
+
+void WebApp::Show(bool visible) {
+    if (visible) _clockRunning = false;   // the time away is not one long frame
+    if (!visible) _input.CancelAll();
+    Scene* scene = CurrentScene();
+    if (!scene) return;
+    scene->GetService<Application>()->SetPaused(!visible);
+    if (!visible) {
+        _runner->game().store().Save();
+        WebKeyValueBackend::CommitNow();
+    }
 }
 
 // Every game, the first and each relaunch: drawn on the canvas, addresses opened by the page,

@@ -11,10 +11,13 @@
 #include <optional>
 
 struct SceneRenderer::Impl {
-    std::unique_ptr<Renderer> renderer;
+    RendererOptions options;
+    std::unique_ptr<Renderer> renderer;   // none while the context is lost
     FrameDrawList frame;
     std::optional<RenderTarget> target;
     FrameFence offscreenFence;  // offscreen frames have no swap to pace them
+    glm::ivec2 lostTargetSize{0};   // the offscreen picture's, made again with the context
+    RenderStats noStats;
     int frames = 0;
     bool drewLast = false;
     bool redraw = true;
@@ -23,6 +26,7 @@ struct SceneRenderer::Impl {
     // window keeps showing it); an offscreen picture is drawn every frame.
     bool Draw(const Scene& scene, glm::ivec2 viewportSize) {
         drewLast = false;
+        if (!renderer) return false;   // the context is lost
         if (target) {
             viewportSize = target->size();
             target->Bind();
@@ -47,6 +51,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const RendererOptions& opti
     if (!renderer) return nullptr;
     auto scene = std::make_unique<SceneRenderer>(Key{});
     scene->_impl->renderer = std::move(renderer);
+    scene->_impl->options = options;
     return scene;
 }
 
@@ -80,7 +85,33 @@ RgbImage SceneRenderer::Capture() const {
     return Screenshot::Capture(_impl->target->size());
 }
 
-const RenderStats& SceneRenderer::stats() const { return _impl->renderer->stats(); }
+void SceneRenderer::LoseContext() {
+    if (!_impl->renderer) return;
+    Log::Warn("render: the drawing context was lost; drawing stops until it comes back");
+    // The names they hold are dead: freeing them now is harmless, and nothing uses them again.
+    _impl->renderer.reset();
+    _impl->offscreenFence = FrameFence();
+    _impl->lostTargetSize = _impl->target ? _impl->target->size() : glm::ivec2(0);
+    _impl->target.reset();
+}
+
+bool SceneRenderer::RestoreContext() {
+    const glm::ivec2 offscreen = _impl->lostTargetSize;
+    _impl->renderer.reset();
+    _impl->renderer = Renderer::Create(_impl->options);
+    if (!_impl->renderer) {
+        Log::Error("render: the drawing context came back, but the renderer could not start in it");
+        return false;
+    }
+    if (offscreen.x > 0 && !DrawOffscreen(offscreen)) return false;
+    _impl->redraw = true;   // the picture was lost with the context, changed or not
+    Log::Info("render: the drawing context is back; shaders, meshes and the font atlas are made again");
+    return true;
+}
+
+bool SceneRenderer::contextLost() const { return !_impl->renderer; }
+
+const RenderStats& SceneRenderer::stats() const { return _impl->renderer ? _impl->renderer->stats() : _impl->noStats; }
 const RenderView& SceneRenderer::lastView() const { return _impl->frame.view(); }
 const DrawList& SceneRenderer::lastDrawList() const { return _impl->frame.drawList(); }
 int SceneRenderer::framesDrawn() const { return _impl->frames; }

@@ -127,6 +127,13 @@ glm::ivec2 DesktopWindow::windowSize() const {
     return size;
 }
 
+float DesktopWindow::contentScale() const {
+    float x = 1.0f;
+    float y = 1.0f;
+    glfwGetWindowContentScale(_window, &x, &y);
+    return std::isfinite(x) && x > 0.0f ? x : 1.0f;
+}
+
 bool DesktopWindow::focused() const { return glfwGetWindowAttrib(_window, GLFW_FOCUSED) == GLFW_TRUE; }
 bool DesktopWindow::iconified() const { return glfwGetWindowAttrib(_window, GLFW_ICONIFIED) == GLFW_TRUE; }
 bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(_window) == GLFW_TRUE; }

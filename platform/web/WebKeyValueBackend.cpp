@@ -21,6 +21,9 @@ EM_JS(char*, pillar_store_text, (), {
 EM_JS(int, pillar_store_save, (const char* text, int size), {
     return Module['pillarStore'].save(UTF8ToString(text, size)) ? 1 : 0;
 });
+EM_JS(void, pillar_store_commit_now, (), {
+    Module['pillarStore'].commitNow();
+});
 EM_JS(int, pillar_store_keep_aside, (const char* kind), {
     return Module['pillarStore'].keepAside(UTF8ToString(kind)) ? 1 : 0;
 });
@@ -59,3 +62,5 @@ bool WebKeyValueBackend::Save(const KeyValueMap& values) {
     Logs::Warn("key-value store: the browser gives no storage; this save is lost when the page closes");
     return false;
 }
+
+void WebKeyValueBackend::CommitNow() { pillar_store_commit_now(); }

@@ -12,6 +12,12 @@ public:
     // True once the text is queued for the database; false (logged) when the page has none
     // (IndexedDB unavailable, or refused) or an unreadable text could not be kept aside.
     bool Save(const KeyValueMap& values) override;
+    // Hands the text still waiting behind a write under way to the database at once (IndexedDB
+    // runs its transactions in the order they were made) and asks it to commit without delay:
+    // the page is going to the background or away and may never run again. The commits come
+    // later; window.pillar.flushed() tells when. (Saves made while the page runs wait behind the
+    // write under way instead, so a burst of them gives way to the newest.)
+    static void CommitNow();
 
 private:
     bool _saveBlocked = false;
