@@ -28,6 +28,7 @@
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
+#include "ui/HintGuide.h"
 #include "ui/Tutorial.h"
 #include "ui/UIController.h"
 #include "ui/UIGameController.h"
@@ -296,6 +297,15 @@ Json ReachableButtons(Game& game) {
     return names;
 }
 
+// back: the phone's back button, as Escape in the window and the page press it.
+Json BackCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (!args.empty()) return Fail("usage: back");
+    UIController* navigation = game.scene().FindObjectOfType<UIController>();
+    if (!navigation) return Fail("back: no screen navigation in this run");
+    navigation->OnBack();
+    return Ok();
+}
+
 // focus 0|1: the game goes to the background / comes back, as the platform reports it.
 Json FocusCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1 || (args[0] != "0" && args[0] != "1")) return Fail("usage: focus 0|1");
@@ -427,6 +437,15 @@ Json TutorialState(const Scene& scene) {
     return Json{{"finger", finger}, {"highlight", highlight}, {"rotateHint", rotateHint}, {"zoomHint", zoomHint}};
 }
 
+// The hint on show: the cell of its box, or the drag that turns the pillar towards one.
+Json HintState(const Scene& scene) {
+    const HintGuide* hint = scene.FindObjectOfType<HintGuide>(true);
+    Json cell = hint && hint->cell() >= 0 ? Json(hint->cell()) : Json();
+    Json drag = nullptr;
+    if (const std::optional<glm::vec2> way = hint ? hint->drag() : std::nullopt) drag = Json::array({way->x, way->y});
+    return Json{{"cell", std::move(cell)}, {"drag", std::move(drag)}};
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -449,6 +468,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
     if (command == "where") return WhereCommand(game, args);
+    if (command == "back") return BackCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);
     if (command == "resize") return Resize(game, args);
@@ -500,6 +520,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["rotation"] = PillarTurn(game.scene());
     state["levelFaces"] = LevelFaces(game.scene());
     state["tutorial"] = TutorialState(game.scene());
+    state["hint"] = HintState(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();

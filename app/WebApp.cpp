@@ -88,6 +88,8 @@ bool WebApp::Start() {
     options.game.screenHeight = sizing.height();
     options.game.pixelsPerPoint = sizing.pixelsPerPoint();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
+    // The pause panel's PauseReplay hands the level's recording to the player as a download.
+    options.game.offerFile = [](const std::string& name, const std::string& text) { WebPage::OfferFile(name, text); };
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
@@ -117,7 +119,7 @@ bool WebApp::Start() {
     };
     _input.OnBack = [this] {
         Scene* scene = CurrentScene();
-        if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnClickBack();
+        if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnBack();
     };
     _input.OnEvent = [this] { Wake(); };
     _input.Install();

@@ -33,6 +33,11 @@ class SkinManager;
 class GameManager : public Component {
 public:
     static constexpr int COIN_UNLOCK_SKIN = 600;
+    // A hint costs a quarter of a win: a stuck player who needs one still keeps most of the level's
+    // pay, and a hint every level only slows the way to a skin (600) from three wins to four. The
+    // first FREE_HINTS of a profile cost nothing; with fewer coins than the price, a video pays.
+    static constexpr int COIN_HINT = 50;
+    static constexpr int FREE_HINTS = 3;
     static constexpr int COIN_WATCH_REWARD = 300;
     static constexpr int START_LEVEL_EASY = 1;
     static constexpr int NUM_LEVEL_EASY = 10;
@@ -49,6 +54,9 @@ public:
     static constexpr int COIN_UP_RANK = 10;
     static constexpr int COIN_GOLD_BOX = 25;
     static constexpr const char* KEY_PLAYER_DATA = "PlayerData";
+    // Set with the tap on a gold box, cleared with its payment: a game that closes while the
+    // gold-box popup is up pays the box at its next start.
+    static constexpr const char* KEY_GOLD_BOX_OWED = "GoldBoxOwed";
 
     // A stored profile that could not be read in full is kept under this prefix and a number,
     // "PlayerData.unreadable-1" first, so no later save ever writes over it.
@@ -100,6 +108,19 @@ public:
 
     // Coins += coin (negative to spend; the caller checks the balance); saves.
     void UpdateCoin(int coin);
+    // How the next hint is paid for.
+    enum class HintPayment { Free, Coins, Video };
+    HintPayment NextHintPayment() const;
+    // Records a hint taken and charges it (COIN_HINT unless it is free or a video paid for it),
+    // in one save.
+    void TakeHint(bool paidByVideo);
+    // A tapped gold box is owed to the player until its popup pays it: stored with the tap.
+    void OweGoldBox();
+    // Pays the gold box `coins` and clears what is owed, in one write.
+    void PayGoldBox(int coins);
+    // At start-up: a gold box owed from the last run (its popup was up when the game closed)
+    // pays COIN_GOLD_BOX, once.
+    void PayOwedGoldBox();
     // Moves the band of `level` on by one when `level` is its first unpassed level or later; saves.
     void PassLevel(int level);
     // The level the player's progress stands at: the current level of the first band not yet
