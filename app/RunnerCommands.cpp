@@ -288,6 +288,30 @@ Json WhereCommand(Game& game, const std::vector<std::string_view>& args) {
     return answer;
 }
 
+// rect NAME: the rectangle of the active widget or ad view of that name on the screen (pixels,
+// origin top left, as touch takes them: x, y its top left corner) and the screen's pixels per
+// point, so a size can be checked in points.
+Json RectCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: rect NAME");
+    const Screen* screen = game.scene().GetService<Screen>();
+    if (!screen) return Fail("rect: no screen in this run");
+    bool named = false;
+    for (const auto& object : game.scene().objects()) {
+        if (object->name != args[0]) continue;
+        named = true;
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        const UIRect rect = UILayout::ScreenRect(*object, screen->size());
+        Json answer = Ok();
+        answer["x"] = rect.min.x;
+        answer["y"] = static_cast<float>(screen->height()) - rect.max.y;
+        answer["w"] = rect.max.x - rect.min.x;
+        answer["h"] = rect.max.y - rect.min.y;
+        answer["scale"] = screen->pixelsPerPoint();
+        return answer;
+    }
+    return Fail("rect " + std::string(args[0]) + ": " + (named ? "not on view" : "no object of that name"));
+}
+
 // The buttons a finger reaches now, in drawing order.
 Json ReachableButtons(Game& game) {
     Json names = Json::array();
@@ -468,6 +492,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
     if (command == "where") return WhereCommand(game, args);
+    if (command == "rect") return RectCommand(game, args);
     if (command == "back") return BackCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);

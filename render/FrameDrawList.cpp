@@ -50,6 +50,7 @@ void FrameDrawList::Install(Scene& scene, std::function<glm::ivec2()> viewportSi
 bool FrameDrawList::Gather(const Scene& scene, glm::ivec2 viewportSize) {
     // As the renderer does: the main camera's view at this size, then the scene's meshes.
     _view = CameraView::OfMain(scene, viewportSize);
+    _drawList.SetDetail(_view.pixelsPerUnit, _view.perspective);
     _drawList.Collect(scene, _view.cameraPosition);
     _ui.Collect(scene, glm::vec2(viewportSize));
     ++_frames;

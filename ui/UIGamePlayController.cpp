@@ -1,5 +1,6 @@
 #include "ui/UIGamePlayController.h"
 
+#include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayout.h"
@@ -106,9 +107,9 @@ void UIGamePlayController::PlayObstacles(glm::vec2 screen, std::vector<UIRect>& 
             out.push_back(UILayout::ScreenRect(widget, screen));
         }
     }
-    // The ad views share this canvas's units.
-    const Canvas* canvas = UILayout::RootCanvas(gameObject());
-    const float scale = canvas ? UILayout::ScaleFactor(*canvas, screen) : 1.0f;
-    const glm::vec2 banner = glm::vec2(AdViewSize::BANNER_WIDTH, AdViewSize::BANNER_HEIGHT) * scale;
+    // The banner keeps its points on every screen.
+    const Screen* device = scene().GetService<Screen>();
+    const float pixels = device ? device->pixelsPerPoint() : 1.0f;
+    const glm::vec2 banner = glm::vec2(AdViewSize::BANNER_WIDTH_POINTS, AdViewSize::BANNER_HEIGHT_POINTS) * pixels;
     out.push_back({{(screen.x - banner.x) * 0.5f, 0.0f}, {(screen.x + banner.x) * 0.5f, banner.y}});
 }
