@@ -65,7 +65,7 @@ std::string FullLine(int side) {
 }
 }  // namespace
 
-TEST_F(GlFarBoxes, LargePillarsLookTheSameWithTheCheaperBoxAtThePhonesSize) {
+TEST_F(GlFarBoxes, AtThePhonesSizeLargePillarsKeepTheFullBoxAndSmallScreensTakeTheCheaperOne) {
     struct Case {
         int side;
         glm::ivec2 screen;
