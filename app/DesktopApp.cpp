@@ -1,5 +1,6 @@
 #include "app/DesktopApp.h"
 
+#include "app/DataFolderClaim.h"
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
 #include "engine/device/Application.h"
@@ -129,6 +130,8 @@ int RunDesktopWindow(std::vector<std::string> args) {
     std::string error;
     if (!ParseRunnerOptions(args, options, error)) return SayUsage(error);
     if (!options.script.empty()) return SayUsage("the window takes no script (scripts are for --headless and --screenshot)");
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     const bool sizeGiven = std::find(args.begin(), args.end(), "--screen") != args.end();
@@ -196,6 +199,8 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
         script.open(options.script);
         if (!script) return SayUsage("cannot read script '" + options.script + "'");
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     windowOptions.visible = false;

@@ -18,7 +18,9 @@ bool Exists(const std::filesystem::path& path, std::error_code& error) {
 }  // namespace
 
 FileKeyValueBackend::FileKeyValueBackend(std::filesystem::path directory, const std::string& fileName)
-    : _directory(std::move(directory)), _file(_directory / fileName) {}
+    : _directory(std::move(directory)),
+      _file(_directory / fileName),
+      _temporary(TemporaryPathFor(_file, reinterpret_cast<std::uintptr_t>(this))) {}
 
 // The writer goes first: its thread ends once what it holds is written, while every field it
 // writes with is still here.
@@ -36,6 +38,7 @@ void FileKeyValueBackend::WriteInBackground() {
 KeyValueMap FileKeyValueBackend::Load() {
     Flush();
     _saveBlocked = false;
+    RemoveLeftoverTemporaries(_file);
     std::error_code error;
     if (!Exists(_file, error) && !error) return {};
     std::string reason = error.message();
@@ -118,11 +121,11 @@ int FileKeyValueBackend::WriteCount() const { return _writtenHere + (_writer ? _
 bool FileKeyValueBackend::Write(const KeyValueMap& values, bool crashHere) {
     if (!EnsureDirectory(_directory)) return false;
     const std::string bytes = Serialize(values);
-    if (!crashHere) return WriteFileAtomically(_file, bytes, _writeHook);
+    if (!crashHere) return WriteFileAtomically(_file, bytes, _writeHook, _temporary);
     return WriteFileAtomically(_file, bytes, [this](WriteStep step) {
         if (step == _crashStep) EndProcessAbruptly();
         return !_writeHook || _writeHook(step);
-    });
+    }, _temporary);
 }
 
 void FileKeyValueBackend::SetCrashPoint(int write, WriteStep step) {

@@ -43,6 +43,9 @@ public:
     bool Flush() override;
 
     const std::filesystem::path& FilePath() const { return _file; }
+    // The temporary file this backend writes before each rename (see TemporaryPathFor); Load
+    // removes those that writers no longer running left behind.
+    const std::filesystem::path& TemporaryPath() const { return _temporary; }
 
     // For tests: called at every step of every write (see WriteFileAtomically), on the thread
     // that writes. Set it before the first save.
@@ -71,6 +74,7 @@ private:
 
     std::filesystem::path _directory;
     std::filesystem::path _file;
+    std::filesystem::path _temporary;
     AtomicWriteHook _writeHook;
     std::unique_ptr<SaveWriter> _writer;
     int _saves = 0;
