@@ -85,7 +85,9 @@ bool FlushDirectory(const std::filesystem::path& directory, std::string& reason)
 }
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error,
+                                    bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     // Non-blocking, so that opening a named pipe with no writer returns at once.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -105,9 +107,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
         error = "not a regular file";
         return std::nullopt;
     }
-    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    const std::string tooLargeText = "larger than " + std::to_string(maxBytes) + " bytes";
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        error = tooLarge;
+        error = tooLargeText;
+        if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
     std::string bytes;
@@ -123,7 +126,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
         if (count == 0) break;
         // The file may grow while it is read: the limit holds whatever its size said.
         if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
-            error = tooLarge;
+            error = tooLargeText;
+            if (tooLarge) *tooLarge = true;
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));

@@ -12,7 +12,10 @@
 // own words where it has them ("Permission denied"). Only a regular file is read: a directory, a
 // named pipe or a device is refused at once, without waiting on it ("not a regular file"), and so
 // is a file of more than `maxBytes` ("larger than N bytes"), so no file can stall or flood the game.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error);
+// `tooLarge`, when given, tells the one refusal that is about the file's content rather than
+// the system (the file is there and readable, but far larger than any file of its kind).
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error,
+                                    bool* tooLarge = nullptr);
 
 // The moments of one crash-safe write, in order: before anything is written; the new bytes
 // written to the temporary file but not yet flushed; the temporary file flushed and closed; the

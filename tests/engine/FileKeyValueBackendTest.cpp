@@ -196,16 +196,26 @@ TEST_F(FileStore, UnreadableFileIsKeptAsideUnchangedAndNeverOverwritten) {
     }
 }
 
-TEST_F(FileStore, FileThatCannotBeReadAtAllIsKeptAsideToo) {
-    std::filesystem::create_directory(file);  // reading a directory fails
+// What the system will not let the game read is no damaged store: it stays where it is, is never
+// written over, and says why saves are off; once it is gone from the store's place they go on.
+TEST_F(FileStore, AFileTheSystemWillNotLetBeReadIsLeftAsItIsAndNeverSavedOver) {
+    std::filesystem::create_directory(file);  // a folder in the store's place
     ScratchDirectory::Write(file / "inside", "kept");
     LogCapture log;
     KeyValueStore store = Open();
     EXPECT_TRUE(store.Keys().empty());
-    EXPECT_TRUE(log.Contains("cannot be read"));
-    EXPECT_EQ(ScratchDirectory::Read(Aside(1) / "inside"), "kept");
+    EXPECT_TRUE(log.Contains("cannot be read (not a regular file)")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(store.SaveProblem(), "prefs.json: not a regular file");
     store.SetInt("Sound", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ScratchDirectory::Read(file / "inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(Aside(1)));
+    EXPECT_TRUE(store.SaveProblem());
+
+    std::filesystem::rename(file, scratch.Path() / "moved");
     EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.SaveProblem());
+    EXPECT_EQ(Open().GetInt("Sound"), 1);
 }
 
 TEST_F(FileStore, ValuesOfAnotherShapeAreSkippedAndTheFileCopied) {
@@ -311,12 +321,14 @@ TEST_F(FileStore, AWriteThatFailsInTheBackgroundSaysWhyAndKeepsTheOldStore) {
     EXPECT_FALSE(s.store->Flush());
     EXPECT_TRUE(log.Contains("Is a directory")) << (log.Lines().empty() ? "" : log.Lines()[0]);
     EXPECT_TRUE(log.Contains("the next save tries again"));
+    EXPECT_EQ(s.store->SaveProblem(), "Is a directory");
     EXPECT_EQ(Open().GetInt("Coins"), 100);
 
     std::filesystem::remove(s.backend->TemporaryPath());
     s.store->SetInt("Coins", 300);
     ASSERT_TRUE(s.store->Save());
     EXPECT_TRUE(s.store->Flush());
+    EXPECT_FALSE(s.store->SaveProblem());
     EXPECT_EQ(Open().GetInt("Coins"), 300);
 }
 
