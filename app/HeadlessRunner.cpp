@@ -9,6 +9,7 @@
 #include "progression/GameEvents.h"
 #include "render/FrameDrawList.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <cmath>
 #include <istream>
@@ -20,6 +21,9 @@ using Json = nlohmann::ordered_json;
 
 Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
 Json Ok() { return Json{{"ok", true}}; }
+
+// The longest game time one `frames` or `wait` runs.
+constexpr float MAX_RUN_SECONDS = 3600.0f;
 
 // Records every game event by name, and int arguments as "Name:value".
 template <typename... Args>
@@ -70,6 +74,35 @@ const char* RunnerUsage() {
     return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
            "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
+}
+
+namespace {
+// The options followed by a value, of the runner and of the window and the screenshot.
+bool TakesValue(std::string_view option) {
+    static constexpr std::string_view VALUED[] = {"--data-dir", "--levels",   "--screen", "--seed",   "--ads-fill",
+                                                  "--ads-latency", "--crash-at", "--remote", "--fetch", "--frames",
+                                                  "--screenshot"};
+    return std::find(std::begin(VALUED), std::end(VALUED), option) != std::end(VALUED);
+}
+}  // namespace
+
+bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::string* value) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name) {
+            if (TakesValue(args[i])) ++i;   // its value is not an option
+            continue;
+        }
+        const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
+        if (!value) {
+            args.erase(at);
+            return true;
+        }
+        const bool given = i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-';
+        *value = given ? args[i + 1] : std::string();
+        args.erase(at, given ? at + 2 : at + 1);
+        return true;
+    }
+    return false;
 }
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error) {
@@ -249,12 +282,17 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
         if (argc == 2 && (!ParseFloat(words[2], dt) || dt < 0.0f || dt > 10.0f)) {
             return Fail("frames: DT must be 0 to 10 seconds");
         }
+        // As long a run as `wait` takes at most: a command answers within an hour of game time.
+        if (static_cast<double>(count) * dt > MAX_RUN_SECONDS + 1e-6) {
+            return Fail("frames: N x DT must be at most 3600 seconds of game time, got " +
+                        std::to_string(static_cast<long long>(std::ceil(static_cast<double>(count) * dt))));
+        }
         RunFrames(count, dt);
         return Ok();
     }
     if (command == "wait") {
         float seconds = 0.0f;
-        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0.0f || seconds > 3600.0f) {
+        if (argc != 1 || !ParseFloat(words[1], seconds) || seconds < 0.0f || seconds > MAX_RUN_SECONDS) {
             return wrongArgs("wait S (0 to 3600 seconds)");
         }
         const int count = static_cast<int>(std::ceil(static_cast<double>(seconds) * 60.0 - 1e-6));
@@ -298,7 +336,7 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
     }
     std::vector<std::string_view> args(words.begin() + 1, words.end());
     if (auto answer = ExecuteGameCommand(*_game, command, args)) return *answer;
-    return Fail("unknown command '" + std::string(command) + "'");
+    return Fail("unknown command '" + Echo(command) + "'");
 }
 
 Json HeadlessRunner::State() {

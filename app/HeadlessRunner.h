@@ -41,6 +41,10 @@ struct RunnerOptions {
 // Parses the runner's options (after --headless). False with a message on unusable ones.
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& options, std::string& error);
 const char* RunnerUsage();
+// Takes the mode option `name` (--headless, or --screenshot with its FILE when `value` is given)
+// out of the arguments wherever it stands among the others (never as another option's value);
+// false when it is not there. A --screenshot without a file leaves `value` empty.
+bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::string* value = nullptr);
 
 class HeadlessRunner {
 public:

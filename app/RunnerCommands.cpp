@@ -13,6 +13,7 @@
 #include "engine/audio/SoundService.h"
 #include "engine/input/TapRecognizer.h"
 #include "engine/core/TextParsing.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIEventSystem.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
@@ -23,6 +24,7 @@
 #include "render/FrameDrawList.h"
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
+#include "sdk/SimulatedAdWidgets.h"
 #include "ui/SaveNotice.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
@@ -237,7 +239,7 @@ std::string Pixels(const Screen* screen, glm::vec2 point) {
 
 // The answer of press or where NAME when the button cannot be reached by a finger.
 Json Unreachable(Game& game, std::string_view command, std::string_view name, const UIEventSystem::Reach& reach) {
-    const std::string prefix = std::string(command) + " " + std::string(name) + ": ";
+    const std::string prefix = std::string(command) + " " + Echo(name) + ": ";
     const Screen* screen = game.scene().GetService<Screen>();
     switch (reach.result) {
         case UIClickResult::Covered:
@@ -344,6 +346,21 @@ Json ActiveScreens(const Scene& scene) {
     return names;
 }
 
+// The ad views on view that take touches (the banner, the medium rectangle), in drawing order:
+// a finger landing on one reaches neither a button nor the pillar under it.
+Json AdViewsOnView(const Scene& scene) {
+    Json names = Json::array();
+    const GameObject* canvas = scene.Find(AD_VIEWS_CANVAS_NAME);
+    if (!canvas || !canvas->activeInHierarchy()) return names;
+    for (const Transform* child : canvas->transform().children()) {
+        const GameObject& view = child->gameObject();
+        if (!view.activeInHierarchy() || view.isDestroying()) continue;
+        const Image* image = view.GetComponent<Image>();
+        if (image && image->enabled() && image->raycastTarget) names.push_back(view.name);
+    }
+    return names;
+}
+
 // Sound levels are floats; shown to four places, 0.3 reads 0.3.
 double Level(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
 
@@ -411,6 +428,14 @@ Json PillarTurn(const Scene& scene) {
 }
 }  // namespace
 
+std::string Echo(std::string_view word) {
+    if (word.size() <= ECHO_CHARACTERS) return std::string(word);
+    // Cut before a byte that continues a UTF-8 character, so the answer stays valid text.
+    std::size_t end = ECHO_CHARACTERS;
+    while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) --end;
+    return std::string(word.substr(0, end)) + "... (" + std::to_string(word.size()) + " bytes)";
+}
+
 std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string_view command,
                                                          const std::vector<std::string_view>& args) {
     if (command == "touch") return TouchCommand(game, args);
@@ -452,6 +477,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["profile"] = manager && manager->playerData ? manager->playerData->ToJson() : nlohmann::ordered_json();
     FillLooks(FindPuzzle(game.scene()), manager, state);
     state["screens"] = ActiveScreens(game.scene());
+    state["ads"] = AdViewsOnView(game.scene());
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
     state["buttons"] = ReachableButtons(game);

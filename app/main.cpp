@@ -57,10 +57,7 @@ int RunWindowProgram(char** argv) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--headless") {
-        args.erase(args.begin());
-        return RunHeadless(args);
-    }
+    if (TakeModeOption(args, "--headless")) return RunHeadless(args);
 #ifdef PILLAR_HAS_WINDOW
     return RunWindowProgram(argv);
 #else

@@ -15,6 +15,7 @@
 #include "levels/MoveDirections.h"
 #include "play/CameraFit.h"
 #include "play/GameConfigs.h"
+#include "play/LevelStartView.h"
 #include "play/LevelsContext.h"
 #include "play/MoveBudget.h"
 #include "play/PillarGenerator.h"
@@ -35,13 +36,6 @@
 #include <limits>
 
 namespace {
-// The pillar's tilt at every level start, relative to its own axes.
-constexpr glm::vec3 LEVEL_TILT{-24.0f, -48.0f, 24.0f};
-// Camera distance: NEAR for a largest side up to 4 cells, FAR from 18 cells on, linear between.
-constexpr float CAMERA_NEAR = 30.0f;
-constexpr float CAMERA_SPAN = 30.0f;
-constexpr float CAMERA_SIDE_MIN = 4.0f;
-constexpr float CAMERA_SIDE_RANGE = 14.0f;
 // Where a win's confetti starts: this share of the way from the pillar's centre to the camera,
 // and this far below the centre.
 constexpr float CONFETTI_TOWARD_CAMERA = 0.4f;
@@ -49,8 +43,6 @@ constexpr float CONFETTI_BELOW_CENTRE = 2.0f;
 // The pillar fits in the part of the screen the in-level display and the banner leave, this
 // many of the display's units clear of each of them and of the screen's edges.
 constexpr float PLAY_AREA_AIR = 24.0f;
-
-float UprightShare(glm::vec2 screen) { return screen.x > screen.y && screen.x > 0.0f ? screen.y / screen.x : 1.0f; }
 }  // namespace
 
 void PillarGame::Awake() {
@@ -194,7 +186,7 @@ void PillarGame::InitGame() {
         display->UpdateLevel(level.CurrentLevel);
         display->UpdateMoves(level.RemainMoveCount);
     }
-    if (Transform* container = _boxesContainer.get()) container->Rotate(LEVEL_TILT, Space::Self);
+    if (Transform* container = _boxesContainer.get()) container->Rotate(LevelStartView::TILT, Space::Self);
     UpdatePos();
     ShowBoxContainer();
     if (GameConfigs* configs = Configs()) {
@@ -212,14 +204,9 @@ void PillarGame::UpdatePos() {
     if (!camera || !container) return;
     const glm::vec3 p = container->position();
     const LevelData& data = _pillarLevel->Data;
-    const float m = static_cast<float>(std::max({data.Width, data.Height, data.Depth}));
-    float distance = CAMERA_NEAR + CAMERA_SPAN * glm::clamp((m - CAMERA_SIDE_MIN) / CAMERA_SIDE_RANGE, 0.0f, 1.0f);
     const glm::vec2 screen = camera->pixelSize();
     _fittedScreen = screen;
-    // The design's distance is for a phone held upright; held sideways the view's height is the
-    // screen's short side, so the camera comes nearer by as much, and the pillar shows as large
-    // as upright (then moves back if the room the display leaves needs it).
-    distance *= UprightShare(screen);
+    float distance = LevelStartView::DesignDistance(data.Width, data.Height, data.Depth, screen);
     glm::vec2 aside(0.0f);
     if (camera->orthographic) {
         camera->orthographicSize = glm::clamp(2.0f * p.y, 3.0f, 100.0f);
@@ -238,12 +225,10 @@ void PillarGame::UpdatePos() {
             _obstacles.clear();
         }
         _playArea = CameraFit::PlayArea(screen, _obstacles, extent, air);
-        CameraFit fit{camera->fieldOfView, camera->aspect(), glm::vec2(0.0f)};
-        fit.areaMin = _playArea.min;
-        fit.areaMax = _playArea.max;
-        // The design's distance where the pillar fits; just far enough back where it would not.
-        distance = std::max(distance, fit.Distance(corners) - p.z);
-        aside = fit.Offset(distance + p.z);
+        const glm::vec3 offset =
+            LevelStartView::CameraOffset(corners, distance, p.z, camera->fieldOfView, camera->aspect(), _playArea);
+        distance = -offset.z - p.z;
+        aside = glm::vec2(offset);
     }
     camera->transform().SetPosition({p.x + aside.x, p.y + aside.y, -distance});
 }

@@ -86,7 +86,7 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name, const ch
 }
 
 GameObject& BuildAdViewsCanvas(Scene& scene) {
-    GameObject& canvas = scene.CreateObject("AdViews");
+    GameObject& canvas = scene.CreateObject(AD_VIEWS_CANVAS_NAME);
     canvas.AddComponent<Canvas>()->sortingOrder = AD_VIEWS_SORTING_ORDER;
     canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;
     return canvas;

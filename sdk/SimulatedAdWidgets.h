@@ -14,7 +14,9 @@ inline constexpr int FULL_SCREEN_AD_SORTING_ORDER = 2000;
 // "AdFullScreen", inactive, with its close control "AdClose" (or other names, for another SDK's
 // full-screen ads).
 FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name = "AdFullScreen", const char* closeName = "AdClose");
-// The canvas "AdViews" that banners and medium rectangles sit on.
+inline constexpr const char* AD_VIEWS_CANVAS_NAME = "AdViews";
+
+// The canvas "AdViews" (AD_VIEWS_CANVAS_NAME) that banners and medium rectangles sit on.
 GameObject& BuildAdViewsCanvas(Scene& scene);
 // A banner ("AdBanner") or medium rectangle ("AdMrec") on that canvas, inactive.
 GameObject& BuildAdViewRect(Scene& scene, GameObject& canvas, bool mediumRectangle, AdViewPosition position);

@@ -147,9 +147,22 @@ Routine TabSkinController::UnlockAnimation() {
     }
     if (SkinItem* item = blinking.get()) item->ShowBorder(false);
     --_unlocking;
+    // Every item shows what the profile holds: a look bought in this reveal or in another one
+    // running beside it, whatever the player picked meanwhile.
+    ShowProfileFaces();
+    if (_unlocking > 0) co_return;   // the last reveal to end frames the chosen item
     const int chosen = ChosenIndex();
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < listSkin.size()) {
         if (SkinItem* item = listSkin[static_cast<std::size_t>(chosen)].get()) item->OnClickSelect();
+    }
+}
+
+void TabSkinController::ShowProfileFaces() {
+    const std::vector<int>* list = List();
+    if (!list) return;
+    for (std::size_t i = 0; i < listSkin.size() && i < list->size(); ++i) {
+        SkinItem* item = listSkin[i].get();
+        if (item) item->UpdateState(item->isActive ? item->id : -1, (*list)[i]);
     }
 }
 

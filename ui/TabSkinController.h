@@ -3,7 +3,8 @@
 // once. Choosing an unlocked item chooses that look. The random unlock spends COIN_UNLOCK_SKIN
 // coins on one locked entry picked at random, saved at once, then plays a five-second animation
 // in which the frame blinks over the locked items (a new pick every BLINK_SECONDS) before the
-// unlocked item is shown chosen. The rewarded video pays COIN_REWARD_SHOP coins.
+// unlocked item is shown chosen. When a reveal ends every item shows what the profile holds (a
+// look picked meanwhile, or bought in a second reveal within the first, included). The rewarded video pays COIN_REWARD_SHOP coins.
 //
 // With every entry unlocked the random unlock takes nothing and does nothing (CanUnlockRandom
 // tells the shop to show its button unavailable).
@@ -49,6 +50,8 @@ private:
     void OnRemoveSkin(SkinItem& item);
     void OnWatchReward();
     Routine UnlockAnimation();
+    // Each item's face (icon or mystery) from the profile's list; the chosen frames stay.
+    void ShowProfileFaces();
     const std::vector<int>* List() const;
     int ChosenIndex() const;
 

@@ -1,5 +1,6 @@
 #include "ui/UIController.h"
 
+#include "ads/AdManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "progression/GameEvents.h"
@@ -69,6 +70,18 @@ void UIController::CloseAll() {
 
 void UIController::CloseAllScreens() {
     CloseAll();
+    // A level chosen while a level-end screen is up (the runner's `play`) leaves it behind, with
+    // its medium rectangle, as its own buttons do.
+    bool closedLevelEnd = false;
+    for (const Ref<GameObject>* screen : {&win, &lose}) {
+        if (!*screen || !(*screen)->activeSelf()) continue;
+        (*screen)->SetActive(false);
+        closedLevelEnd = true;
+    }
+    if (AdManager* ads = closedLevelEnd ? AdManager::Instance() : nullptr) {
+        ads->ShowBanner();
+        ads->HideMREC();
+    }
     GameObject* menu = mainMenu.get();
     if (!menu || !menu->activeSelf()) return;
     if (std::find(listUIShowing.begin(), listUIShowing.end(), mainMenu) != listUIShowing.end()) return;

@@ -41,7 +41,7 @@ public:
     void CloseAll();
     // Before a chosen level starts: CloseAll, and the main menu too when it is up without being
     // on the stack (as from the start of the game until the first Play), so the level is not
-    // left behind it.
+    // left behind it; a level-end screen up closes with its medium rectangle.
     void CloseAllScreens();
 
     // Button handlers; each sounds the button cue after its own work.

@@ -73,9 +73,15 @@ void UIWinController::OnClickRetry() {
     });
 }
 
+// The replayed level is played as any other: the medium rectangle goes with the screen (left in
+// the middle, it would take the touches meant for the pillar until its own refresh hid it).
 void UIWinController::OnCloseAdsRetry() {
     gameObject().SetActive(false);
     if (IPillarGameFlow* game = PillarGame()) game->RestartGame();
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowBanner();
+        ads->HideMREC();
+    }
 }
 
 void UIWinController::OnClickReward() {

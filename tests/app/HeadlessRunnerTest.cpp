@@ -140,3 +140,66 @@ TEST(HeadlessRunner, CorruptStoreFileIsKeptAndTheGameStarts) {
     }
     EXPECT_TRUE(keptAside);
 }
+
+// The mode options (--headless, --screenshot FILE) are found wherever they stand among the
+// others, and never taken from another option's value.
+TEST(HeadlessRunner, ModeOptionsComeInAnyOrder) {
+    using Args = std::vector<std::string>;
+    struct Case {
+        Args args;
+        const char* mode;
+        bool found;
+        std::string file;   // for --screenshot
+        Args rest;
+    };
+    const Case cases[] = {
+        {{"--headless", "s.txt"}, "--headless", true, "", {"s.txt"}},
+        {{"--data-dir", "D", "--headless", "s.txt"}, "--headless", true, "", {"--data-dir", "D", "s.txt"}},
+        {{"--data-dir", "--headless"}, "--headless", false, "", {"--data-dir", "--headless"}},
+        {{"--data-dir", "D", "--screenshot", "F.png", "--frames", "3"}, "--screenshot", true, "F.png",
+         {"--data-dir", "D", "--frames", "3"}},
+        {{"--screenshot", "F.png", "s.txt"}, "--screenshot", true, "F.png", {"s.txt"}},
+        {{"--screen", "720x1280", "--screenshot"}, "--screenshot", true, "", {"--screen", "720x1280"}},
+        {{"--screenshot", "--data-dir", "D"}, "--screenshot", true, "", {"--data-dir", "D"}},
+        {{"--frames", "--screenshot"}, "--screenshot", false, "", {"--frames", "--screenshot"}},
+    };
+    for (const Case& c : cases) {
+        Args args = c.args;
+        std::string file = "unset";
+        const bool screenshot = std::string(c.mode) == "--screenshot";
+        EXPECT_EQ(TakeModeOption(args, c.mode, screenshot ? &file : nullptr), c.found) << testing::PrintToString(c.args);
+        EXPECT_EQ(args, c.rest) << testing::PrintToString(c.args);
+        if (screenshot && c.found) {
+            EXPECT_EQ(file, c.file) << testing::PrintToString(c.args);
+        }
+    }
+}
+
+// An answer stays short whatever the line: an unknown word or name is cut, and a run of frames
+// is held to an hour of game time.
+TEST(HeadlessRunner, ErrorsQuoteABoundedPartOfTheLineAndFramesAreBounded) {
+    ScratchDirectory dir;
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    const std::string huge(1 << 20, 'x');
+    for (const std::string& line : {huge, huge + " now", "press " + huge, "where " + huge}) {
+        bool quit = false;
+        const nlohmann::ordered_json answer = runner.Execute(line, quit);
+        EXPECT_FALSE(answer["ok"]);
+        const std::string error = answer["error"];
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+        EXPECT_NE(error.find("xxxx"), std::string::npos) << error;
+    }
+    struct Case {
+        const char* line;
+        bool ok;
+    };
+    for (const Case c : {Case{"frames 360001 0.01", false}, Case{"frames 1000000 10", false},
+                         Case{"frames 216001", false}, Case{"frames 3 10", true}, Case{"frames 1000 0", true}}) {
+        bool quit = false;
+        const nlohmann::ordered_json answer = runner.Execute(c.line, quit);
+        EXPECT_EQ(answer["ok"], c.ok) << c.line << " -> " << answer.dump();
+        if (!c.ok) {
+            EXPECT_NE(answer["error"].get<std::string>().find("3600 seconds"), std::string::npos) << answer.dump();
+        }
+    }
+}

@@ -156,6 +156,26 @@ TEST_F(RunnerScreens, PlayClosesEveryScreenAsTheLevelSelectionDoes) {
     EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"}));
 }
 
+// `play N` over the win screen leaves neither the screen nor its medium rectangle over the level.
+TEST_F(RunnerScreens, PlayOverTheWinScreenClosesIt) {
+    Do("wait 1");
+    Do("press Play");
+    Do("buildline 1|1|1|2");
+    Do("wait 3");
+    ASSERT_TRUE(Do("tapcell 0 0 0")["ok"]);
+    Do("wait 2");
+    ASSERT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay", "UIWin"}));
+    ASSERT_TRUE(Do("play 4")["ok"]);
+    Do("wait 3");
+    const Json state = Do("state");
+    EXPECT_EQ(state["level"], 4);
+    EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
+    EXPECT_EQ(state["ads"], Json::array({"AdBanner"}));
+    for (const char* button : {"WinNext", "WinRetry", "WinReward"}) {
+        EXPECT_FALSE(std::find(state["buttons"].begin(), state["buttons"].end(), button) != state["buttons"].end()) << button;
+    }
+}
+
 TEST_F(RunnerScreens, ADragTurnsThePillarFromLevelFive) {
     Do("wait 1");
     Do("press Play");

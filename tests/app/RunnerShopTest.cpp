@@ -4,7 +4,9 @@
 
 #include "tests/app/RunnerSession.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 using Json = nlohmann::json;
@@ -56,4 +58,51 @@ TEST_F(RunnerShop, ARandomUnlockRedressesTheLevelOnTheScreen) {
     EXPECT_EQ(state["profile"]["SkinIndex"], unlocked);
     EXPECT_EQ(state["skin"]["index"], unlocked);
     EXPECT_EQ(state["profile"]["Coins"], 0);
+}
+
+// When the reveal ends every item shows what the profile holds: a look bought stays pressable,
+// also when another item was picked during the reveal or a second look was bought within it.
+TEST(RunnerShopReveal, EveryBoughtLookShowsOnceTheRevealEnds) {
+    struct Case {
+        const char* what;
+        int coins;
+        std::vector<std::string> duringReveal;   // presses a second into the reveal
+    };
+    const Case cases[] = {
+        {"one look", 600, {}},
+        {"another item picked", 600, {"SkinItem0"}},
+        {"bought twice", 1200, {"ShopUnlockRandom"}},
+        {"bought twice, then another item picked", 1200, {"ShopUnlockRandom", "SkinItem0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunnerSession game;
+        game.Must("wait 1");
+        game.Must(R"(set PlayerData {"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,"currentBoxOfRank":0,"Coins":)" +
+                  std::to_string(c.coins) +
+                  R"(,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],"Trails":[1,0,0,0,0,0,0,0]})");
+        game.Must("restart");
+        game.Must("wait 1");
+        game.Must("press Skins");
+        game.Must("wait 0.5");
+        game.Must("press ShopUnlockRandom");
+        game.Must("wait 1");
+        for (const std::string& press : c.duringReveal) {
+            game.Must("press " + press);
+            game.Must("wait 0.5");
+        }
+        game.Must("wait 6");
+        const Json state = game.State();
+        EXPECT_EQ(state["profile"]["Coins"], 0);
+        const Json& skins = state["profile"]["Skins"];
+        const Json& buttons = state["buttons"];
+        int bought = 0;
+        for (std::size_t i = 0; i < skins.size(); ++i) {
+            const std::string item = "SkinItem" + std::to_string(i);
+            const bool pressable = std::find(buttons.begin(), buttons.end(), item) != buttons.end();
+            EXPECT_EQ(pressable, skins[i] == 1) << item << " in " << buttons;
+            bought += i > 0 && skins[i] == 1;
+        }
+        EXPECT_EQ(bought, c.coins / 600);
+    }
 }

@@ -14,9 +14,10 @@ endif()
 if(SCREEN)
   list(APPEND script_arg --screen ${SCREEN})
 endif()
+# The data folder first: the options come in any order, the mode option among them.
 execute_process(
   COMMAND ${XVFB_RUN}
-          ${PILLAR} --screenshot ${OUT} --frames ${FRAMES} --data-dir ${DATA} ${script_arg}
+          ${PILLAR} --data-dir ${DATA} --screenshot ${OUT} --frames ${FRAMES} ${script_arg}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT EXISTS ${OUT})
   message(FATAL_ERROR "pillar --screenshot ended with status ${status}")

@@ -18,16 +18,15 @@ TEST(WinScreen, PaysTheLevelAndMovesOnWithAnInterstitialFromLevelFive) {
         int nexts;
         int restarts;
         int cues;
-        bool mrecAfter;
     };
     const Case cases[] = {
-        {"next on level 3", 3, {"WinNext"}, false, 200, 1, 0, 1, false},
-        {"next on level 5", 5, {"WinNext"}, true, 200, 1, 0, 1, false},
-        {"next twice on level 5", 5, {"WinNext", "WinNext"}, true, 200, 1, 0, 1, false},
-        {"next twice on level 3", 3, {"WinNext", "WinNext"}, false, 200, 1, 0, 1, false},
-        {"retry", 3, {"WinRetry"}, true, 200, 0, 1, 1, true},
-        {"retry then next", 8, {"WinRetry", "WinNext"}, true, 200, 0, 1, 1, true},
-        {"video", 2, {"WinReward"}, true, 400, 1, 0, 1, false},
+        {"next on level 3", 3, {"WinNext"}, false, 200, 1, 0, 1},
+        {"next on level 5", 5, {"WinNext"}, true, 200, 1, 0, 1},
+        {"next twice on level 5", 5, {"WinNext", "WinNext"}, true, 200, 1, 0, 1},
+        {"next twice on level 3", 3, {"WinNext", "WinNext"}, false, 200, 1, 0, 1},
+        {"retry", 3, {"WinRetry"}, true, 200, 0, 1, 1},
+        {"retry then next", 8, {"WinRetry", "WinNext"}, true, 200, 0, 1, 1},
+        {"video", 2, {"WinReward"}, true, 400, 1, 0, 1},
     };
     for (const Case& c : cases) {
         LevelEndTestScene test;
@@ -46,7 +45,7 @@ TEST(WinScreen, PaysTheLevelAndMovesOnWithAnInterstitialFromLevelFive) {
         EXPECT_EQ(test.game->restarts, c.restarts) << c.what;
         EXPECT_EQ(test.buttonCues, c.cues) << c.what;
         EXPECT_FALSE(test.Active("UIWin")) << c.what;
-        EXPECT_EQ(test.mediation->IsMRecVisible(), c.mrecAfter) << c.what;
+        EXPECT_FALSE(test.mediation->IsMRecVisible()) << c.what << ": the level goes on under the medium rectangle";
         EXPECT_TRUE(test.mediation->IsBannerVisible()) << c.what;
     }
 }
