@@ -61,9 +61,11 @@ void SdkEventLog::Write(const std::string& line) {
     // runs): the stream would go on writing into a file no one can reach. Start it again where
     // it belongs, as the store's next save puts the store back.
     std::error_code gone;
-    if (_out.is_open() && !std::filesystem::exists(_file, gone) && !gone) _out.close();
-    if (!_out.is_open()) {
+    if (_out.is_open() && !std::filesystem::exists(_file, gone) && !gone) {
+        _out.close();
         if (_file.has_parent_path()) EnsureDirectory(_file.parent_path());
+    }
+    if (!_out.is_open()) {
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(_file, error);
         _fileBytes = error ? 0 : size;

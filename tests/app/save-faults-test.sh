@@ -33,12 +33,14 @@ start() {
     "$pillar" --headless --data-dir "$1" <"$work/in" >"$work/out" 2>"$work/err" &
     runner=$!
     exec 3>"$work/in"
-    sent=0
+    echo 0 >"$work/sent"
 }
-# Sends one command and prints its answer. (The notice follows the store at the next frame.)
+# Sends one command and prints its answer. (The notice follows the store at the next frame.) The
+# count of commands sent lives in a file: most calls run in a subshell, $(ask ...).
 ask() {
     echo "$1" >&3
-    sent=$((sent + 1))
+    local sent=$(($(cat "$work/sent") + 1))
+    echo "$sent" >"$work/sent"
     while (($(wc -l <"$work/out") < sent)); do
         kill -0 "$runner" 2>/dev/null || fail "the game ended: $(tail -n 3 "$work/err")"
         sleep 0.02
