@@ -32,6 +32,8 @@ public:
     bool Start();
     void Frame();
     const std::string& Command(const char* line);
+    // Another tab took the game over: no more frames, commands or saves here.
+    void Stop();
 
 private:
     void Prepare(Game& game);
@@ -50,6 +52,7 @@ private:
     double _lastMs = 0.0;
     bool _clockRunning = false;
     bool _drawn = false;
+    bool _stopped = false;
 };
 
 bool WebApp::Start() {
@@ -108,6 +111,7 @@ void WebApp::Prepare(Game& game) {
 }
 
 void WebApp::Frame() {
+    if (_stopped) return;
     const double now = emscripten_get_now();
     const float realDt = _clockRunning ? static_cast<float>(std::max(now - _lastMs, 0.0) / 1000.0) : 0.0f;
     _lastMs = now;
@@ -126,7 +130,19 @@ void WebApp::Frame() {
     }
 }
 
+void WebApp::Stop() {
+    if (_stopped) return;
+    _stopped = true;
+    _input.CancelAll();
+    if (_runner) _runner->game().StopWriting();
+    emscripten_pause_main_loop();
+}
+
 const std::string& WebApp::Command(const char* line) {
+    if (_stopped) {
+        _answer = R"({"ok":false,"error":"the game plays in another tab now"})";
+        return _answer;
+    }
     bool quit = false;   // the page keeps playing: quitting is closing the tab
     _answer = _runner->Execute(line ? line : "", quit).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return _answer;
@@ -140,6 +156,11 @@ std::unique_ptr<WebApp> theApp;
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pillar_command(const char* line) {
     if (!theApp) return R"({"ok":false,"error":"the game has not started"})";
     return theApp->Command(line).c_str();
+}
+
+// The page's store calls it when another tab takes the game over (WebStore.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_stop() {
+    if (theApp) theApp->Stop();
 }
 
 int main() {

@@ -21,6 +21,14 @@ EM_JS(char*, pillar_store_text, (), {
 EM_JS(int, pillar_store_save, (const char* text, int size), {
     return Module['pillarStore'].save(UTF8ToString(text, size)) ? 1 : 0;
 });
+EM_JS(char*, pillar_store_problem, (), {
+    var problem = Module['pillarStore'].problem();
+    if (problem === null) return 0;
+    var size = lengthBytesUTF8(problem) + 1;
+    var bytes = _malloc(size);
+    if (bytes) stringToUTF8(problem, bytes, size);
+    return bytes;
+});
 EM_JS(int, pillar_store_keep_aside, (const char* kind), {
     return Module['pillarStore'].keepAside(UTF8ToString(kind)) ? 1 : 0;
 });
@@ -47,6 +55,13 @@ KeyValueMap WebKeyValueBackend::Load() {
         return {};
     }
     return std::move(read.values);
+}
+
+std::optional<std::string> WebKeyValueBackend::SaveProblem() const {
+    if (_saveBlocked) return std::string("the saved progress could not be kept aside");
+    const std::unique_ptr<char, FreeText> problem(pillar_store_problem());
+    if (!problem) return std::nullopt;
+    return std::string(problem.get());
 }
 
 bool WebKeyValueBackend::Save(const KeyValueMap& values) {

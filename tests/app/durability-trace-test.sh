@@ -7,6 +7,8 @@
 #   tests/app/durability-trace-test.sh path/to/pillar
 set -euo pipefail
 pillar=$1
+# A sanitizer build's leak check cannot run under a tracer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 command -v strace >/dev/null || { echo "durability-trace-test: skipped: no strace (scripts/packages.txt)"; exit 77; }
