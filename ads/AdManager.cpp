@@ -203,6 +203,7 @@ void AdManager::ScheduleRetry(const char* name, int failures, void (AdManager::*
 
 void AdManager::OnInterstitialDisplayed() {
     if (!std::exchange(_interstitialAnswerDue, false)) return;
+    SendAttributionEvent("SHOW_IR_INTERSTITIAL_ADS");
     TrackShow(TypeAds::Interstitial, true);
 }
 
@@ -218,12 +219,18 @@ void AdManager::OnInterstitialDisplayFailed() {
 }
 
 void AdManager::OnRewardedDisplayed() {
-    if (std::exchange(_rewardedAnswerDue, false)) TrackShow(TypeAds::Reward, true);
+    if (!std::exchange(_rewardedAnswerDue, false)) return;
+    SendAttributionEvent("SHOW_IR_REWARD_ADS");
+    TrackShow(TypeAds::Reward, true);
 }
 
 void AdManager::OnRewardedDisplayFailed() {
     Logs::Warn("ads: the rewarded video failed to display; no reward");
-    if (std::exchange(_rewardedAnswerDue, false)) TrackShow(TypeAds::Reward, false);
+    if (std::exchange(_rewardedAnswerDue, false)) {
+        // The player pressed for a video and none came: tell them, as when none is ready.
+        ShowAdsErrorPopup();
+        TrackShow(TypeAds::Reward, false);
+    }
     callBackReward = nullptr;
     RequestRewardVideo();
     RunOnce(callBackRewardFail);
@@ -264,7 +271,6 @@ void AdManager::ShowInterstitial(std::function<void()> _callback) {
     _lastTimeShowBefore = lastTimeShow;
     lastTimeShow = static_cast<float>(time().time);
     Mediation()->ShowInterstitial(ID_INTERSTITIAL);
-    SendAttributionEvent("SHOW_IR_INTERSTITIAL_ADS");
     isShowAds = true;
 }
 
@@ -280,7 +286,6 @@ void AdManager::ShowRewardAd(std::function<void()> _callback, std::function<void
     callBackRewardFail = std::move(_callbackFail);
     _rewardedAnswerDue = true;
     Mediation()->ShowRewardedAd(ID_REWARD);
-    SendAttributionEvent("SHOW_IR_REWARD_ADS");
     isShowAds = true;
 }
 

@@ -13,14 +13,15 @@
 // Decisions where an ad goes wrong:
 // - an interstitial that fails to display runs the stored continuation, so the screen that
 //   asked never stays blocked, and a new interstitial is requested;
-// - a rewarded video that fails to display grants nothing; its close callback runs and a new
-//   video is requested;
+// - a rewarded video that fails to display grants nothing; the ad-error popup tells the player,
+//   as when no video is ready, its close callback runs and a new video is requested;
 // - with no active object "PopupErrorAds" to tell the player that no video is ready, the miss
 //   is logged and the caller's screen stays as it is;
 // - each continuation runs at most once per showing;
-// - a full-screen ad is reported to analytics ("Show_Ads") when the SDK says it is on the
-//   screen, and as not shown ("Not_Show_Ads") when it fails to display; only an interstitial
-//   that displays starts the interval before the next one.
+// - a full-screen ad is reported as shown, to attribution ("SHOW_IR_INTERSTITIAL_ADS",
+//   "SHOW_IR_REWARD_ADS") and to analytics ("Show_Ads"), when the SDK says it is on the screen,
+//   and only as not shown ("Not_Show_Ads") when it fails to display; only an interstitial that
+//   displays starts the interval before the next one.
 #include "engine/scene/Component.h"
 
 #include "BuildSettings.h"

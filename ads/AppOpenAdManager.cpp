@@ -46,7 +46,12 @@ bool AppOpenAdManager::IsAdAvailable() const {
     // Both managers are scene singletons; without them nothing says the ad may show.
     if (!ads || ads->isShowAds) return false;
     if (!analytics || !analytics->AOA_OPEN) return false;
-    return UtcNow() - _loadTime < AD_LIFETIME_SECONDS;
+    return IsAdFresh();
+}
+
+bool AppOpenAdManager::IsAdFresh() const {
+    const double age = UtcNow() - _loadTime;
+    return age >= 0.0 && age < AD_LIFETIME_SECONDS;
 }
 
 void AppOpenAdManager::LoadAd() {
@@ -75,6 +80,11 @@ void AppOpenAdManager::OnAppStateChanged(AppState state) {
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
+    if (_ad && !IsAdFresh()) {
+        Logs::Info("The app open ad is stale; loading another");
+        _ad.reset();
+        LoadAd();
+    }
     if (!IsAdAvailable() || _isShowingAd) {
         _isShowingAd = false;
         return;

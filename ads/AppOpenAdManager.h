@@ -3,8 +3,9 @@
 // from the mobile ads SDK (not the ad mediation). At most one ad is kept; it is shown only while
 // remote configuration allows app-open ads (AOA_OPEN), no interstitial or rewarded video of the
 // ad manager is under way (isShowAds) and it is less than four hours old. New ads are loaded at
-// the scene's start, after a dismissal and after a failure to present; a failed load is not
-// retried. After an ad has been shown, the next return to the foreground shows nothing (and
+// the scene's start, after a dismissal, after a failure to present and when a return to the
+// foreground finds the ad too old, or loaded "later" than the clock now reads (the phone's clock
+// was set back: its age cannot be told, so it is taken as stale); a failed load is not retried. After an ad has been shown, the next return to the foreground shows nothing (and
 // clears the flag); the one after can show the newly loaded ad. Everything it reports goes to the
 // engine's log only; the ad unit is a build setting and is never logged.
 //
@@ -23,6 +24,9 @@ public:
     static AppOpenAdManager* Instance() { return _instance; }
 
     bool IsAdAvailable() const;
+    // The loaded ad's age, from its load time to now, is at least 0 and under four hours.
+    bool IsAdFresh() const;
+
     void LoadAd();
     void ShowAdIfAvailable();
     void OnAppStateChanged(MobileAds::AppState state);

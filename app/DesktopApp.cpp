@@ -123,7 +123,7 @@ bool TakeFrames(std::vector<std::string>& args, int& frames) {
     }
     return true;
 }
-int RunDesktopWindow(std::vector<std::string> args) {
+int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks) {
     int frames = 0;   // 0: until the window closes
     if (!TakeFrames(args, frames)) return 2;
     RunnerOptions options;
@@ -170,6 +170,7 @@ int RunDesktopWindow(std::vector<std::string> args) {
     };
     window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
 
+    if (hooks.prepare) hooks.prepare(game);
     FrameLoop loop(*window);
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
@@ -177,6 +178,7 @@ int RunDesktopWindow(std::vector<std::string> args) {
         feed.Feed(window->TakeEvents(), input);
         game.Frame(dt, realDt);
         loop.targetFrameRate = application.targetFrameRate();
+        if (hooks.keepGoing && !hooks.keepGoing(game)) return false;
         return !application.quitRequested() && (frames == 0 || loop.frameCount() < frames);
     });
     // Closing the window may still report a focus change; the game is gone by then.

@@ -10,9 +10,21 @@
 //       writes the last picture to FILE as a PNG
 //
 // Both need a display; without one they say so and exit with status 1. Unusable options: 2.
+#include <functional>
 #include <string>
 #include <vector>
 
-int RunDesktopWindow(std::vector<std::string> args);
+class Game;
+
+// What a measurement adds to a window run (bench/DesktopRestBench): a step once the game has
+// started, before the first frame, and the end of the run. keepGoing is asked after every frame
+// and at least every `checkSeconds` while the window waits for events.
+struct WindowRunHooks {
+    std::function<void(Game&)> prepare;
+    std::function<bool(Game&)> keepGoing;
+    double checkSeconds = 0.5;
+};
+
+int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks = {});
 int RunDesktopScreenshot(std::vector<std::string> args);
 const char* DesktopUsage();

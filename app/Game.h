@@ -27,7 +27,7 @@ struct GameOptions {
     // Where the key-value store lives when the platform has its own storage (the browser's);
     // unset: a file in dataDir. Called once for every game.
     std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;
-    // Makes the sound player of each run; empty: cues are recorded, not played (headless).
+    // Makes the sound player of each run; empty: nothing plays (headless: `state` lists the cues).
     std::function<std::unique_ptr<ISoundPlayer>()> soundPlayer;
     // For crash tests: the store's write that ends the process as a kill would (0: none), and
     // the step of that write where it does.

@@ -27,17 +27,17 @@ constexpr float MAX_RUN_SECONDS = 3600.0f;
 
 // Records every game event by name, and int arguments as "Name:value".
 template <typename... Args>
-void Record(Event<Args...>& event, const char* name, std::vector<std::string>& sink) {
+void Record(Event<Args...>& event, const char* name, RecentRecord<std::string>& sink) {
     event.Add([name, &sink](Args... args) {
         if constexpr (sizeof...(Args) == 1 && (std::is_same_v<Args, int> && ...)) {
-            sink.push_back(std::string(name) + ":" + std::to_string(args...));
+            sink.Add(std::string(name) + ":" + std::to_string(args...));
         } else {
-            sink.emplace_back(name);
+            sink.Add(name);
         }
     });
 }
 
-void RecordGameEvents(std::vector<std::string>& sink) {
+void RecordGameEvents(RecentRecord<std::string>& sink) {
     Record(GameEvents::Win, "Win", sink);
     Record(GameEvents::Congratulation, "Congratulation", sink);
     Record(GameEvents::Lose, "Lose", sink);
@@ -225,7 +225,7 @@ void HeadlessRunner::Launch() {
     _game.reset();
     // The old scene is gone: drop its listeners, as a new process would start with none.
     GameEvents::RemoveAllListeners();
-    _events.clear();
+    _events.Clear();
     RecordGameEvents(_events);
     _game = std::make_unique<Game>(_options.game);
     // What each frame draws, gathered as the renderer gathers it, for `state` and `point`.
@@ -342,7 +342,6 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
 Json HeadlessRunner::State() {
     Json state = Ok();
     FillGameState(*_game, state);
-    state["events"] = _events;
-    _events.clear();
+    state["events"] = _events.Take();
     return state;
 }

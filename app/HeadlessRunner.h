@@ -20,6 +20,7 @@
 // status is 0 when every command answered ok, 1 when one did not, 2 for unusable options, 3 when
 // another game holds the data folder (see DataFolderClaim.h).
 #include "app/Game.h"
+#include "engine/core/RecentRecord.h"
 
 #include <functional>
 #include <iosfwd>
@@ -48,6 +49,8 @@ bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::
 
 class HeadlessRunner {
 public:
+    static constexpr std::size_t MAX_KEPT_EVENTS = 10000;
+
     explicit HeadlessRunner(RunnerOptions options);
     ~HeadlessRunner();
 
@@ -67,5 +70,6 @@ private:
 
     RunnerOptions _options;
     std::unique_ptr<Game> _game;
-    std::vector<std::string> _events;  // game events raised since the last `state`
+    // Game events raised since the last `state` (the latest MAX_KEPT_EVENTS).
+    RecentRecord<std::string> _events{MAX_KEPT_EVENTS, "runner: game events"};
 };

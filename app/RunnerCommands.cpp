@@ -311,11 +311,12 @@ Json Resize(Game& game, const std::vector<std::string_view>& args) {
     return Ok();
 }
 
-// advanceclock S: the UTC clock the game reads moves S seconds on (nothing else does).
+// advanceclock S: the UTC clock the game reads moves S seconds on, or back for a negative S as
+// a player setting the phone's clock back (nothing else moves).
 Json AdvanceClock(Game& game, const std::vector<std::string_view>& args) {
     float seconds = 0.0f;
-    if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(seconds >= 0.0f) || seconds > 1e9f) {
-        return Fail("usage: advanceclock S (seconds, 0 or more)");
+    if (args.size() != 1 || !ParseFloat(args[0], seconds) || !(std::abs(seconds) <= 1e9f)) {
+        return Fail("usage: advanceclock S (seconds, -1e9 to 1e9; negative sets the clock back)");
     }
     Application* application = game.scene().GetService<Application>();
     if (!application) return Fail("advanceclock: no application in this run");
@@ -480,6 +481,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["ads"] = AdViewsOnView(game.scene());
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
+    state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
     state["buttons"] = ReachableButtons(game);
     if (const Screen* screen = game.scene().GetService<Screen>()) {
         state["screen"] = Json::array({screen->width(), screen->height()});

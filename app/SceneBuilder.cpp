@@ -33,6 +33,7 @@
 #include "play/GameConfigs.h"
 #include "play/LevelsContext.h"
 #include "play/PillarGame.h"
+#include "play/BoxCulling.h"
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
@@ -188,6 +189,7 @@ void BuildPuzzle(Scene& scene, const GameOptions& options, Camera& camera, Trans
     GameConfigs& configs = *puzzle.AddComponent<GameConfigs>();
     configs.boxConfigs = BoxAnimations();
     puzzle.AddComponent<PillarGenerator>();
+    puzzle.AddComponent<BoxCulling>();
     puzzle.AddComponent<PillarSpecialBox>();
     puzzle.AddComponent<PillarSaver>();
     PillarGame& game = *puzzle.AddComponent<PillarGame>();

@@ -19,6 +19,8 @@
 #include "play/PillarLevel.h"
 #include "tests/engine/ScratchDirectory.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,7 +161,10 @@ std::string FullPillarLine(int side) {
 // managers, their tweens, routines and delayed calls: the pillar started as a level start does
 // (the runner's buildline: the old level recycled, the new one built, its intro begun, the board
 // saved) with the frame after it, and, once its intro is over, a one-box level started in its
-// place with the frames until the big level's boxes are gone.
+// place with the frames until the big level's boxes are gone. The total times those frames;
+// longest_frame_ms is the longest single frame of the whole start, the intro's frames included
+// (a level start's button press and its build count as one frame, as they are one in the game):
+// the median over the iterations of each start's longest frame.
 void BuildAndTearDownInGame(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::string full = FullPillarLine(side);
@@ -173,29 +178,48 @@ void BuildAndTearDownInGame(benchmark::State& state) {
         if (!answer || !answer->value("ok", false)) state.SkipWithError((std::string(name) + " failed").c_str());
         return answer && answer->value("ok", false);
     };
-    auto frames = [&game](int count) {
-        for (int i = 0; i < count; ++i) game.Frame(FRAME);
+    double longest = 0.0;
+    std::vector<double> longestOfEach;
+    auto timed = [&longest](const auto& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
-    frames(60);
+    auto frames = [&game, &timed](int count) {
+        for (int i = 0; i < count; ++i) timed([&game] { game.Frame(FRAME); });
+    };
+    for (int i = 0; i < 60; ++i) game.Frame(FRAME);
     if (!command("press", "Play")) return;
-    frames(30);
+    for (int i = 0; i < 30; ++i) game.Frame(FRAME);
     const PillarLevel* level = game.scene().FindObjectOfType<PillarLevel>();
+    bool ok = true;
     for (auto _ : state) {
-        if (!command("buildline", full)) break;
-        frames(1);
+        longest = 0.0;
+        timed([&] {
+            ok = command("buildline", full);
+            if (ok) game.Frame(FRAME);
+        });
+        if (!ok) break;
         state.PauseTiming();
         for (int i = 0; i < 600 && level && level->State != LevelStates::OnPlay; ++i) frames(1);
         state.ResumeTiming();
-        if (!command("buildline", single)) break;
-        frames(7);  // past the 0.1 s the old boxes stay
+        timed([&] {
+            ok = command("buildline", single);
+            if (ok) game.Frame(FRAME);
+        });
+        if (!ok) break;
+        frames(6);  // past the 0.1 s the old boxes stay
+        longestOfEach.push_back(longest);
     }
+    std::sort(longestOfEach.begin(), longestOfEach.end());
     const double boxes = static_cast<double>(side * side * side);
     state.counters["boxes"] = boxes;
     state.counters["per_box"] =
         benchmark::Counter(boxes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (!longestOfEach.empty()) state.counters["longest_frame_ms"] = longestOfEach[longestOfEach.size() / 2];
     state.SetLabel(std::to_string(side) + "^3 pillar in the game, built and torn down");
 }
-BENCHMARK(BuildAndTearDownInGame)->Arg(8)->Arg(18)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndTearDownInGame)->Arg(8)->Arg(18)->Arg(20)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The camera's distance at a level start: every corner of every box of a full N x N x N pillar

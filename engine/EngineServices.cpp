@@ -1,6 +1,5 @@
 #include "engine/EngineServices.h"
 
-#include "engine/audio/RecordingSoundPlayer.h"
 #include "engine/audio/SoundService.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -42,7 +41,7 @@ void InstallEngineServices(Scene& scene, EngineSetup setup) {
     });
     scene.AddService<GestureSystem>(scene);
 
-    if (!setup.soundPlayer) setup.soundPlayer = std::make_unique<RecordingSoundPlayer>(&scene.time());
+    // Without a player nothing plays; the service's own record, when kept, says what was asked.
     scene.AddService<SoundService>(std::move(setup.soundPlayer));
     InstallTweens(scene);
 }

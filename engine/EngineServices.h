@@ -11,7 +11,7 @@ struct EngineSetup {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 160.0f;
-    std::unique_ptr<ISoundPlayer> soundPlayer;  // null: cues are recorded, not played
+    std::unique_ptr<ISoundPlayer> soundPlayer;  // null: nothing plays (SoundService can still record the cues)
 };
 
 void InstallEngineServices(Scene& scene, EngineSetup setup);

@@ -3,42 +3,56 @@
 #include "levels/LevelSolver.h"
 #include "levels/MoveDirections.h"
 #include "levels/PillarUtils.h"
+#include "play/LevelMeasures.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 constexpr unsigned Bit(MoveDirections direction) { return 1u << static_cast<unsigned>(direction); }
 constexpr unsigned ALL_ARROWS = 0x7E;
 constexpr unsigned NO_BACK = ALL_ARROWS & ~Bit(MoveDirections::Back);
 
-// What a band of levels looks like; values run from the band's first level to its last.
+// What a band of levels looks like; values run from the band's first level to its last, every
+// REST_EVERY-th level of a band a lighter one.
 struct BandPlan {
     int First;
     int Last;  // 0: open-ended
     int BoxesFrom, BoxesTo;
-    int RoundsFrom, RoundsTo;
     int SideMin, SideMax;
     double ClearFrom, ClearTo;
     unsigned Allowed;
-    int MinHidden;  // boxes pointing Back with another box in front of them
+    double HideFrom, HideTo;   // chance that an arrow points to a side the start view hides
+    int TurnsFrom, TurnsTo;    // quarter turns a sighted solve should need from the start view
     int Tries;
     std::vector<ShapeKind> Kinds;
 };
 
+constexpr int REST_EVERY = 4;
+constexpr double REST_SHARE = 0.65;  // a lighter level's boxes, as a share of the ramp's
+// From this level on, boxes should show small at the start (the pillar large), so zoom pays.
+constexpr int ZOOM_LEVEL = 11;
+constexpr double SMALL_BOX_POINTS = 32.0;
+
+// The sides the start view hides (LevelStartView's tilt shows the top, the front and the left).
+constexpr unsigned HIDDEN_SIDES = Bit(MoveDirections::Down) | Bit(MoveDirections::Back) | Bit(MoveDirections::Right);
+
 const std::vector<BandPlan>& Bands() {
     using K = ShapeKind;
     static const std::vector<BandPlan> BANDS = {
-        {1, 3, 5, 9, 1, 1, 3, 4, 1.0, 1.0, NO_BACK, 0, 12, {K::Panel}},
-        {4, 4, 9, 9, 2, 2, 3, 4, 0.6, 0.6, NO_BACK, 0, 40, {K::Panel}},
-        {5, 10, 12, 36, 2, 5, 3, 5, 0.55, 0.4, ALL_ARROWS, 1, 24,
+        {1, 3, 5, 9, 3, 4, 1.0, 1.0, NO_BACK, 0.0, 0.0, 0, 0, 12, {K::Panel}},
+        {4, 4, 9, 9, 3, 4, 0.6, 0.6, NO_BACK, 0.0, 0.0, 0, 0, 40, {K::Panel}},
+        {5, 5, 8, 14, 2, 3, 0.3, 0.3, ALL_ARROWS, 0.95, 0.95, 1, 1, 400, {K::Block, K::Steps, K::Mirror, K::Pyramid}},
+        {6, 10, 14, 36, 3, 5, 0.45, 0.35, ALL_ARROWS, 0.6, 0.85, 1, 2, 60,
          {K::Block, K::Steps, K::Pyramid, K::Tower, K::Cross, K::Mirror}},
-        {11, 30, 34, 140, 4, 10, 4, 7, 0.45, 0.3, ALL_ARROWS, 2, 16,
-         {K::Tower, K::Steps, K::Cross, K::Hollow, K::Pyramid, K::Ring, K::Mirror, K::Arch, K::Windows, K::Block}},
-        {31, 60, 110, 300, 7, 16, 6, 10, 0.35, 0.2, ALL_ARROWS, 4, 12,
+        {11, 30, 34, 150, 6, 9, 0.4, 0.25, ALL_ARROWS, 0.6, 0.9, 2, 4, 60,
+         {K::Tower, K::Steps, K::Cross, K::Hollow, K::Pyramid, K::Ring, K::Mirror, K::Arch, K::Windows, K::Block,
+          K::Frame, K::Diamond, K::Jack}},
+        {31, 60, 110, 320, 8, 12, 0.3, 0.2, ALL_ARROWS, 0.7, 0.95, 3, 6, 48,
          {K::Hollow, K::Cross, K::Diamond, K::Steps, K::Frame, K::Ring, K::Mirror, K::Tower, K::Jack, K::Arch,
           K::Pyramid, K::Windows, K::Block}},
-        {61, 0, 150, 450, 9, 20, 7, LevelGenerator::MAX_SIDE, 0.3, 0.15, ALL_ARROWS, 6, 10,
+        {61, 0, 150, 450, 9, LevelGenerator::MAX_SIDE, 0.3, 0.15, ALL_ARROWS, 0.75, 0.95, 4, 7, 32,
          {K::Diamond, K::Hollow, K::Jack, K::Mirror, K::Frame, K::Cross, K::Ring, K::Steps, K::Arch, K::Tower,
           K::Pyramid, K::Windows, K::Block}},
     };
@@ -57,6 +71,8 @@ double BandPosition(const BandPlan& band, int level) {
     return static_cast<double>(level - band.First) / (band.Last - band.First);
 }
 
+bool IsRest(const BandPlan& band, int level) { return band.Last != band.First && (level - band.First) % REST_EVERY == REST_EVERY - 1; }
+
 const BandPlan& BandOf(int level) {
     for (const BandPlan& band : Bands()) {
         if (level >= band.First && (band.Last == 0 || level <= band.Last)) return band;
@@ -72,30 +88,21 @@ std::vector<MoveDirections> ArrowsIn(unsigned allowed) {
     return arrows;
 }
 
-MoveDirections Pick(const std::vector<MoveDirections>& arrows, LevelRandom& random) {
+// One of `arrows`: with the plan's chance one of its preferred ones, when any is there.
+MoveDirections Pick(const std::vector<MoveDirections>& arrows, const LevelGenerator::ArrowPlan& plan, int cell,
+                    LevelRandom& random) {
+    const unsigned wanted = static_cast<std::size_t>(cell) < plan.PreferredAt.size()
+                                ? plan.PreferredAt[static_cast<std::size_t>(cell)]
+                                : plan.Preferred;
+    if (wanted != 0 && plan.PreferChance > 0.0 && random.Chance(plan.PreferChance)) {
+        std::vector<MoveDirections> preferred;
+        for (const MoveDirections arrow : arrows) {
+            if ((wanted & Bit(arrow)) != 0) preferred.push_back(arrow);
+        }
+        if (!preferred.empty()) return preferred[static_cast<std::size_t>(random.Below(static_cast<int>(preferred.size())))];
+    }
     return arrows[static_cast<std::size_t>(random.Below(static_cast<int>(arrows.size())))];
 }
-
-// Boxes pointing Back with a box somewhere in front of them: from the front they sit behind others.
-int HiddenBoxes(const GeneratedLevel& level) {
-    int hidden = 0;
-    for (int y = 0; y < level.Height; ++y) {
-        for (int x = 0; x < level.Width; ++x) {
-            bool boxInFront = false;
-            for (int z = 0; z < level.Depth; ++z) {
-                const int code = level.Codes[static_cast<std::size_t>(PillarUtils::CalcDataIndex(level.Width, level.Depth, x, y, z))];
-                if (code == static_cast<int>(MoveDirections::Back) && boxInFront) ++hidden;
-                boxInFront = boxInFront || code != 0;
-            }
-        }
-    }
-    return hidden;
-}
-
-struct Candidate {
-    GeneratedLevel Level;
-    double Score = 1e300;
-};
 
 // The figure of `kind` whose box count comes closest to `boxes`, over the band's sides.
 LevelShape ShapeNear(ShapeKind kind, int boxes, const BandPlan& band, LevelRandom& random) {
@@ -112,33 +119,82 @@ LevelShape ShapeNear(ShapeKind kind, int boxes, const BandPlan& band, LevelRando
     return best;
 }
 
-struct Ranked {
-    GeneratedLevel Level;
-    int Boxes = 0;
-    int Rounds = 0;
-};
-
-Ranked Rank(GeneratedLevel level) {
-    const SolveReport report = LevelSolver().Solve(level.Width, level.Height, level.Depth, level.Codes);
-    return {std::move(level), report.Boxes, report.Rounds};
+// Per cell of `shape`: the figure cut into `slabs` slabs along a random axis, the first slab
+// preferring the sides the start view hides, each other one direction per axis drawn at random.
+std::vector<unsigned> SlabPreferences(const LevelShape& shape, int slabs, LevelRandom& random) {
+    const int axis = random.Below(3);
+    const int size[3] = {shape.Width, shape.Height, shape.Depth};
+    std::vector<unsigned> sides(static_cast<std::size_t>(slabs), HIDDEN_SIDES);
+    constexpr MoveDirections AXIS_ARROWS[3][2] = {{MoveDirections::Left, MoveDirections::Right},
+                                                  {MoveDirections::Down, MoveDirections::Up},
+                                                  {MoveDirections::Forward, MoveDirections::Back}};
+    for (std::size_t s = 1; s < sides.size(); ++s) {
+        sides[s] = 0;
+        for (const auto& pair : AXIS_ARROWS) sides[s] |= Bit(pair[random.Below(2)]);
+    }
+    const bool reversed = random.Chance(0.5);
+    std::vector<unsigned> at(shape.Filled.size(), 0);
+    for (int y = 0; y < shape.Height; ++y) {
+        for (int x = 0; x < shape.Width; ++x) {
+            for (int z = 0; z < shape.Depth; ++z) {
+                const int coordinate[3] = {x, y, z};
+                int slab = coordinate[axis] * slabs / std::max(1, size[axis]);
+                if (reversed) slab = slabs - 1 - slab;
+                at[static_cast<std::size_t>(PillarUtils::CalcDataIndex(shape.Width, shape.Depth, x, y, z))] =
+                    sides[static_cast<std::size_t>(slab)];
+            }
+        }
+    }
+    return at;
 }
 
-GeneratedLevel MakeLevel(std::uint64_t seed, int level) {
+// What a level should be, by its place in its band.
+struct Target {
+    int Boxes = 0;
+    int Turns = 0;
+};
+
+Target TargetOf(const BandPlan& band, int level) {
+    const double t = BandPosition(band, level);
+    double boxes = Lerp(band.BoxesFrom, band.BoxesTo, t);
+    double turns = Lerp(band.TurnsFrom, band.TurnsTo, t);
+    if (IsRest(band, level)) {
+        boxes = std::max<double>(band.BoxesFrom, boxes * REST_SHARE);
+        turns = std::max<double>(band.TurnsFrom, turns - 1.0);
+    }
+    return {static_cast<int>(std::lround(boxes)), static_cast<int>(std::lround(turns))};
+}
+
+struct Candidate {
+    GeneratedLevel Level;
+    std::string ShapeKey;
+    double Score = 1e300;
+};
+
+// Candidates for `level`, the best by its target; a figure already used is never taken again.
+GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& shapes) {
     const BandPlan& band = BandOf(level);
     const double t = BandPosition(band, level);
-    const int boxes = static_cast<int>(std::lround(Lerp(band.BoxesFrom, band.BoxesTo, t)));
-    const int rounds = static_cast<int>(std::lround(Lerp(band.RoundsFrom, band.RoundsTo, t)));
-    const ShapeKind kind = band.Kinds[static_cast<std::size_t>(level - band.First) % band.Kinds.size()];
+    const Target target = TargetOf(band, level);
 
     Candidate best;
-    for (int attempt = 0; attempt < band.Tries; ++attempt) {
+    for (int attempt = 0; attempt < band.Tries || best.Score > 1e200; ++attempt) {
         LevelRandom random(LevelRandom::Mix(LevelRandom::Mix(seed, static_cast<std::uint64_t>(level)),
                                             static_cast<std::uint64_t>(attempt)));
-        const LevelShape shape = ShapeNear(kind, boxes, band, random);
+        const ShapeKind kind = band.Kinds[static_cast<std::size_t>(level - band.First + attempt) % band.Kinds.size()];
+        const LevelShape shape = ShapeNear(kind, target.Boxes, band, random);
+        std::string key = LevelShape::Key(shape);
+        if (shapes.count(key) != 0) continue;
         LevelGenerator::ArrowPlan plan;
         plan.Allowed = band.Allowed;
         plan.ClearChance = std::clamp(Lerp(band.ClearFrom, band.ClearTo, t) + (random.Unit() - 0.5) * 0.2, 0.0, 1.0);
         if (band.ClearFrom >= 1.0) plan.ClearChance = 1.0;
+        plan.Preferred = HIDDEN_SIDES & band.Allowed;
+        // Later levels split the figure into slabs, each leaving by the sides of another view,
+        // so a view that has run out of free boxes must be left for another, more than once.
+        const int slabs = level < 6 ? 1 : random.Range(1, band.TurnsTo >= 4 ? 4 : 2);
+        if (slabs > 1) plan.PreferredAt = SlabPreferences(shape, slabs, random);
+        if (band.HideTo > 0.0) plan.PreferChance = std::clamp(Lerp(band.HideFrom, band.HideTo, t) + (random.Unit() - 0.5) * 0.2, 0.0, 1.0);
 
         Candidate candidate;
         candidate.Level.Width = shape.Width;
@@ -146,16 +202,33 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level) {
         candidate.Level.Depth = shape.Depth;
         candidate.Level.Kind = kind;
         candidate.Level.Codes = LevelGenerator::AssignArrows(shape, plan, random);
+        candidate.ShapeKey = std::move(key);
 
-        LevelSolver solver;
-        const SolveReport report = solver.Solve(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
-        const double boxGap = std::abs(report.Boxes - boxes) / static_cast<double>(boxes);
-        const double roundGap = std::abs(report.Rounds - rounds) / static_cast<double>(rounds);
-        candidate.Score = boxGap + roundGap;
-        if (band.RoundsFrom == band.RoundsTo && report.Rounds != rounds) candidate.Score += 10.0;
-        if (HiddenBoxes(candidate.Level) < band.MinHidden) candidate.Score += 10.0;
+        const SolveReport report =
+            LevelSolver().Solve(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
+        if (!report.Solvable) continue;
+        const double boxGap = std::abs(report.Boxes - target.Boxes) / static_cast<double>(target.Boxes);
+        double score = boxGap;
+        if (level == 4 && report.Rounds != 2) score += 10.0;
+        if (band.ClearFrom >= 1.0 && report.Rounds != 1) score += 10.0;
+        // Only a candidate near enough in boxes is looked at from the start view.
+        if (score < std::min(best.Score, 0.35)) {
+            const StartSight sight =
+                LevelMeasures::FromStart(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
+            score += std::abs(sight.Turns - target.Turns) / static_cast<double>(target.Turns + 1);
+            if (target.Turns == 0 && (sight.Turns != 0 || !sight.ClearsUnturned)) score += 10.0;
+            if (target.Turns > 0 && sight.Turns == 0) score += 2.0;
+            // Its turn must be needed: tapping whatever shows, even blindly, never clears it.
+            if (level == 5 && sight.ClearsUnturned) score += 10.0;
+            if (level >= ZOOM_LEVEL && sight.BoxPoints > SMALL_BOX_POINTS) score += 4.0 * (sight.BoxPoints / SMALL_BOX_POINTS - 1.0);
+        } else {
+            score += 1.0;
+        }
+        candidate.Score = score;
         if (candidate.Score < best.Score) best = std::move(candidate);
+        if (attempt > 4000) break;  // cannot happen: some figure is always new
     }
+    shapes.insert(best.ShapeKey);
     return best.Level;
 }
 }  // namespace
@@ -168,7 +241,8 @@ std::string GeneratedLevel::Line() const {
 }
 
 std::vector<int> LevelGenerator::AssignArrows(const LevelShape& shape, const ArrowPlan& plan, LevelRandom& random) {
-    const std::vector<MoveDirections> allowed = ArrowsIn(plan.Allowed | Bit(MoveDirections::Forward));
+    const unsigned arrows = plan.Allowed & ALL_ARROWS;
+    const std::vector<MoveDirections> allowed = ArrowsIn(arrows != 0 ? arrows : Bit(MoveDirections::Forward));
     const std::size_t cells = shape.Filled.size();
 
     // Which lines are free with every box in place: fill the figure with fixed blockers.
@@ -184,7 +258,7 @@ std::vector<int> LevelGenerator::AssignArrows(const LevelShape& shape, const Arr
             (solver.PathIsClear(static_cast<int>(i), arrow) ? clear : blocked).push_back(arrow);
         }
         const bool pickClear = blocked.empty() || (!clear.empty() && random.Chance(plan.ClearChance));
-        codes[i] = static_cast<int>(Pick(pickClear ? clear : blocked, random));
+        codes[i] = static_cast<int>(Pick(pickClear ? clear : blocked, plan, static_cast<int>(i), random));
     }
 
     // Play it out; while boxes are stuck, turn one of them toward a side it can leave by. Among the
@@ -210,8 +284,8 @@ std::vector<int> LevelGenerator::AssignArrows(const LevelShape& shape, const Arr
             }
             if (!clear.empty()) cell = stuck[i];
         }
-        if (cell < 0) break;  // cannot happen while Forward is allowed
-        const MoveDirections arrow = Pick(clear, random);
+        if (cell < 0) break;  // cannot happen while any arrow is allowed
+        const MoveDirections arrow = Pick(clear, plan, cell, random);
         solver.Redirect(cell, arrow);
         codes[static_cast<std::size_t>(cell)] = static_cast<int>(arrow);
         solver.Peel();
@@ -224,22 +298,8 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateLevels(std::uint64_t seed, i
     const int total = std::clamp(count, 0, MAX_COUNT);
     std::vector<GeneratedLevel> levels;
     levels.reserve(static_cast<std::size_t>(total));
-    for (const BandPlan& band : Bands()) {
-        if (band.First > total) break;
-        // A closed band is made whole and ordered by boxes, then depth, so it rises from its first
-        // level to its last; the open-ended band keeps its mix.
-        const int last = band.Last == 0 ? total : band.Last;
-        std::vector<Ranked> made;
-        for (int level = band.First; level <= last; ++level) made.push_back(Rank(MakeLevel(seed, level)));
-        if (band.Last != 0) {
-            std::stable_sort(made.begin(), made.end(), [](const Ranked& a, const Ranked& b) {
-                return a.Boxes != b.Boxes ? a.Boxes < b.Boxes : a.Rounds < b.Rounds;
-            });
-        }
-        for (Ranked& ranked : made) {
-            if (static_cast<int>(levels.size()) < total) levels.push_back(std::move(ranked.Level));
-        }
-    }
+    std::set<std::string> shapes;
+    for (int level = 1; level <= total; ++level) levels.push_back(MakeLevel(seed, level, shapes));
     return levels;
 }
 

@@ -4,10 +4,15 @@
 // level is played out (LevelSolver) and, while boxes are stuck, one stuck box is turned toward a
 // side it can leave by, until none is stuck. The same seed always gives the same text.
 //
-// The levels come in bands: 1 to 3 teach tapping (one layer, every box free), 4 is the first that
-// needs an order, from 5 on some boxes point away from the player behind others (the pillar can be
-// turned from level 5), 11 to 30 are medium, 31 to 60 hard, and later levels a hard mix. Within a
-// band the levels grow in boxes and depth; the largest side of any level is at most MAX_SIDE.
+// Each level is the best of a few candidates by what a player meets from the start view
+// (LevelMeasures): its boxes and the quarter turns a sighted solve needs, against a target that
+// rises through the band, every fourth level of a band a lighter one. Levels 1 to 3 teach tapping
+// (one layer, every box free), 4 is the first that needs an order, and 1 to 4 need no turn (the
+// pillar turns from level 5 on); 5 cannot be cleared without turning, even tapping blindly
+// whatever shows; from 6 on turns are needed, more of them band by band, with arrows pointing
+// more often to the sides the start view hides; from 11 on the pillars are large, so boxes show
+// small until the player zooms. 11 to 30 are medium, 31 to 60 hard, later levels a hard mix. No
+// two levels share a figure (turned or mirrored); the largest side is at most MAX_SIDE.
 #include "levels/LevelShape.h"
 
 #include <cstdint>
@@ -41,8 +46,11 @@ public:
     struct ArrowPlan {
         unsigned Allowed = 0x7E;  // bit d set: MoveDirections d may be used (bits 1 to 6)
         double ClearChance = 0.5; // chance that a box first points along a free line
+        unsigned Preferred = 0;   // arrows taken, with PreferChance, over the others allowed
+        double PreferChance = 0.0;
+        std::vector<unsigned> PreferredAt;  // per cell, in place of Preferred when not empty
     };
     // Arrows for every filled cell of `shape` (0 elsewhere) such that every box can leave.
-    // `Allowed` must include Forward.
+    // With no arrow allowed, Forward is.
     static std::vector<int> AssignArrows(const LevelShape& shape, const ArrowPlan& plan, LevelRandom& random);
 };

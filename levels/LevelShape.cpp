@@ -223,3 +223,30 @@ const char* LevelShape::NameOf(ShapeKind kind) {
     }
     return "shape";
 }
+
+std::string LevelShape::Key(const LevelShape& shape) {
+    const int size[3] = {shape.Width, shape.Height, shape.Depth};
+    std::string best;
+    static constexpr int ORDERS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    std::string text;
+    for (const auto& order : ORDERS) {
+        // The new axes a, b, c are the old axes order[0], order[1], order[2].
+        const int sa = size[order[0]], sb = size[order[1]], sc = size[order[2]];
+        for (int flips = 0; flips < 8; ++flips) {
+            text = std::to_string(sa) + "x" + std::to_string(sb) + "x" + std::to_string(sc) + ":";
+            for (int a = 0; a < sa; ++a) {
+                for (int b = 0; b < sb; ++b) {
+                    for (int c = 0; c < sc; ++c) {
+                        int at[3];
+                        at[order[0]] = (flips & 1) ? sa - 1 - a : a;
+                        at[order[1]] = (flips & 2) ? sb - 1 - b : b;
+                        at[order[2]] = (flips & 4) ? sc - 1 - c : c;
+                        text.push_back(shape.IsFilled(at[0], at[1], at[2]) ? '1' : '0');
+                    }
+                }
+            }
+            if (best.empty() || text < best) best = text;
+        }
+    }
+    return best;
+}

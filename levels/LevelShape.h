@@ -5,6 +5,7 @@
 #include "levels/LevelRandom.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum class ShapeKind {
@@ -36,4 +37,7 @@ struct LevelShape {
     // The figure of `kind` with a largest side of `side` (at least 1).
     static LevelShape Make(ShapeKind kind, int side, LevelRandom& random);
     static const char* NameOf(ShapeKind kind);
+    // The same text for two figures exactly when one is the other turned or mirrored (its cells
+    // and sizes, read in the order that gives the least text over the 48 ways to lay it).
+    static std::string Key(const LevelShape& shape);
 };

@@ -114,6 +114,8 @@ SolveReport LevelSolver::Solve(int width, int height, int depth, std::span<const
     report.Blocked = Remaining();
     report.Boxes = static_cast<int>(report.Order.size() + report.Blocked.size());
     report.Rounds = report.Order.empty() ? 0 : _round[static_cast<std::size_t>(report.Order.back())];
+    report.RoundSizes.assign(static_cast<std::size_t>(report.Rounds), 0);
+    for (const int cell : report.Order) ++report.RoundSizes[static_cast<std::size_t>(_round[static_cast<std::size_t>(cell)] - 1)];
     report.Solvable = report.Blocked.empty();
     return report;
 }

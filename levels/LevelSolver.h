@@ -21,6 +21,7 @@ struct SolveReport {
     int FreeAtStart = 0;
     int Rounds = 0;               // rounds taken until no box is free (the depth when solvable)
     std::vector<int> Order;       // cell indexes in the order taken, round by round
+    std::vector<int> RoundSizes;  // boxes taken in each round, from the first
     std::vector<int> Blocked;     // cell indexes of the boxes that never get free, in index order
 };
 

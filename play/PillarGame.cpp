@@ -13,6 +13,7 @@
 #include "levels/ILevelParser.h"
 #include "levels/ILevelsCollection.h"
 #include "levels/MoveDirections.h"
+#include "play/BoxCulling.h"
 #include "play/CameraFit.h"
 #include "play/GameConfigs.h"
 #include "play/LevelStartView.h"
@@ -239,55 +240,67 @@ float PillarGame::easeOutQuad(float x) {
 }
 
 Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
-    struct Target {
-        glm::vec3 position;
+    // Each box's flight, worked out once; a box that has landed is left alone from then on, so a
+    // frame of the intro costs what the boxes still in flight cost.
+    struct Flight {
+        std::size_t index;   // into BoxItems
+        glm::vec3 from;
+        glm::vec3 to;
         glm::vec3 euler;
+        float delay;
+        float duration;
     };
     const double startTime = time().time;
-    bool continueFade = true;
     std::vector<Ref<BoxItem>>& boxes = _pillarLevel->BoxItems;
-    std::vector<Target> targets;
-    targets.reserve(boxes.size());
+    BoxCulling* culling = gameObject().GetComponent<BoxCulling>();
+    if (culling) culling->Unsettle();
+    std::vector<Flight> flights;
+    flights.reserve(boxes.size());
     float minDistance = boxes.empty() ? 0.0f : std::numeric_limits<float>::infinity();
     for (const Ref<BoxItem>& entry : boxes) {
-        BoxItem* box = entry.get();
-        if (!box) {
-            targets.push_back({});
-            continue;
-        }
-        Transform& t = box->transform();
-        targets.push_back({t.localPosition(), t.localEulerAngles()});
-        minDistance = std::min(minDistance, glm::length(t.localPosition()));
-        t.SetLocalScale(glm::vec3(0.0f));
+        if (const BoxItem* box = entry.get()) minDistance = std::min(minDistance, glm::length(box->transform().localPosition()));
     }
     if (!std::isfinite(minDistance)) minDistance = 0.0f;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        BoxItem* box = boxes[i].get();
+        if (!box) continue;
+        Transform& t = box->transform();
+        const glm::vec3 p = t.localPosition();
+        const float d = glm::length(p);
+        const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
+        const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
+        flights.push_back({i, s, p, t.localEulerAngles(), DELAY_TIME_STEP * (d - minDistance), BOX_FADE_TIME + FADE_TIME_PER_UNIT * d});
+        t.SetLocalScale(glm::vec3(0.0f));
+    }
+    // The nearest boxes start first: the list in order of their start, so a frame stops looking
+    // at the first box that has not started yet.
+    std::stable_sort(flights.begin(), flights.end(), [](const Flight& a, const Flight& b) { return a.delay < b.delay; });
     const glm::vec3 tumbleFrom(180.0f);
-    while (continueFade) {
-        continueFade = false;
+    do {
         const float elapsed = static_cast<float>(time().time - startTime);
-        for (std::size_t i = 0; i < boxes.size() && i < targets.size(); ++i) {
-            BoxItem* box = boxes[i].get();
+        std::size_t kept = 0;
+        std::size_t i = 0;
+        for (; i < flights.size() && elapsed >= flights[i].delay; ++i) {
+            const Flight& flight = flights[i];
+            BoxItem* box = boxes[flight.index].get();
             if (!box) continue;
-            const glm::vec3 p = targets[i].position;
-            const float d = glm::length(p);
-            const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
-            const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
-            const float delay = DELAY_TIME_STEP * (d - minDistance);
-            if (elapsed < delay) {
-                continueFade = true;
-                continue;
-            }
-            const float e = easeOutQuad((elapsed - delay) / (BOX_FADE_TIME + FADE_TIME_PER_UNIT * d));
+            const float e = easeOutQuad((elapsed - flight.delay) / flight.duration);
             const float eased = glm::clamp(e, 0.0f, 1.0f);
             Transform& t = box->transform();
-            t.SetLocalPosition(s + (p - s) * eased);
+            t.SetLocalPosition(flight.from + (flight.to - flight.from) * eased);
             t.SetLocalScale(glm::vec3(eased));
-            t.SetLocalEulerAngles(tumbleFrom + (targets[i].euler - tumbleFrom) * eased);
-            if (e < 1.0f) continueFade = true;
+            t.SetLocalEulerAngles(tumbleFrom + (flight.euler - tumbleFrom) * eased);
+            if (e < 1.0f) {
+                flights[kept++] = flight;
+            } else if (culling) {
+                culling->Settle(flight.index);
+            }
         }
+        // Those not started yet keep their places after the ones still in flight.
+        if (kept != i) flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(kept), flights.begin() + static_cast<std::ptrdiff_t>(i));
         co_await EndOfFrame();
         if (intro != _intro) co_return;  // a newer level start owns the boxes now
-    }
+    } while (!flights.empty());
     // A level decided while its boxes flew in (a restored level with none left) stays decided.
     if (_pillarLevel->State != LevelStates::Transition) co_return;
     SetState(LevelStates::OnPlay);

@@ -7,6 +7,7 @@
 #include "levels/GameConstants.h"
 #include "levels/ILevelParser.h"
 #include "levels/ILevelsCollection.h"
+#include "play/BoxCulling.h"
 #include "play/GameConfigs.h"
 #include "play/PillarLevel.h"
 
@@ -87,6 +88,8 @@ void PillarGenerator::GenerateLevel(const LevelData& levelData, Transform* pt) {
         }
     }
     UpdateLevelData();
+    // A board built stands in place until an intro says otherwise.
+    if (BoxCulling* culling = gameObject().GetComponent<BoxCulling>()) culling->SettleAll();
 }
 
 PillarGenerator::Placement PillarGenerator::PlacementUnder(const Transform& parent) {

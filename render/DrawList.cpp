@@ -31,6 +31,7 @@ void DrawList::Clear() {
     _batches.clear();
     _shadows.clear();
     _boxInstances = 0;
+    _culledBoxes = 0;
 }
 
 std::size_t DrawList::Slot(GeometryKind geometry, bool transparent) const {
@@ -77,6 +78,10 @@ void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
 void DrawList::Add(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
     if (material.color.a < MIN_VISIBLE_ALPHA) return;
+    if (renderer.occluded) {
+        if (renderer.mesh == MeshKind::Box) ++_culledBoxes;
+        return;
+    }
     // The dots texture is see-through between its dots, its alpha their strength: it is drawn
     // blended with the opaque meshes, farthest back, not faded and sorted with the transparent.
     const bool dotted = material.mainTexture == MaterialTexture::Dots;

@@ -54,6 +54,8 @@ public:
     const std::vector<ShadowInstance>& shadows() const { return _shadows; }
     // How many of the instances are the game's boxes (MeshKind::Box), whatever their look.
     std::size_t boxInstances() const { return _boxInstances; }
+    // How many boxes were left out because the game marked them occluded (no view sees them).
+    std::size_t culledBoxes() const { return _culledBoxes; }
 
 private:
     // Which object an instance belongs to (its creation order) and, for a particle, which piece
@@ -84,4 +86,5 @@ private:
     std::vector<DrawBatch> _batches;
     std::vector<ShadowInstance> _shadows;
     std::size_t _boxInstances = 0;
+    std::size_t _culledBoxes = 0;
 };

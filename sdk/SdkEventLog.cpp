@@ -47,12 +47,7 @@ void SdkEventLog::Append(std::string_view service, std::string_view name, const 
     line["name"] = Redacted(std::string(name));
     line["parameters"] = parameters.is_null() ? nlohmann::ordered_json::object() : Redacted(parameters);
     Write(DumpJson(line));
-    if (_recent.size() >= MAX_RECENT) {
-        _recent.erase(_recent.begin());
-        if (!_recentOverflowed) Log::Warn("event log: more events than are kept between reads; the oldest are dropped");
-        _recentOverflowed = true;
-    }
-    _recent.push_back(std::move(line));
+    _recent.Add(std::move(line));
 }
 
 void SdkEventLog::Write(const std::string& line) {
@@ -107,9 +102,4 @@ void SdkEventLog::Rotate() {
     _out.open(_file, std::ios::trunc | std::ios::binary);
 }
 
-std::vector<nlohmann::ordered_json> SdkEventLog::TakeRecent() {
-    std::vector<nlohmann::ordered_json> taken;
-    taken.swap(_recent);
-    _recentOverflowed = false;
-    return taken;
-}
+std::vector<nlohmann::ordered_json> SdkEventLog::TakeRecent() { return _recent.Take(); }

@@ -12,6 +12,8 @@
 // time is the real clock of the run, in seconds to the millisecond. The lines are also kept in memory until
 // TakeRecent() hands them over (the headless runner's `state`). Text that must never be written
 // (build settings such as ad unit identifiers) is replaced by a label wherever it appears.
+#include "engine/core/RecentRecord.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -43,7 +45,7 @@ public:
 
     // The lines appended since the last call, oldest first.
     std::vector<nlohmann::ordered_json> TakeRecent();
-    const std::vector<nlohmann::ordered_json>& Recent() const { return _recent; }
+    const std::deque<nlohmann::ordered_json>& Recent() const { return _recent.entries(); }
     const std::filesystem::path& file() const { return _file; }
 
 private:
@@ -58,7 +60,6 @@ private:
     std::ofstream _out;
     std::uintmax_t _fileBytes = 0;
     bool _writeFailed = false;
-    bool _recentOverflowed = false;
     std::vector<std::pair<std::string, std::string>> _redactions;
-    std::vector<nlohmann::ordered_json> _recent;
+    RecentRecord<nlohmann::ordered_json> _recent{MAX_RECENT, "event log: events"};
 };

@@ -9,6 +9,7 @@ using Arguments = std::vector<std::string>;
 int CheckCommand(const Arguments& args);
 int StatsCommand(const Arguments& args);
 int GenerateCommand(const Arguments& args);
+int PlotCommand(const Arguments& args);
 
 // Reads a level file for a command; false after telling why on standard error.
 bool ReadLevelFile(const std::string& path, std::string& text);

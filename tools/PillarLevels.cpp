@@ -7,13 +7,15 @@
 #include <string_view>
 
 namespace {
-constexpr const char* USAGE = "usage: pillar-levels check FILE | stats FILE | generate [--seed N] [--count N]";
+constexpr const char* USAGE = "usage: pillar-levels check FILE | stats FILE | plot [LEVELS] OUT.svg | generate [--seed N] [--count N]";
 
 void PrintHelp() {
     std::printf("%s\n\n", USAGE);
     std::puts("  check FILE     every level parses, has one code (0 to 6) per cell and can be cleared;");
     std::puts("                 the text ends in exactly one line break. Exit 1 names the first bad entry.");
-    std::puts("  stats FILE     a table per level: band, size, boxes, free boxes, depth, move budget, spare moves");
+    std::puts("  stats FILE     a table per level: band, size, boxes, free boxes, depth, move budget, spare moves,\n"
+              "                 and what a player meets from the start view (boxes seen, ways shown, turns needed)");
+    std::puts("  plot OUT.svg   draws those measures over the shipped levels (or LEVELS) as an SVG picture");
     std::puts("  generate       writes a level text to standard output; the same seed gives the same text");
     std::puts("\nEach command takes --help. Exit status: 0 done, 1 bad level text, 2 unusable arguments.");
 }
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     const Arguments args(all.begin() + 1, all.end());
     if (command == "check") return CheckCommand(args);
     if (command == "stats") return StatsCommand(args);
+    if (command == "plot") return PlotCommand(args);
     if (command == "generate") return GenerateCommand(args);
     return UsageError(USAGE, "unknown command " + std::string(command));
 }

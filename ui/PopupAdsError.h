@@ -21,14 +21,18 @@ public:
     void OnEnable() override {}
     // Shows the panel and hides it after SHOW_SECONDS of real time.
     virtual void OnShow();
-    // Where the next showing goes: over this widget (the button whose video failed), so the
-    // message sits where the player looks and never under an ad. Unset, the screen's centre.
-    void PlaceOver(const GameObject& widget);
+    // Where the next showing goes: over this widget (the button whose video is asked for), so
+    // the message sits where the player looks and never under an ad, whether no video is ready
+    // or the one asked for fails to display a moment later. When the widget is gone or hidden
+    // by then (or none was set), the screen's centre.
+    void PlaceOver(GameObject& widget);
     void AutoHide();
 
 private:
-    bool _placed = false;
+    void Place();
+
+    Ref<GameObject> _over;
 };
 
 // The scene's ad-error popup placed over this widget, when there is one.
-void PlaceAdsErrorOver(Scene& scene, const GameObject& widget);
+void PlaceAdsErrorOver(Scene& scene, GameObject& widget);

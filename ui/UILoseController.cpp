@@ -60,7 +60,9 @@ void UILoseController::OnClickReward() {
         Logs::Warn("lose screen: no ad manager; no video to watch");
         return;
     }
-    if (!ads->HasReward() && rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
+    // Whether no video is ready or the one asked for fails to display, the message opens over
+    // this button.
+    if (rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
     ads->ShowRewardAd(
         [self = Ref<UILoseController>(this)] {
             if (self) self->OnWacthRewardDone();

@@ -91,7 +91,9 @@ void UIWinController::OnClickReward() {
         Logs::Warn("win screen: no ad manager; no video to watch");
         return;
     }
-    if (!ads->HasReward() && rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
+    // Whether no video is ready or the one asked for fails to display, the message opens over
+    // this button.
+    if (rewardButton) PlaceAdsErrorOver(scene(), *rewardButton);
     ads->ShowRewardAd(
         [self = Ref<UIWinController>(this)] {
             if (self) self->OnWacthRewardDone();

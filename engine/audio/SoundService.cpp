@@ -22,20 +22,16 @@ void SoundService::Play(std::string_view group, float volume, std::optional<floa
         Logs::Warn("Sound:", group, "pitch", *pitch, "ignored; the group's own pitch plays");
         pitch.reset();
     }
-    if (_keepRequests) _requests.push_back(SoundCue{std::string(group), volume, pitch, GetMasterVolume(), 0, 0.0});
+    if (_keepRequests) _requests.Add(SoundCue{std::string(group), volume, pitch, GetMasterVolume(), 0, 0.0});
     if (_player) _player->Play(group, volume, pitch);
 }
 
 void SoundService::KeepRequests(bool keep) {
     _keepRequests = keep;
-    if (!keep) _requests.clear();
+    if (!keep) _requests.Clear();
 }
 
-std::vector<SoundCue> SoundService::TakeRequests() {
-    std::vector<SoundCue> taken;
-    taken.swap(_requests);
-    return taken;
-}
+std::vector<SoundCue> SoundService::TakeRequests() { return _requests.Take(); }
 
 void SoundService::SetMasterVolume(float volume) {
     if (std::isnan(volume)) {

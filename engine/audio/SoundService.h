@@ -8,9 +8,10 @@
 // a player it plays nothing but still keeps the master volume.
 //
 // On request it also keeps a record of what was asked for (the headless runner's `state` lists
-// it), whichever player plays the cues.
+// it), whichever player plays the cues: until it is taken, and at most MAX_KEPT_REQUESTS cues.
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/audio/SoundCue.h"
+#include "engine/core/RecentRecord.h"
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@
 
 class SoundService : public ISoundPlayer {
 public:
+    static constexpr std::size_t MAX_KEPT_REQUESTS = 10000;
+
     explicit SoundService(std::unique_ptr<ISoundPlayer> player = nullptr) : _player(std::move(player)) {}
 
     void Play(std::string_view group, float volume, std::optional<float> pitch = std::nullopt) override;
@@ -31,12 +34,14 @@ public:
 
     // Starts (or stops) recording every request that reaches the player, as it reaches it.
     void KeepRequests(bool keep);
-    // Hands over the requests recorded so far and starts a new record.
+    // Hands over the requests recorded so far (the latest MAX_KEPT_REQUESTS) and starts a new
+    // record.
     std::vector<SoundCue> TakeRequests();
+    std::size_t KeptRequests() const { return _requests.size(); }
 
 private:
     std::unique_ptr<ISoundPlayer> _player;
     float _masterVolume = 1.0f;
     bool _keepRequests = false;
-    std::vector<SoundCue> _requests;
+    RecentRecord<SoundCue> _requests{MAX_KEPT_REQUESTS, "Sound: cues asked for"};
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 
 #include <chrono>
+#include <cmath>
 #include "engine/device/WebAddress.h"
 
 void Application::OpenURL(std::string_view url) {
@@ -43,7 +44,16 @@ void Application::SetPaused(bool paused) {
     pauseChanged.Raise(paused);
 }
 
-double Application::UtcNow() const {
+namespace {
+double SystemUtc() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(sinceEpoch).count() + _clockOffset;
+    return std::chrono::duration<double>(sinceEpoch).count();
+}
+}  // namespace
+
+double Application::UtcNow() const { return _clockHeldAt.value_or(SystemUtc()) + _clockOffset; }
+
+void Application::HoldClock() {
+    // A whole second: times a whole or a binary fraction of seconds away add up exactly.
+    if (!_clockHeldAt) _clockHeldAt = std::floor(SystemUtc());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,9 +59,13 @@ public:
     Event<bool> pauseChanged;
 
     // The current UTC time, seconds since 1970, as the system clock tells it, plus any time
-    // AdvanceClock added (tests and the headless runner move it to cover hours at once).
+    // AdvanceClock added (tests and the headless runner move it to cover hours at once; a
+    // negative amount sets it back, as a player changing the phone's clock does).
     double UtcNow() const;
     void AdvanceClock(double seconds) { _clockOffset += seconds; }
+    // Stops the system clock's share at the whole second it reads now, so only AdvanceClock
+    // moves the time: a test can then put a moment exactly on a bound.
+    void HoldClock();
 
 private:
     Scene* _scene;
@@ -73,4 +78,5 @@ private:
     bool _focused = true;
     bool _paused = false;
     double _clockOffset = 0.0;
+    std::optional<double> _clockHeldAt;
 };

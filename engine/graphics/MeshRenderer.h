@@ -14,6 +14,9 @@ class MeshRenderer final : public RegisteredComponent<MeshRenderer> {
 public:
     MeshKind mesh = MeshKind::Box;
     Material material;   // this renderer's own material instance
+    // Set by the game when no view can see the mesh (covered on every side): the renderer leaves
+    // it out of the frame and counts it apart.
+    bool occluded = false;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshKind kind, const Material& look = {}) : mesh(kind), material(look) {}

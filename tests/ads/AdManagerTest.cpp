@@ -191,10 +191,9 @@ TEST(AdManager, AFullScreenAdIsReportedShownOnlyOnceItIsOnTheScreen) {
     const Case cases[] = {
         {"interstitial displayed", true, true,
          {"attribution SHOW_IR_INTERSTITIAL_ADS:USD", "analytics Show_Ads:Interstitial"}},
-        {"interstitial failed", true, false,
-         {"attribution SHOW_IR_INTERSTITIAL_ADS:USD", "analytics Not_Show_Ads:Interstitial"}},
+        {"interstitial failed", true, false, {"analytics Not_Show_Ads:Interstitial"}},
         {"video displayed", false, true, {"attribution SHOW_IR_REWARD_ADS:USD", "analytics Show_Ads:Reward"}},
-        {"video failed", false, false, {"attribution SHOW_IR_REWARD_ADS:USD", "analytics Not_Show_Ads:Reward"}},
+        {"video failed", false, false, {"analytics Not_Show_Ads:Reward"}},
     };
     for (const Case& c : cases) {
         // A 30-second interval; the first interstitial is asked for 31 s after start-up.
@@ -218,6 +217,8 @@ TEST(AdManager, AFullScreenAdIsReportedShownOnlyOnceItIsOnTheScreen) {
         std::vector<std::string> events = test.TakeEvents();
         std::erase_if(events, [](const std::string& e) { return e.find("successfullyloaded") != std::string::npos; });
         EXPECT_EQ(events, c.events) << c.name;
+        // A video the player asked for and never saw is told as one that was not ready.
+        EXPECT_EQ(test.PopupShowing(), !c.interstitial && !c.displays) << c.name;
         format.OnAdHidden.Raise(unit, {});
         test.TakeEvents();
 

@@ -7,6 +7,7 @@
 #include "ads/AdManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "app/HeadlessRunner.h"
+#include "engine/device/Application.h"
 #include "engine/LogCapture.h"
 #include "engine/ScratchDirectory.h"
 
@@ -27,6 +28,8 @@ protected:
         options.game.sdk.adsLatency = 0.5f;
         runner.reset();   // one game at a time: the event bus is shared
         runner = std::make_unique<HeadlessRunner>(options);
+        // Only advanceclock moves the UTC clock, so an age can sit exactly on a bound.
+        runner->game().scene().GetService<Application>()->HoldClock();
         Do("wait 2");   // start-up, remote values, the first ad loaded
     }
     Json Do(const std::string& line) {
@@ -70,8 +73,16 @@ TEST_F(AppOpenAds, ThreeReturnsInARowShowSkipShow) {
 
 TEST_F(AppOpenAds, AVideoOfTheAdManagerUnderWayShowsNothingAndClearsTheFlag) {
     Launch(true);
-    ASSERT_TRUE(ReturnShowsAd());
+    // A return that would show the ad, but for the ad manager's video under way.
+    ASSERT_FALSE(Manager().isShowingAd());
+    AdManager::Instance()->isShowAds = true;
+    EXPECT_FALSE(ReturnShowsAd()) << "a video of the ad manager is under way";
+    AdManager::Instance()->isShowAds = false;
+    ASSERT_TRUE(ReturnShowsAd()) << "the same ad shows once the video is over";
     CloseAd();
+
+    // After a shown ad: the return under the video shows nothing and clears the flag, so the
+    // next one shows the new ad.
     ASSERT_TRUE(Manager().isShowingAd());
     AdManager::Instance()->isShowAds = true;
     EXPECT_FALSE(ReturnShowsAd());
@@ -82,30 +93,36 @@ TEST_F(AppOpenAds, AVideoOfTheAdManagerUnderWayShowsNothingAndClearsTheFlag) {
 
 struct AgeCase {
     const char* name;
-    double seconds;
+    const char* clock;   // how far advanceclock moves the clock after the ad loaded, in seconds
     bool shown;
 };
 void PrintTo(const AgeCase& c, std::ostream* out) { *out << c.name; }
 
 class AppOpenAdAge : public AppOpenAds, public ::testing::WithParamInterface<AgeCase> {};
 
-TEST_P(AppOpenAdAge, AnAdIsShownOnlyUnderFourHoursOld) {
+TEST_P(AppOpenAdAge, AnAdIsShownOnlyFromItsLoadToFourHoursLater) {
     const AgeCase c = GetParam();
     Launch(true);
     const double loaded = Manager().loadTime();
-    ASSERT_TRUE(Do("advanceclock " + std::to_string(c.seconds))["ok"]);
+    ASSERT_TRUE(Do(std::string("advanceclock ") + c.clock)["ok"]);
     EXPECT_EQ(ReturnShowsAd(), c.shown);
     if (c.shown) return;
-    // Too old: kept, not replaced, so later returns show nothing either.
+    // Stale (too old, or loaded "after" a clock set back): dropped, and another is loaded,
+    // which the next return shows.
     Do("wait 2");
-    EXPECT_TRUE(Manager().hasAd());
-    EXPECT_EQ(Manager().loadTime(), loaded);
-    EXPECT_FALSE(ReturnShowsAd());
+    ASSERT_TRUE(Manager().hasAd());
+    EXPECT_NE(Manager().loadTime(), loaded) << "a new ad";
+    EXPECT_TRUE(ReturnShowsAd());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AppOpenAdAge,
-                         ::testing::Values(AgeCase{"ThreeHoursFiftyNineMinutes", 3 * 3600 + 59 * 60, true},
-                                           AgeCase{"FourHours", 4 * 3600, false}, AgeCase{"ADay", 24 * 3600, false}),
+                         ::testing::Values(AgeCase{"AtItsLoad", "0", true},
+                                           AgeCase{"ThreeHoursFiftyNineMinutes", "14340", true},
+                                           AgeCase{"JustUnderFourHours", "14399.99", true},
+                                           AgeCase{"FourHours", "14400", false},
+                                           AgeCase{"ADay", "86400", false},
+                                           AgeCase{"ClockSetBackAMoment", "-0.01", false},
+                                           AgeCase{"ClockSetBackADay", "-86400", false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AppOpenAds, GoingToTheBackgroundOnlyLogsTheState) {

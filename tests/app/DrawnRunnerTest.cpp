@@ -128,8 +128,55 @@ TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
         EXPECT_EQ(state["level"], transition.level);
         EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
         EXPECT_GT(BoxesInCells(state), 0);
-        EXPECT_EQ(state["drawn"], BoxesInCells(state)) << state["cells"];
+        EXPECT_EQ(state["drawn"].get<int>() + state["culled"].get<int>(), BoxesInCells(state)) << state["cells"];
     }
+}
+
+// A box covered on all six sides by boxes in their cells is left out of the draw list, and only
+// such a box: a hole beside it, the grid's face, or a neighbour still flying in keeps it drawn.
+TEST(DrawnRunner, OnlyBoxesCoveredOnEverySideAreLeftOut) {
+    const std::string full3(27, '1');
+    std::string holed3 = full3;
+    holed3[1 + 3 * (1 + 3 * 2)] = '0';   // the top neighbour of the middle box (1, 2, 1)
+    struct Case {
+        const char* name;
+        std::string line;
+        int culled;
+    };
+    const std::vector<Case> cases = {
+        {"3^3 full: the middle box", "3|3|3|" + full3, 1},
+        {"4^3 full: the inner 2^3", "4|4|4|" + std::string(64, '1'), 8},
+        {"3^3 with a hole above the middle", "3|3|3|" + holed3, 0},
+        {"a 3x1x3 slab: every box on a face", "3|3|1|" + std::string(9, '1'), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerSession game;
+        game.Must("wait 1");
+        game.Must("buildline " + c.line);
+        game.Must("frames 1");
+        Json state = game.State();
+        EXPECT_EQ(state["culled"], 0) << "the boxes are still flying in";
+        game.Must("wait 4");
+        state = game.State();
+        ASSERT_EQ(state["state"], "OnPlay");
+        EXPECT_EQ(state["culled"], c.culled);
+        EXPECT_EQ(state["drawn"].get<int>() + state["culled"].get<int>(), BoxesInCells(state));
+    }
+}
+
+TEST(DrawnRunner, ABoxThatLeavesUncoversItsNeighbourInTheSameFrame) {
+    RunnerSession game;
+    game.Must("wait 1");
+    game.Must("buildline 3|3|3|" + std::string(27, '1'));   // every box points down
+    game.Must("wait 4");
+    ASSERT_EQ(game.State()["culled"], 1);
+    game.Must("tapcell 1 0 1");   // the box under the middle one leaves
+    game.Must("frames 1");
+    const Json state = game.State();
+    EXPECT_EQ(BoxesInCells(state), 26);
+    EXPECT_EQ(state["culled"], 0) << "the middle box shows through the gap";
+    EXPECT_EQ(state["drawn"], 27) << "the 26 in their cells and the one sliding out";
 }
 
 TEST(DrawnRunner, ABoxSlidingOutIsDrawnUntilItHasFaded) {

@@ -230,17 +230,20 @@ double Contrast(const glm::vec4& a, const glm::vec4& b) {
 }  // namespace
 
 // A video button tells the truth: grey while no video is ready, alive once one loads; pressed
-// with none, the readable ad-error message opens over it, not in the middle under the ad.
+// with none, or when the video fails to display, the readable ad-error message opens over it,
+// not in the middle under the ad.
 TEST(LevelEndLayout, VideoButtonShowsWhetherAVideoIsReadyAndItsErrorOpensOverIt) {
     struct Case {
         float latency;
+        bool failDisplay;
         bool readyAtFirst;
     };
-    for (const Case c : {Case{30.0f, false}, Case{0.2f, true}}) {
+    for (const Case c : {Case{30.0f, false, false}, Case{0.2f, false, true}, Case{0.2f, true, true}}) {
         ScratchDirectory dir;
         RunnerOptions options;
         options.game.dataDir = dir.Path();
         options.game.sdk.adsLatency = c.latency;
+        options.game.sdk.adsFailDisplay = c.failDisplay;
         HeadlessRunner runner(options);
         bool quit = false;
         runner.Execute("wait 3", quit);
@@ -253,9 +256,10 @@ TEST(LevelEndLayout, VideoButtonShowsWhetherAVideoIsReadyAndItsErrorOpensOverIt)
         const Image* face = button->GetComponent<Image>();
         const bool alive = face->color != VideoButton::UNAVAILABLE;
         EXPECT_EQ(alive, c.readyAtFirst) << "latency " << c.latency;
-        if (c.readyAtFirst) continue;
+        if (c.readyAtFirst && !c.failDisplay) continue;
 
         runner.Execute("press LoseReward", quit);
+        runner.Execute("frames 2", quit);   // a failure to display answers on a later frame
         GameObject* panel = scene.Find("PopupErrorAdsPanel", true);
         ASSERT_TRUE(panel->activeInHierarchy()) << "no video: the error says so";
         const glm::vec2 screen(1080.0f, 1920.0f);

@@ -113,7 +113,9 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
     EXPECT_EQ(answers[4]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu", "UIWin"}));
     EXPECT_TRUE(answers[5]["ok"]);
     EXPECT_EQ(answers[6]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu", "UIWin", "AdFullScreen"}));
-    EXPECT_TRUE(Has(Names(answers[6]["analytics"]), "SHOW_IR_REWARD_ADS"));
+    // Attribution hears of the video once the SDK says it is on the screen (the next frame).
+    EXPECT_FALSE(Has(Names(answers[6]["analytics"]), "SHOW_IR_REWARD_ADS"));
+    EXPECT_TRUE(Has(Names(answers[9]["analytics"]), "SHOW_IR_REWARD_ADS"));
     // The running ad covers the win screen: a finger on NEXT touches the ad, and says so.
     EXPECT_EQ(answers[6]["buttons"], nlohmann::json({"AdClose"})) << "only the ad's own control is within reach";
     EXPECT_EQ(answers[7]["error"].get<std::string>().rfind("press WinNext: AdFullScreen takes the touch at its centre (", 0), 0u)
@@ -121,7 +123,7 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
     EXPECT_TRUE(answers[10]["ok"]);
     EXPECT_EQ(answers[11]["screens"], nlohmann::json({"InLevelDisplay", "MainMenu"}));
     // No winning tap banked the level's coins here: the video pays what it adds to them.
-    EXPECT_EQ(answers[11]["profile"]["Coins"], GameManager::COIN_WIN_REWARD - GameManager::COIN_WIN);
+    EXPECT_EQ(answers[11]["profile"]["Coins"], 400 - 200);
 }
 
 TEST(RunnerAds, BuildSettingsAreNeverLoggedWrittenOrAnswered) {
@@ -174,7 +176,7 @@ TEST(RunnerAds, AnInterstitialThatFailsToDisplayIsReportedAsNotShownAndTheNextOn
     auto answers = RunLines(runner, "wait 20\npress Play\nplay 5\n" + win);
     ASSERT_FALSE(answers.empty());
     std::vector<std::string> names = Names(answers.back()["analytics"]);
-    EXPECT_TRUE(Has(names, "SHOW_IR_INTERSTITIAL_ADS"));
+    EXPECT_FALSE(Has(names, "SHOW_IR_INTERSTITIAL_ADS")) << "attribution hears only of ads on the screen";
     EXPECT_TRUE(Has(names, "Not_Show_Ads"));
     EXPECT_FALSE(Has(names, "Show_Ads")) << answers.back()["analytics"];
     EXPECT_EQ(answers.back()["level"], 6) << "the game goes on";
@@ -183,6 +185,41 @@ TEST(RunnerAds, AnInterstitialThatFailsToDisplayIsReportedAsNotShownAndTheNextOn
     answers = RunLines(runner, win);
     ASSERT_FALSE(answers.empty());
     names = Names(answers.back()["analytics"]);
-    EXPECT_TRUE(Has(names, "SHOW_IR_INTERSTITIAL_ADS")) << answers.back()["analytics"];
+    EXPECT_TRUE(Has(names, "Not_Show_Ads")) << answers.back()["analytics"];
+    EXPECT_FALSE(Has(names, "SHOW_IR_INTERSTITIAL_ADS"));
+}
+
+TEST(RunnerAds, AVideoThatFailsToDisplayTellsThePlayerAndPaysNothing) {
+    ScratchDirectory dir;
+    ScratchDirectory::Write(dir.Path() / "sdk.json", R"({"ads": {"failDisplay": 1}})");
+    HeadlessRunner runner(OptionsIn(dir.Path()));
+    auto answers = RunLines(runner,
+                            "wait 3\n"
+                            "press Play\n"
+                            "buildline 1|1|1|3\n"
+                            "wait 2\n"
+                            "tapcell 0 0 0\n"
+                            "wait 1.5\n"
+                            "state\n"
+                            "press WinReward\n"
+                            "frames 2\n"
+                            "state\n"
+                            "wait 3\n"
+                            "press WinNext\n"
+                            "wait 1\n"
+                            "state\n");
+    ASSERT_EQ(answers.size(), 14u);
+    const nlohmann::json& won = answers[6];
+    ASSERT_EQ(won["screens"].back(), "UIWin") << won["screens"];
+    const nlohmann::json& failed = answers[9];
+    EXPECT_EQ(failed["screens"].back(), "PopupErrorAds") << "the player is told, as when no video is ready";
+    const std::vector<std::string> names = Names(failed["analytics"]);
     EXPECT_TRUE(Has(names, "Not_Show_Ads"));
+    EXPECT_FALSE(Has(names, "SHOW_IR_REWARD_ADS"));
+    EXPECT_FALSE(Has(names, "Show_Ads"));
+    EXPECT_EQ(failed["profile"]["Coins"], won["profile"]["Coins"]) << "no video, no reward";
+    // The win screen is still there to go on from.
+    EXPECT_TRUE(answers[11]["ok"]) << answers[11];
+    EXPECT_EQ(answers[13]["profile"]["Coins"], won["profile"]["Coins"]);
+    EXPECT_FALSE(Has(Names(answers[13]["analytics"]), "SHOW_IR_REWARD_ADS"));
 }

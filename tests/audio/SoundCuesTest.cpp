@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RunnerSession.h"
+#include "engine/audio/SoundService.h"
 #include "engine/scene/Scene.h"
 #include "play/PillarLevel.h"
 
@@ -43,5 +44,22 @@ TEST(SoundCues, TapsBumpsWinsAndLossesPlayTheirGroups) {
         run.Must("wait 1.5");   // the bump's later impacts, and the level's end a second after the tap
         EXPECT_EQ(run.Sounds(), Json(c.sounds)) << c.what;
     }
+}
+// A long run keeps no cue that `state` has reported: headless nothing plays, and no second record
+// of the cues grows beside the one `state` takes (a thousand levels once held about 18 KB each).
+TEST(SoundCues, AHeadlessRunKeepsNoCueOnceStateHasReportedIt) {
+    RunnerSession run;
+    run.Must("wait 1");
+    for (int level = 0; level < 3; ++level) {
+        run.Must("buildline 1|3|1|555");
+        run.Must("wait 3");
+        for (const char* cell : {"1 0 0", "0 0 0", "1 0 0", "2 0 0"}) run.Must(std::string("tapcell ") + cell);
+        run.Must("wait 1.5");
+        EXPECT_FALSE(run.Sounds().empty());
+    }
+    const SoundService* sound = run.scene().GetService<SoundService>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->KeptRequests(), 0u);
+    EXPECT_EQ(sound->player(), nullptr) << "a headless run has no player to keep cues of its own";
 }
 }  // namespace

@@ -105,4 +105,26 @@ TEST(SoundService, MasterVolumeStaysWithinZeroToOne) {
     EXPECT_FLOAT_EQ(silent.GetMasterVolume(), 0.0f);
 }
 
+// A record nobody reads (a player's browser runs no script) stays bounded: the latest cues, with
+// one warning until the next read, and a read leaves nothing behind.
+TEST(SoundService, TheRecordOfCuesAskedForHoldsOnlyTheLatestUntilItIsTaken) {
+    SoundScene s;
+    s.sound->KeepRequests(true);
+    const std::size_t bound = 10000;
+    const std::size_t asked = bound + 3;
+    for (std::size_t i = 0; i < asked; ++i) s.sound->Play("Tap" + std::to_string(i), 1.0f);
+    EXPECT_EQ(s.warnings, 1);
+    EXPECT_EQ(s.sound->KeptRequests(), bound);
+    const std::vector<SoundCue> taken = s.sound->TakeRequests();
+    ASSERT_EQ(taken.size(), bound);
+    EXPECT_EQ(taken.front().group, "Tap3");
+    EXPECT_EQ(taken.back().group, "Tap" + std::to_string(asked - 1));
+    EXPECT_EQ(s.sound->KeptRequests(), 0u);
+    EXPECT_TRUE(s.sound->TakeRequests().empty());
+
+    // Filled again after a read, it warns again.
+    for (std::size_t i = 0; i < bound + 1; ++i) s.sound->Play("Tap", 1.0f);
+    EXPECT_EQ(s.warnings, 2);
+}
+
 }  // namespace

@@ -5,9 +5,11 @@
 #include "levels/LevelSolver.h"
 #include "levels/LevelsTextChecker.h"
 #include "levels/ShippedLevels.h"
+#include "play/LevelMeasures.h"
 #include "play/MoveBudget.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,21 +31,6 @@ std::pair<double, double> Halves(const std::vector<LevelCheck>& levels, int firs
     return {low / (middle - first), high / (last - middle + 1)};
 }
 
-// Boxes that point Back with another box in front of them: hidden from the player's side.
-int HiddenBoxes(const LevelData& level) {
-    int hidden = 0;
-    for (int y = 0; y < level.Height; ++y) {
-        for (int x = 0; x < level.Width; ++x) {
-            bool boxInFront = false;
-            for (int z = 0; z < level.Depth; ++z) {
-                const int code = level.CellCode(z + level.Depth * (x + level.Width * y));
-                hidden += code == static_cast<int>(MoveDirections::Back) && boxInFront ? 1 : 0;
-                boxInFront = boxInFront || code != 0;
-            }
-        }
-    }
-    return hidden;
-}
 }  // namespace
 
 TEST(LevelGenerator, TheSameSeedGivesTheSameText) {
@@ -70,7 +57,7 @@ TEST(LevelGenerator, EveryFigureCanBeClearedWhateverTheArrows) {
     for (const ShapeKind kind : kinds) {
         for (const double clearChance : {0.0, 0.5, 1.0}) {
             const LevelShape shape = LevelShape::Make(kind, 7, random);
-            const std::vector<int> codes = LevelGenerator::AssignArrows(shape, {0x7E, clearChance}, random);
+            const std::vector<int> codes = LevelGenerator::AssignArrows(shape, {0x7E, clearChance, 0, 0.0, {}}, random);
             const SolveReport report = LevelSolver().Solve(shape.Width, shape.Height, shape.Depth, codes);
             EXPECT_TRUE(report.Solvable) << LevelShape::NameOf(kind) << " " << clearChance;
             EXPECT_EQ(report.Boxes, shape.Count()) << LevelShape::NameOf(kind);
@@ -83,44 +70,81 @@ TEST(LevelGenerator, OnlyAllowedArrowsAreUsed) {
     LevelRandom random(3);
     const LevelShape shape = LevelShape::Make(ShapeKind::Block, 5, random);
     const unsigned forwardAndUp = (1u << 3) | (1u << 2);
-    for (const int code : LevelGenerator::AssignArrows(shape, {forwardAndUp, 0.0}, random)) {
+    for (const int code : LevelGenerator::AssignArrows(shape, {forwardAndUp, 0.0, 0, 0.0, {}}, random)) {
         EXPECT_TRUE(code == 2 || code == 3) << code;
     }
 }
 
-// What the shipped levels promise the player, band by band.
-TEST(ShippedLevels, RiseThroughTheirBands) {
+// What the shipped levels promise the player, band by band, by the measures of pillar-levels
+// stats: what shows from the game's own start view and the turns a sighted solve needs.
+TEST(ShippedLevels, TeachTheTurnAndRiseThroughTheirBandsWithRests) {
     const LevelsTextReport report = LevelsTextChecker::Check(ShippedFile());
     ASSERT_TRUE(report.Ok());
     const std::vector<LevelCheck>& levels = report.Levels;
-    ASSERT_GE(levels.size(), 100u);
-
+    ASSERT_EQ(levels.size(), 120u);
+    std::vector<LevelMeasure> seen;
+    std::set<std::string> shapes;
     for (const LevelCheck& level : levels) {
         const LevelData& data = level.Data;
         EXPECT_LE(std::max({data.Width, data.Height, data.Depth}), 12) << level.Level;
         EXPECT_LE(level.Solve.Boxes, MoveBudget(level.Level, level.Solve.Boxes)) << level.Level;
-        // Turning the pillar unlocks at level 5: from then on some boxes point away behind others.
-        if (level.Level <= 4) {
-            EXPECT_EQ(HiddenBoxes(data), 0) << level.Level;
-        } else {
-            EXPECT_GT(HiddenBoxes(data), 0) << level.Level;
-        }
+        seen.push_back(LevelMeasures::Measure(data));
+        LevelShape shape;
+        shape.Width = data.Width;
+        shape.Height = data.Height;
+        shape.Depth = data.Depth;
+        for (int cell = 0; cell < data.CellCount(); ++cell) shape.Filled.push_back(data.CellCode(cell) != 0 ? 1 : 0);
+        EXPECT_TRUE(shapes.insert(LevelShape::Key(shape)).second) << "level " << level.Level << " repeats a figure";
     }
+    const auto at = [&](int level) -> const LevelMeasure& { return seen[static_cast<std::size_t>(level - 1)]; };
+
     for (int level = 1; level <= 3; ++level) {
         const LevelCheck& check = levels[static_cast<std::size_t>(level - 1)];
         EXPECT_EQ(check.Solve.FreeAtStart, check.Solve.Boxes) << "level " << level << " is all free";
         EXPECT_LE(check.Solve.Boxes, 10) << level;
     }
     EXPECT_EQ(levels[3].Solve.Rounds, 2) << "level 4 is the first that needs an order";
+    // The pillar cannot turn before level 5: every box there is reached from the start view.
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(at(level).TurnsFromStart(), 0) << level;
+        EXPECT_TRUE(at(level).ClearsUnturned) << level;
+    }
+    // Level 5's hint says to turn, and it is true: even tapping whatever shows never clears it.
+    EXPECT_GE(at(5).TurnsFromStart(), 1);
+    EXPECT_FALSE(at(5).ClearsUnturned);
 
     struct Band {
         int first;
         int last;
     };
-    for (const Band band : {Band{1, 10}, Band{11, 30}, Band{31, 60}}) {
+    const Band bands[] = {{6, 10}, {11, 30}, {31, 60}, {61, 120}};
+    double lastTurns = 0.0;
+    for (const Band band : bands) {
+        double turns = 0.0;
+        for (int level = band.first; level <= band.last; ++level) {
+            EXPECT_GE(at(level).TurnsFromStart(), 1) << "level " << level << " needs no turn";
+            turns += at(level).TurnsFromStart();
+        }
+        turns /= band.last - band.first + 1;
+        EXPECT_GE(turns, lastTurns) << band.first << "-" << band.last << ": fewer turns than the band before";
+        lastTurns = turns;
+    }
+    EXPECT_GT(lastTurns, 2.0);
+    // From 11 on the pillars are large: boxes show smaller than on any level before, so zoom pays.
+    double smallestEarly = 1e9;
+    for (int level = 1; level <= 10; ++level) smallestEarly = std::min(smallestEarly, at(level).BoxPoints);
+    for (int level = 11; level <= 120; ++level) EXPECT_LT(at(level).BoxPoints, smallestEarly) << level;
+
+    // Within a band the boxes rise, with a lighter level every few levels.
+    for (const Band band : {Band{6, 10}, Band{11, 30}, Band{31, 60}}) {
         const auto boxes = Halves(levels, band.first, band.last, [](const LevelCheck& l) { return l.Solve.Boxes; });
-        const auto depth = Halves(levels, band.first, band.last, [](const LevelCheck& l) { return l.Solve.Rounds; });
         EXPECT_LT(boxes.first, boxes.second) << band.first << "-" << band.last;
-        EXPECT_LT(depth.first, depth.second) << band.first << "-" << band.last;
+        int sinceLighter = 0;
+        for (int level = band.first + 1; level <= band.last; ++level) {
+            const bool lighter = levels[static_cast<std::size_t>(level - 1)].Solve.Boxes <
+                                 levels[static_cast<std::size_t>(level - 2)].Solve.Boxes;
+            sinceLighter = lighter ? 0 : sinceLighter + 1;
+            EXPECT_LE(sinceLighter, 5) << "no lighter level for a while before level " << level;
+        }
     }
 }

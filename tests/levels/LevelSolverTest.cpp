@@ -49,6 +49,7 @@ SolveReport Reference(const Grid& grid) {
         if (free.empty()) break;
         if (report.Rounds == 0) report.FreeAtStart = static_cast<int>(free.size());
         ++report.Rounds;
+        report.RoundSizes.push_back(static_cast<int>(free.size()));
         for (const int index : free) cells[static_cast<std::size_t>(index)] = 0;
         report.Order.insert(report.Order.end(), free.begin(), free.end());
     }
@@ -125,6 +126,7 @@ TEST(LevelSolver, AgreesWithScanningEveryPath) {
         ASSERT_EQ(actual.Boxes, expected.Boxes) << trial;
         ASSERT_EQ(actual.FreeAtStart, expected.FreeAtStart) << trial;
         ASSERT_EQ(actual.Rounds, expected.Rounds) << trial;
+        ASSERT_EQ(actual.RoundSizes, expected.RoundSizes) << trial;
         ASSERT_EQ(actual.Blocked, expected.Blocked) << trial;
     }
 }

@@ -516,10 +516,11 @@ float MeanLuma(const RgbImage& image, glm::vec2 centre, int radius) {
 TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
     game->Must("wait 1");
     game->Must("press Play");
-    game->Must("play 40");
+    // A tall level of its own: 136 boxes on a 4 x 4 foot, 10 high.
+    game->Must("buildline 4|4|10|5313544411165114645141416632333334556315422661644514444644463134655332146344665434525454425414461455454415461654241512616225261200000360024000000000033005200000");
     game->Must("wait 4");
     const Json state = game->State();
-    ASSERT_EQ(state["level"], 40);
+    ASSERT_EQ(state["remain"], 136);
     GameObject* shadowObject = scene().Find("PillarShadow");
     GameObject* groundObject = scene().Find("PillarGround");
     ASSERT_TRUE(shadowObject && groundObject);
@@ -535,7 +536,7 @@ TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
     const RgbImage without = Shot();
     shadow->SetEnabled(true);
     ground->SetEnabled(true);
-    EXPECT_EQ(renderer->lastDrawList().boxInstances(), 136u);
+    EXPECT_EQ(renderer->lastDrawList().boxInstances() + renderer->lastDrawList().culledBoxes(), 136u);
 
     // Where the boxes are drawn, as the game says.
     std::vector<glm::vec2> boxes;

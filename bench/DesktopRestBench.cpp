@@ -1,0 +1,189 @@
+// What the window costs the machine while the player does nothing, beside a bare GLFW window
+// that waits for events: the CPU time of the whole process (every thread, the software
+// rasteriser's too) over 20 s of wall time, as a share of one core. Each run is a process of its
+// own (this program started again with --child), so nothing of one run is counted in another.
+//
+// Three places a player leaves the game lying: the main menu, a paused level (level 80) and a
+// level in play waiting for a tap (level 80). Each is measured twice in one run: the 20 s right
+// after the last touch (decor_pct: only the decorative motion is left on the screen) and the
+// 20 s after those (rest_pct: the decoration has rested too). bare_pct is the bare window;
+// rest_ratio is rest_pct over bare_pct (with bare_pct at least 0.1 % of a core, so an idle
+// reference of zero does not divide). Needs a display (xvfb-run -a).
+#include "app/DesktopApp.h"
+#include "app/Game.h"
+#include "app/RunnerCommands.h"
+#include "play/PillarLevel.h"
+#include "tests/engine/ScratchDirectory.h"
+
+#include <GLES3/gl3.h>
+#include <GLFW/glfw3.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+constexpr double PHASE_SECONDS = 20.0;
+constexpr double SETTLE_SECONDS = 1.0;   // between the two phases
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr double MIN_BARE_PERCENT = 0.1;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Command(Game& game, std::string_view name, const std::vector<std::string_view>& args) {
+    const auto answer = ExecuteGameCommand(game, name, args);
+    if (answer && answer->value("ok", false)) return true;
+    std::fprintf(stderr, "DesktopRestBench: %s failed: %s\n", std::string(name).c_str(),
+                 answer ? answer->dump().c_str() : "no such command");
+    return false;
+}
+
+void Frames(Game& game, int count) {
+    for (int i = 0; i < count; ++i) game.Frame(FRAME);
+}
+
+// A touch on an empty spot at the screen's left edge: the last touch before the player rests.
+bool Touch(Game& game) {
+    if (!Command(game, "touch", {"0", "down", "4", "700"})) return false;
+    game.Frame(FRAME);
+    return Command(game, "touch", {"0", "up", "4", "700"});
+}
+
+// Brings the game to the place measured, as a player would get there.
+bool Prepare(Game& game, std::string_view place) {
+    Frames(game, 60);
+    if (place == "menu") return Touch(game);
+    if (!Command(game, "press", {"Play"})) return false;
+    Frames(game, 30);
+    if (!Command(game, "play", {"80"})) return false;
+    const PillarLevel* level = game.scene().FindObjectOfType<PillarLevel>();
+    for (int i = 0; i < 900 && level && level->State != LevelStates::OnPlay; ++i) Frames(game, 1);
+    if (!level || level->State != LevelStates::OnPlay) return false;
+    if (place == "paused") {
+        if (!Command(game, "press", {"PauseButton"})) return false;
+    } else if (!Touch(game)) {
+        return false;
+    }
+    Frames(game, 30);
+    return true;
+}
+
+// The child: the game's window at `place`, its two phases measured; prints "decor rest".
+int RunGameChild(const std::string& place, const std::string& dataDir) {
+    bool prepared = false;
+    double start = 0.0;
+    std::array<double, 4> cpu{};   // at the phases' starts and ends
+    int mark = 0;
+    WindowRunHooks hooks;
+    hooks.prepare = [&](Game& game) { prepared = Prepare(game, place); };
+    hooks.checkSeconds = 0.05;
+    hooks.keepGoing = [&](Game&) {
+        if (!prepared) return false;
+        const double now = WallSeconds();
+        if (mark == 0) {
+            start = now;
+            cpu[mark++] = CpuSeconds();
+        }
+        const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS,
+                                          2.0 * PHASE_SECONDS + SETTLE_SECONDS};
+        while (mark < 4 && now - start >= at[static_cast<std::size_t>(mark)]) cpu[static_cast<std::size_t>(mark++)] = CpuSeconds();
+        return mark < 4;
+    };
+    std::vector<std::string> args = {"--data-dir", dataDir};
+    const int status = RunDesktopWindow(args, hooks);
+    if (status != 0 || !prepared || mark < 4) return 1;
+    std::printf("%f %f\n", 100.0 * (cpu[1] - cpu[0]) / PHASE_SECONDS, 100.0 * (cpu[3] - cpu[2]) / PHASE_SECONDS);
+    return 0;
+}
+
+// The child: a bare GLFW window (the game's size and context) that draws once and then only
+// waits for events; prints its share of a core over the phase.
+int RunBareChild() {
+    if (!glfwInit()) return 1;
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    GLFWwindow* window = glfwCreateWindow(540, 960, "bare", nullptr, nullptr);
+    if (!window) {
+        glfwTerminate();
+        return 1;
+    }
+    glfwMakeContextCurrent(window);
+    glClearColor(0.1f, 0.12f, 0.18f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glfwSwapBuffers(window);
+    const double start = WallSeconds();
+    const double cpu = CpuSeconds();
+    for (double left = PHASE_SECONDS; left > 0.0; left = PHASE_SECONDS - (WallSeconds() - start)) {
+        glfwWaitEventsTimeout(left);
+    }
+    std::printf("%f\n", 100.0 * (CpuSeconds() - cpu) / PHASE_SECONDS);
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return 0;
+}
+
+std::string SelfPath() {
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : std::string();
+}
+
+// Runs this program again as a child and reads the numbers it prints; empty when it failed.
+std::vector<double> RunChild(const std::string& arguments) {
+    const std::string command = "'" + SelfPath() + "' --child " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::vector<double> values;
+    double value = 0.0;
+    while (std::fscanf(pipe, "%lf", &value) == 1) values.push_back(value);
+    return pclose(pipe) == 0 ? values : std::vector<double>{};
+}
+
+void BM_WindowAtRest(benchmark::State& state, const char* place) {
+    const ScratchDirectory scratch;
+    for (auto _ : state) {
+        const std::vector<double> bare = RunChild("bare");
+        const std::vector<double> game = RunChild(std::string(place) + " '" + (scratch.Path() / place).string() + "'");
+        if (bare.size() != 1 || game.size() != 2) {
+            state.SkipWithError("a run failed (run under xvfb-run -a)");
+            return;
+        }
+        state.counters["bare_pct"] = bare[0];
+        state.counters["decor_pct"] = game[0];
+        state.counters["rest_pct"] = game[1];
+        state.counters["rest_ratio"] = game[1] / std::max(bare[0], MIN_BARE_PERCENT);
+    }
+}
+BENCHMARK_CAPTURE(BM_WindowAtRest, menu, "menu")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, paused, "paused")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, play, "play")->Iterations(1)->Unit(benchmark::kSecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        if (std::strcmp(argv[2], "bare") == 0) return RunBareChild();
+        return argc >= 4 ? RunGameChild(argv[2], argv[3]) : 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
