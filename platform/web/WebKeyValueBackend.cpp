@@ -10,25 +10,12 @@
 
 namespace {
 // The text the page holds, in memory the caller frees; null when it holds none.
-EM_JS(char*, pillar_store_text, (), {
-    var text = Module['pillarStore'].text();
-    if (text === null) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var bytes = _malloc(size);
-    if (bytes) stringToUTF8(text, bytes, size);
-    return bytes;
-});
+EM_JS(char*, pillar_store_text, (), { return Module['pillarStore'].heapText(Module['pillarStore'].text()); });
 EM_JS(int, pillar_store_save, (const char* text, int size), {
     return Module['pillarStore'].save(UTF8ToString(text, size)) ? 1 : 0;
 });
-EM_JS(char*, pillar_store_problem, (), {
-    var problem = Module['pillarStore'].problem();
-    if (problem === null) return 0;
-    var size = lengthBytesUTF8(problem) + 1;
-    var bytes = _malloc(size);
-    if (bytes) stringToUTF8(problem, bytes, size);
-    return bytes;
-});
+// Why saves do not reach the database, the same way; null while they do.
+EM_JS(char*, pillar_store_problem, (), { return Module['pillarStore'].heapText(Module['pillarStore'].problem()); });
 EM_JS(int, pillar_store_keep_aside, (const char* kind), {
     return Module['pillarStore'].keepAside(UTF8ToString(kind)) ? 1 : 0;
 });

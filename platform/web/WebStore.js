@@ -23,6 +23,7 @@
 //                     "unreadable" also removes it, so the game starts empty over it
 //   flushed()         a promise of true once every queued save is committed (false on a failure)
 //   problem()         why saves do not reach the database now (null while they do)
+//   heapText(text)    a copy of the text in the game's memory, for the C++ side
 Module['pillarStore'] = (function () {
   var DATABASE = 'pillar';
   var OBJECTS = 'store';
@@ -189,6 +190,14 @@ Module['pillarStore'] = (function () {
       });
     },
     problem: function () { return stopped ? null : problem; },
+    // `text` as UTF-8 in the game's memory, which the game frees; 0 for null.
+    heapText: function (text) {
+      if (text === null) return 0;
+      var size = lengthBytesUTF8(text) + 1;
+      var bytes = _malloc(size);
+      if (bytes) stringToUTF8(text, bytes, size);
+      return bytes;
+    },
     // Another tab takes the game: what is queued is written, then nothing more. Resolves once
     // the database is closed.
     stop: function () {
