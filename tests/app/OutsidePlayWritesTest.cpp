@@ -23,10 +23,10 @@
 namespace {
 using Json = nlohmann::json;
 
-// Level 1 and 3 to 11: one free box. Level 2: 44 free boxes pointing up, two deep in a row
-// (box n in cell (n / 2, 0, n % 2)), enough for a rank-up and the gold box twenty boxes later.
+// Level 1 and 3 to 11: one free box. Level 2: 44 free boxes pointing up, four deep in a row
+// (box n in cell (n / 4, 0, n % 4)), enough for a rank-up and the gold box twenty boxes later.
 std::string Levels() {
-    std::string levels = "1|1|1|3\n2|22|1|" + std::string(44, '2') + "\n";
+    std::string levels = "1|1|1|3\n4|11|1|" + std::string(44, '2') + "\n";
     for (int level = 3; level <= 11; ++level) levels += "1|1|1|3\n";
     return levels;
 }
@@ -35,6 +35,9 @@ std::string Levels() {
 const char* const PROFILE = R"({"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,)"
                             R"("currentBoxOfRank":44,"Coins":1300,"SkinIndex":0,"TrailIndex":0,)"
                             R"("Skins":[1,0,0,0,0,0,0,0,0,0],"Trails":[1,0,0,0,0,0,0,0]})";
+
+// Taps box n of level 2 (its cell index too).
+std::string Tap(int n) { return "tapcell " + std::to_string(n / 4) + " 0 " + std::to_string(n % 4); }
 
 struct Step {
     std::string what;
@@ -95,7 +98,7 @@ protected:
         };
         Step twenty{"twenty more boxes", {}};
         for (int n = 1; n <= 20; ++n) {
-            twenty.commands.push_back("tapcell " + std::to_string(n / 2) + " 0 " + std::to_string(n % 2));
+            twenty.commands.push_back(Tap(n));
             twenty.commands.push_back("frames 2");
         }
         steps.push_back(twenty);
@@ -116,7 +119,7 @@ protected:
                 const Json state = Json::parse(runner.Execute("state", quit).dump());
                 EXPECT_EQ(state["gold"].size(), 1u) << state["gold"];
                 const int gold = state["gold"].empty() ? 21 : state["gold"][0].get<int>();
-                step.commands = {"tapcell " + std::to_string(gold / 2) + " 0 " + std::to_string(gold % 2), "wait 0.5"};
+                step.commands = {Tap(gold), "wait 0.5"};
             }
             const int before = runner.game().StoreWrites();
             for (const std::string& command : step.commands) {
@@ -168,7 +171,9 @@ TEST_F(OutsidePlay, EachActionWritesOnceAndAKillAtItsWriteLeavesTheStoreBeforeOr
         ASSERT_EQ(writes.size(), steps.size());
         // The one-write table, and what each action is worth by the design's numbers.
         for (std::size_t i = 1; i < steps.size(); ++i) {
-            if (steps[i].writes >= 0) EXPECT_EQ(writes[i], steps[i].writes) << steps[i].what;
+            if (steps[i].writes >= 0) {
+                EXPECT_EQ(writes[i], steps[i].writes) << steps[i].what;
+            }
         }
         const auto at = [&](const char* what) {
             for (std::size_t i = 0; i < steps.size(); ++i) {
