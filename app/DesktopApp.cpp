@@ -23,9 +23,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -95,19 +97,22 @@ void Back(Scene& scene) {
     if (UIController* navigation = scene.FindObjectOfType<UIController>()) navigation->OnClickBack();
 }
 
-// Keeps the game's screen the size of what is drawn.
-void FollowFramebuffer(Scene& scene, glm::ivec2 size) {
+// Keeps the game's screen the size of what is drawn, and its density the monitor's (unless
+// --scale fixed it: `pixelsPerPoint` is then empty).
+void FollowFramebuffer(Scene& scene, glm::ivec2 size, std::optional<float> pixelsPerPoint) {
     Screen* screen = scene.GetService<Screen>();
-    if (screen && size.x > 0 && size.y > 0 && (screen->width() != size.x || screen->height() != size.y)) {
+    if (!screen) return;
+    if (size.x > 0 && size.y > 0 && (screen->width() != size.x || screen->height() != size.y)) {
         screen->SetSize(size.x, size.y);
     }
+    if (pixelsPerPoint && std::abs(*pixelsPerPoint - screen->pixelsPerPoint()) > 1e-4f) screen->SetDpi(Screen::POINTS_PER_INCH * *pixelsPerPoint);
 }
 }  // namespace
 
 const char* DesktopUsage() {
-    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
-           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]\n"
-           "       pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]";
+    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]\n"
+           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]\n"
+           "       pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]";
 }
 
 // Takes "--frames N" out of the arguments; false (said) when N is unusable.
@@ -152,6 +157,9 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     const glm::ivec2 framebuffer = window->framebufferSize();
     options.game.screenWidth = framebuffer.x;
     options.game.screenHeight = framebuffer.y;
+    // The monitor says how many pixels make a point, unless --scale does.
+    const bool scaleGiven = std::find(args.begin(), args.end(), "--scale") != args.end();
+    if (!scaleGiven) options.game.pixelsPerPoint = window->contentScale();
     // The sound device opens after the first frame (see the loop): the first frame sounds nothing.
     DesktopSound sound;
     sound.Install(options.game);
@@ -174,7 +182,8 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     FrameLoop loop(*window);
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
-        FollowFramebuffer(scene, window->framebufferSize());
+        FollowFramebuffer(scene, window->framebufferSize(),
+                          scaleGiven ? std::nullopt : std::optional<float>(window->contentScale()));
         feed.Feed(window->TakeEvents(), input);
         game.Frame(dt, realDt);
         loop.targetFrameRate = application.targetFrameRate();

@@ -1,10 +1,10 @@
 #pragma once
 // The game on the desktop: in a window, or drawn for a number of frames into a picture.
 //
-//   pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]
+//   pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]
 //       opens the window (WxH: its size, 540x960 unless told) and plays until it is closed, or
 //       for N frames
-//   pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N] [SCRIPT]
+//   pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]
 //       runs the runner's commands of SCRIPT (if any), then N frames (60 unless told) of 1/60 s,
 //       drawing every frame at the screen size (1080x1920 unless told) in a hidden window, and
 //       writes the last picture to FILE as a PNG

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/store/DataDirectory.h"
 #include "engine/store/FileKeyValueBackend.h"
 #include "engine/store/KeyValueStore.h"
@@ -16,6 +17,7 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
     EngineSetup setup;
     setup.screenWidth = _options.screenWidth;
     setup.screenHeight = _options.screenHeight;
+    setup.dpi = Screen::POINTS_PER_INCH * _options.pixelsPerPoint;
     if (_options.soundPlayer) setup.soundPlayer = _options.soundPlayer();
     InstallEngineServices(*_scene, std::move(setup));
     std::filesystem::path dataDir = _options.dataDir.empty() ? DataDirectory() : _options.dataDir;

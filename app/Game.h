@@ -22,6 +22,9 @@ struct GameOptions {
     std::filesystem::path levelsFile;   // empty: the shipped level text
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Screen pixels per point (1/160 inch; a CSS pixel on the page): 2 or 3 on a phone. Touch
+    // thresholds and the turn per finger travel are counted in points.
+    float pixelsPerPoint = 1.0f;
     std::optional<int> seed;            // seeds Random when set
     SdkOptions sdk;                     // over the SDK settings file
     // Where the key-value store lives when the platform has its own storage (the browser's);

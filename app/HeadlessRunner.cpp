@@ -19,6 +19,10 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
+// The densities a screen may have: from a low-density monitor to beyond any phone.
+constexpr float MIN_PIXELS_PER_POINT = 0.5f;
+constexpr float MAX_PIXELS_PER_POINT = 8.0f;
+
 Json Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}; }
 Json Ok() { return Json{{"ok", true}}; }
 
@@ -71,7 +75,7 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]\n"
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
            "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
 }
@@ -140,6 +144,14 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
             }
             options.game.screenWidth = w;
             options.game.screenHeight = h;
+        } else if (arg == "--scale") {
+            if (!value(text)) return false;
+            float scale = 0.0f;
+            if (!ParseFloat(text, scale) || !(scale >= MIN_PIXELS_PER_POINT && scale <= MAX_PIXELS_PER_POINT)) {
+                error = "--scale wants the screen's pixels per point, from 0.5 to 8, got '" + text + "'";
+                return false;
+            }
+            options.game.pixelsPerPoint = scale;
         } else if (arg == "--seed") {
             if (!value(text)) return false;
             int seed = 0;

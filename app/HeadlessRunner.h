@@ -1,9 +1,12 @@
 #pragma once
 // The headless runner: runs the game without a window and answers one JSON line per command.
 //
-//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--seed N]
+//   pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]
 //          [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]
 //          [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]
+//
+// --scale is the screen's pixels per point (1 unless told; a phone's is 2 or 3), as a phone's
+// density or the page's devicePixelRatio gives it.
 //
 // The ad and remote-configuration options override the data directory's sdk.json (see
 // sdk/SdkSettings.h): the share of ad loads that fill, their latency, every full-screen ad

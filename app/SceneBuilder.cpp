@@ -19,6 +19,7 @@
 #include "box/PillarSpecialBox.h"
 #include "camera/PillarActionData.h"
 #include "camera/PillarRotation.h"
+#include "camera/PillarViewReset.h"
 #include "camera/PillarZoomMove.h"
 #include "camera/TouchManager.h"
 #include "engine/graphics/Camera.h"
@@ -122,7 +123,8 @@ void BuildBackdrop(Scene& scene) {
 }
 
 // The pillar on screen: the boxes container, under a parent left unturned at the origin so a
-// box's world position is its cell, with the camera input that turns, zooms and moves it.
+// box's world position is its cell, with the camera input that turns, zooms and moves it and
+// brings it back to the level's starting view.
 // Hidden until a level is shown.
 Transform& BuildPillar(Scene& scene, Camera& camera) {
     GameObject& pillar = scene.CreateObject("Pillar");
@@ -133,6 +135,7 @@ Transform& BuildPillar(Scene& scene, Camera& camera) {
     PillarZoomMove& zoom = *container.AddComponent<PillarZoomMove>();
     zoom.zoomCamera = &camera;
     zoom.boxContainer = &container.transform();
+    container.AddComponent<PillarViewReset>()->zoomCamera = &camera;
     return container.transform();
 }
 

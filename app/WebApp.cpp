@@ -75,6 +75,7 @@ bool WebApp::Start() {
     options.game.dataDir = DATA_DIR;
     options.game.screenWidth = sizing.width();
     options.game.screenHeight = sizing.height();
+    options.game.pixelsPerPoint = sizing.pixelsPerPoint();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };

@@ -2,6 +2,7 @@
 
 #include "camera/PillarActionData.h"
 #include "camera/PillarInput.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Scene.h"
 #include "play/GameConfigs.h"
@@ -30,7 +31,9 @@ void PillarRotation::Update() {
 
     // Another finger than the one measured last frame: nothing to measure its movement from.
     const bool sameFinger = PillarInput::GetTouchFingerId(scene(), 0) == _prevFinger;
-    _positionDelta = sameFinger ? (TouchPoint() - _prevPos) * MOVE_SCALE : glm::vec3(0.0f);
+    const Screen* screen = scene().GetService<Screen>();
+    const float pixelsPerPoint = screen ? screen->pixelsPerPoint() : 1.0f;
+    _positionDelta = sameFinger ? (TouchPoint() - _prevPos) / pixelsPerPoint * MOVE_SCALE : glm::vec3(0.0f);
     const Transform* camera = cameraTransform.get();
     const glm::vec3 right = camera ? camera->right() : glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = camera ? camera->up() : glm::vec3(0.0f, 1.0f, 0.0f);

@@ -53,6 +53,12 @@ bool GestureSystem::CanBegin(const GestureRecognizer& gesture) const {
 }
 
 TapRecognizer* GestureSystem::PickTapRecognizer(const glm::vec2& screenPosition) const {
+    bool hitSomething = false;
+    return Pick(screenPosition, hitSomething);
+}
+
+TapRecognizer* GestureSystem::Pick(const glm::vec2& screenPosition, bool& hitSomething) const {
+    hitSomething = false;
     const Camera* camera = Camera::main(*_scene);
     if (!camera) {
         Logs::Info("GestureSystem: no main camera to pick a tap with");
@@ -60,6 +66,7 @@ TapRecognizer* GestureSystem::PickTapRecognizer(const glm::vec2& screenPosition)
     }
     const std::optional<RaycastHit> hit = Physics::Raycast(*_scene, camera->ScreenPointToRay(screenPosition));
     if (!hit) return nullptr;
+    hitSomething = true;
     TapRecognizer* recognizer = hit->collider->gameObject().GetComponentInParent<TapRecognizer>();
     return recognizer && recognizer->isActiveAndEnabled() ? recognizer : nullptr;
 }
@@ -115,14 +122,23 @@ void GestureSystem::StepTaps(const std::vector<Touch>& touches) {
     }
 }
 
-void GestureSystem::FinishTap(const TapCandidate& candidate, const Touch& lifted) const {
-    TapRecognizer* recognizer = PickTapRecognizer(candidate.start);
-    if (!recognizer) return;
-    const float limit = recognizer->maxMovePoints * pixelsPerPoint();
+void GestureSystem::FinishTap(const TapCandidate& candidate, const Touch& lifted) {
+    bool hitSomething = false;
+    TapRecognizer* recognizer = Pick(candidate.start, hitSomething);
+    // Empty space has no recognizer of its own: it takes a tap as a recognizer does by default.
+    const float maxMovePoints = recognizer ? recognizer->maxMovePoints : TapRecognizer::DEFAULT_MAX_MOVE_POINTS;
+    const float maxSeconds = recognizer ? recognizer->maxSeconds : TapRecognizer::DEFAULT_MAX_SECONDS;
+    const float limit = maxMovePoints * pixelsPerPoint();
     const bool still = candidate.farthest <= limit && candidate.othersFarthest <= limit;
     // Held for as long as the finger's own events say, not for as long as the frames took.
-    const bool quick = lifted.heldSeconds <= static_cast<double>(recognizer->maxSeconds) + CLOCK_EPSILON;
-    if (still && quick) recognizer->Tap(candidate.start);
+    const bool quick = lifted.heldSeconds <= static_cast<double>(maxSeconds) + CLOCK_EPSILON;
+    if (!still || !quick) return;
+    const bool empty = !hitSomething;
+    const bool secondOfPair = empty && _lastTapEmpty && _lastTapCount == 1 && lifted.tapCount == 2;
+    _lastTapCount = lifted.tapCount;
+    _lastTapEmpty = empty;
+    if (recognizer) recognizer->Tap(candidate.start);
+    if (secondOfPair) EmptyDoubleTapped.Raise(candidate.start);
 }
 
 void GestureSystem::StepGestures(const std::vector<Touch>& touches) {

@@ -3,12 +3,15 @@
 // It works on the Input service's touches in the frame's Gestures phase, after the touches of
 // the frame are known and before any FixedUpdate or Update:
 //   1. taps: finds the fingers that made a tap and taps the TapRecognizer under each
-//      (TapRecognizer.h says what a tap is and which recognizer gets it);
+//      (TapRecognizer.h says what a tap is and which recognizer gets it); a second tap close
+//      after a first one (Input's tap count), both where the ray meets no collider at all, is
+//      a double tap on empty space: EmptyDoubleTapped;
 //   2. every registered gesture (pinch, pan) in the order registered.
 // Touches on widgets are not the scene's (Input.h), so they make no tap and no gesture.
 //
 // The system does not arbitrate between gestures and the game's own touch handling: a pinch
 // and a pan may both run, and a one-finger drag is left to whoever reads the touches.
+#include "engine/core/Event.h"
 #include "engine/input/Touch.h"
 
 #include <glm/glm.hpp>
@@ -41,6 +44,12 @@ public:
     // Whether the gesture may begin now, given the gestures under way.
     bool CanBegin(const GestureRecognizer& gesture) const;
 
+    // Two taps in a row on empty space (nothing under either finger, no widget), with the point
+    // of the second, in screen pixels. A tap on an object between them, a third tap, or a
+    // finger that moved too far or stayed too long breaks the pair; each tap on an object
+    // still taps it.
+    Event<glm::vec2> EmptyDoubleTapped;
+
 private:
     // A finger that may still turn out to be a tap.
     struct TapCandidate {
@@ -58,10 +67,15 @@ private:
 
     void Step();
     void StepTaps(const std::vector<Touch>& touches);
-    void FinishTap(const TapCandidate& candidate, const Touch& lifted) const;
+    void FinishTap(const TapCandidate& candidate, const Touch& lifted);
     void StepGestures(const std::vector<Touch>& touches);
+    // The recognizer a tap here reaches; `hitSomething` tells whether the ray met any collider.
+    TapRecognizer* Pick(const glm::vec2& screenPosition, bool& hitSomething) const;
 
     Scene* _scene;
     std::vector<TapCandidate> _taps;
+    // The last tap made: its place in Input's count of taps in a row, and whether it met nothing.
+    int _lastTapCount = 0;
+    bool _lastTapEmpty = false;
     std::vector<std::weak_ptr<GestureRecognizer>> _gestures;
 };

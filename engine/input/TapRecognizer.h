@@ -15,8 +15,11 @@
 
 class TapRecognizer : public Component {
 public:
-    float maxMovePoints = 10.0f;
-    float maxSeconds = 0.3f;
+    static constexpr float DEFAULT_MAX_MOVE_POINTS = 10.0f;
+    static constexpr float DEFAULT_MAX_SECONDS = 0.3f;
+
+    float maxMovePoints = DEFAULT_MAX_MOVE_POINTS;
+    float maxSeconds = DEFAULT_MAX_SECONDS;
 
     // Raised once for every tap, with this recognizer.
     Event<TapRecognizer&> OnTapped;

@@ -4,6 +4,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -120,6 +121,13 @@ glm::ivec2 DesktopWindow::windowSize() const {
     glm::ivec2 size(0);
     glfwGetWindowSize(_window, &size.x, &size.y);
     return size;
+}
+
+float DesktopWindow::contentScale() const {
+    float x = 1.0f;
+    float y = 1.0f;
+    glfwGetWindowContentScale(_window, &x, &y);
+    return std::isfinite(x) && x > 0.0f ? x : 1.0f;
 }
 
 bool DesktopWindow::focused() const { return glfwGetWindowAttrib(_window, GLFW_FOCUSED) == GLFW_TRUE; }

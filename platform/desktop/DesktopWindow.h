@@ -46,6 +46,9 @@ public:
 
     glm::ivec2 framebufferSize() const;   // pixels, what the renderer draws
     glm::ivec2 windowSize() const;        // window coordinates, what the cursor reports
+    // The monitor's content scale (the desktop's own setting for how large things show): the
+    // screen's pixels per point, 1 on an ordinary monitor, 2 on a high-density one.
+    float contentScale() const;
     bool focused() const;
     bool iconified() const;
 

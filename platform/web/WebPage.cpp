@@ -141,7 +141,11 @@ void WebPage::FollowLayout(Screen& screen) {
                             std::max(1, static_cast<int>(std::lround(cssHeight * ratio))));
     const int version = pillar_layout_version();
     const bool sizeChanged = pixels != _pixelSize;
-    if (!sizeChanged && version == _layoutVersion && screen.width() == pixels.x && screen.height() == pixels.y) return;
+    const float pixelsPerPoint = static_cast<float>(ratio);   // a CSS pixel is a phone's point
+    if (!sizeChanged && version == _layoutVersion && screen.width() == pixels.x && screen.height() == pixels.y &&
+        std::abs(screen.pixelsPerPoint() - pixelsPerPoint) < 1e-4f) {
+        return;
+    }
     _layoutVersion = version;
     _pixelSize = pixels;
     _cssSize = glm::vec2(static_cast<float>(std::max(cssWidth, 1.0)), static_cast<float>(std::max(cssHeight, 1.0)));
@@ -153,7 +157,7 @@ void WebPage::FollowLayout(Screen& screen) {
     if (canvasWidth != pixels.x || canvasHeight != pixels.y) emscripten_set_canvas_element_size(CANVAS, pixels.x, pixels.y);
 
     screen.SetSize(pixels.x, pixels.y);
-    screen.SetDpi(Screen::POINTS_PER_INCH * static_cast<float>(ratio));   // a CSS pixel is a phone's point
+    screen.SetDpi(Screen::POINTS_PER_INCH * pixelsPerPoint);
     const glm::vec4 insets = SafeAreaInsetsCss() * _pixelScale;           // top, right, bottom, left
     const glm::vec2 size(pixels);
     ScreenRect safe;

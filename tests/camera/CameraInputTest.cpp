@@ -12,6 +12,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -99,8 +100,8 @@ TEST(Rotation, TurnsByTheMovementTimesTheSpeedAndRaisesOnRotate) {
     rig.Frame();
     rig.Queue(0, TouchAction::Move, CENTRE + glm::vec2(30.0f, 0.0f));
     rig.Frame();
-    // 30 pixels * 0.1 * 100 degrees per second * 1/60 s of a reference frame = 5 degrees about -y.
-    EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 5.0f, 1e-3f);
+    // 30 points * 0.28 * 100 degrees per second * 1/60 s of a reference frame = 14 degrees about -y.
+    EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 14.0f, 1e-3f);
     EXPECT_EQ(rotates, 1);
     EXPECT_EQ(rig.slot->inputAction, PillarInputActions::Rotate);
 
@@ -130,7 +131,24 @@ TEST(Rotation, TheSameDragTurnsTheSameAngleAtAnyFrameRate) {
             rig.Queue(0, TouchAction::Move, CENTRE + glm::vec2(60.0f * static_cast<float>(i) / static_cast<float>(frames), 0.0f));
             rig.Frame(dt);
         }
-        EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 10.0f, 1e-2f) << fps << " frames a second";
+        EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 28.0f, 1e-2f) << fps << " frames a second";
+    }
+}
+
+TEST(Rotation, TheSameTravelInPointsTurnsTheSameAngleOnEveryScreen) {
+    // A swipe across a small phone held upright (360 points), sideways and up, in 12 moves: on
+    // a 1x, 2x and 3x screen the fingers cross 360, 720 and 1080 pixels.
+    constexpr float SWIPE_POINTS = 360.0f;
+    for (const glm::vec2 direction : {glm::vec2(1.0f, 0.0f), glm::vec2(0.0f, 1.0f)}) {
+        for (const float scale : {1.0f, 2.0f, 3.0f}) {
+            CameraRigScene rig(scale);
+            rig.SetLevel(5);
+            const glm::vec2 from = CENTRE - direction * (SWIPE_POINTS * scale * 0.5f);
+            rig.Drag(from, direction * (SWIPE_POINTS * scale / 12.0f), 12);
+            // About half a turn, the same at every density (turning about one axis: the angle adds up).
+            EXPECT_NEAR(glm::degrees(glm::angle(rig.container->rotation())), 168.0f, 0.1f)
+                << scale << "x, moving " << direction.x << "," << direction.y;
+        }
     }
 }
 
@@ -151,10 +169,63 @@ TEST(Rotation, TheFingerLeftWhenTheFirstOfTwoLiftsTurnsFromWhereItIs) {
         rig.Queue(1, TouchAction::Move, second);
         rig.Frame();
     }
-    // At most the 15 pixels it moved: 15 * 0.1 * 100 / 60 = 2.5 degrees.
+    // At most the 15 points it moved: 15 * 0.28 * 100 / 60 = 7 degrees.
     const float turned = glm::degrees(glm::angle(rig.container->rotation()));
-    EXPECT_LE(turned, 2.5f + 1e-3f) << "no jump to where the lifted finger was";
+    EXPECT_LE(turned, 7.0f + 1e-3f) << "no jump to where the lifted finger was";
     EXPECT_GT(turned, 0.5f) << "it does turn with the finger";
+}
+
+// ---- back to the starting view -------------------------------------------------------------
+
+// How far a rotation is from none, the short way round, in degrees.
+float TurnDegrees(const glm::quat& q) { return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(q.w)))); }
+
+// Turned, zoomed and moved; the rig has no box, so every tap lands on empty space.
+void TurnZoomAndMove(CameraRigScene& rig) {
+    rig.SetLevel(11);
+    for (int i = 0; i < 3; ++i) rig.Drag(CENTRE, {8.0f, 25.0f}, 6);
+    rig.TwoFingers(CENTRE, 200.0f, 40.0f, {0.0f, 0.0f}, 6);
+    rig.TwoFingers(CENTRE, 200.0f, 0.0f, {20.0f, 20.0f}, 6);
+}
+
+TEST(ViewReset, ADoubleTapOnEmptySpaceEasesTheWholeViewBack) {
+    CameraRigScene rig;
+    const glm::vec3 startPosition = rig.container->localPosition();
+    TurnZoomAndMove(rig);
+    const float turned = TurnDegrees(rig.container->rotation());
+    ASSERT_GT(turned, 30.0f);
+    ASSERT_LT(rig.camera->fieldOfView, 29.0f);
+    ASSERT_GT(glm::distance(rig.container->localPosition(), startPosition), 0.1f);
+
+    rig.Tap(CENTRE + glm::vec2(300.0f, 500.0f));
+    rig.Frames(2);
+    rig.Tap(CENTRE + glm::vec2(300.0f, 500.0f));
+    rig.Frames(6);
+    // Under way: part of the way back, not a jump.
+    const float halfway = TurnDegrees(rig.container->rotation());
+    EXPECT_LT(halfway, turned - 1.0f);
+    EXPECT_GT(halfway, 1.0f);
+    rig.Frames(30);
+    EXPECT_NEAR(TurnDegrees(rig.container->rotation()), 0.0f, 0.05f);
+    EXPECT_NEAR(rig.camera->fieldOfView, 30.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(rig.container->localPosition(), startPosition), 0.0f, 1e-4f);
+    EXPECT_FALSE(rig.viewReset->easing());
+}
+
+TEST(ViewReset, AFingerThatTurnsWhileItEasesTakesOver) {
+    CameraRigScene rig;
+    TurnZoomAndMove(rig);
+    rig.Tap(CENTRE);
+    rig.Frames(2);
+    rig.Tap(CENTRE);
+    rig.Frames(3);
+    ASSERT_TRUE(rig.viewReset->easing());
+    rig.Drag(CENTRE, {20.0f, 0.0f}, 3);
+    EXPECT_FALSE(rig.viewReset->easing());
+    const glm::quat left = rig.container->rotation();
+    rig.Frames(30);
+    EXPECT_EQ(rig.container->rotation(), left) << "the ease does not come back after the finger";
+    EXPECT_GT(TurnDegrees(left), 5.0f);
 }
 
 // ---- arbitration ---------------------------------------------------------------------------

@@ -1,14 +1,16 @@
 #pragma once
 // The camera input as the game sets it up: a main camera on the -z side looking along +z, the
-// boxes container under an unturned parent at the origin with the action slot, the rotation and
-// the zoom and pan behaviours, the level tuning and the touch manager, over the engine's real
-// input and gestures on a 1080 x 1920 screen. Fingers are queued and a frame is run, one step at
+// boxes container under an unturned parent at the origin with the action slot, the rotation,
+// the zoom and pan behaviours and the view reset, the level tuning and the touch manager, over the engine's real
+// input and gestures on a 1080 x 1920 screen (one pixel a point unless told). Fingers are queued and a frame is run, one step at
 // a time, as a phone would report them.
 #include "camera/PillarActionData.h"
 #include "camera/PillarRotation.h"
+#include "camera/PillarViewReset.h"
 #include "camera/PillarZoomMove.h"
 #include "camera/TouchManager.h"
 #include "engine/EngineServices.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -24,8 +26,11 @@ public:
     static constexpr float DT = 1.0f / 60.0f;
     static constexpr float CAMERA_DISTANCE = 30.0f;
 
-    CameraRigScene() : _scene(std::make_unique<Scene>()) {
-        InstallEngineServices(*_scene, EngineSetup{});
+    // `pixelsPerPoint`: the screen's density (1: a point is a pixel).
+    explicit CameraRigScene(float pixelsPerPoint = 1.0f) : _scene(std::make_unique<Scene>()) {
+        EngineSetup setup;
+        setup.dpi = Screen::POINTS_PER_INCH * pixelsPerPoint;
+        InstallEngineServices(*_scene, std::move(setup));
         GameObject& cameraObject = _scene->CreateObject("Main Camera");
         cameraObject.tag = Camera::MAIN_CAMERA_TAG;
         cameraObject.transform().SetPosition({0.0f, 0.0f, -CAMERA_DISTANCE});
@@ -42,6 +47,7 @@ public:
         rotation->Configs = configs;
         zoomMove->configs = configs;
         zoomMove->boxContainer = container;
+        viewReset = boxes.AddComponent<PillarViewReset>();
         touchManager = _scene->CreateObject("TouchManager").AddComponent<TouchManager>();
         _scene->Start();
         Frame();
@@ -77,6 +83,13 @@ public:
         }
         Queue(0, TouchAction::Up, from + step * static_cast<float>(steps));
         Frames(2);
+    }
+    // A quick tap: down in one frame, up in the next.
+    void Tap(glm::vec2 at) {
+        Queue(0, TouchAction::Down, at);
+        Frame();
+        Queue(0, TouchAction::Up, at);
+        Frame();
     }
     // Two fingers `gap` pixels apart (vertically) about `centre`; each step widens the gap by
     // `spread` and moves the centre by `shift`.
@@ -114,6 +127,7 @@ public:
     PillarActionData* slot = nullptr;
     PillarRotation* rotation = nullptr;
     PillarZoomMove* zoomMove = nullptr;
+    PillarViewReset* viewReset = nullptr;
     TouchManager* touchManager = nullptr;
 
 private:

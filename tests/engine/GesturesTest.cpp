@@ -306,6 +306,48 @@ TEST_F(GesturesTest, TouchesOnWidgetsNeverReachTheRecognizers) {
     EXPECT_EQ(taps["front"], 0);
 }
 
+// Two quick taps close together where nothing is make a double tap on empty space; a tap on a
+// box is a tap on that box, and belongs to no such pair.
+TEST_F(GesturesTest, TwoQuickTapsOnNothingAreADoubleTapOnEmptySpace) {
+    const Camera& camera = *Camera::main(scene);
+    // Either side of the front box's right edge, 16 pixels apart: close enough for a series.
+    const glm::vec2 edge(camera.WorldToScreenPoint({0.5f, 0.0f, -0.5f}));
+    const glm::vec2 onBox = edge - glm::vec2(8.0f, 0.0f);
+    const glm::vec2 offBox = edge + glm::vec2(8.0f, 0.0f);
+    struct Case {
+        const char* name;
+        std::vector<glm::vec2> taps;
+        int framesBetween;
+        int doubleTaps;
+        int frontTaps;
+    };
+    const Case cases[] = {
+        {"two on nothing", {CORNER, CORNER}, 2, 1, 0},
+        {"two on nothing, a little apart", {offBox, offBox + glm::vec2(6.0f, 6.0f)}, 2, 1, 0},
+        {"two on the box", {onBox, onBox}, 2, 0, 2},
+        {"the box, then nothing", {onBox, offBox}, 2, 0, 1},
+        {"nothing, then the box", {offBox, onBox}, 2, 0, 1},
+        {"three on nothing", {CORNER, CORNER, CORNER}, 2, 1, 0},
+        {"too slow", {CORNER, CORNER}, 30, 0, 0},
+        {"too far apart", {CORNER, CORNER + glm::vec2(100.0f, 0.0f)}, 2, 0, 0},
+    };
+    int doubleTaps = 0;
+    gestures.EmptyDoubleTapped.Add([&doubleTaps](glm::vec2) { ++doubleTaps; });
+    for (const Case& c : cases) {
+        taps.clear();
+        doubleTaps = 0;
+        for (const glm::vec2 at : c.taps) {
+            Down(0, at);
+            Frames(1);
+            Up(0);
+            Frames(c.framesBetween);
+        }
+        Frames(30);   // the next case starts a series of its own
+        EXPECT_EQ(doubleTaps, c.doubleTaps) << c.name;
+        EXPECT_EQ(taps["front"], c.frontTaps) << c.name;
+    }
+}
+
 TEST_F(GesturesTest, OnlyGesturesThatAllowItRunTogether) {
     auto first = std::make_shared<PanRecognizer>();
     auto second = std::make_shared<PanRecognizer>();
