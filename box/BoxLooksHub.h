@@ -6,6 +6,7 @@
 // costs the same per box to build, to play and to tear down as a level of ten.
 #include "engine/scene/GameObject.h"
 
+#include <optional>
 #include <vector>
 
 class BoxSkin;
@@ -32,6 +33,11 @@ public:
     std::size_t skinCount() const { return _skins.size(); }
     std::size_t trailCount() const { return _trails.size(); }
 
+    // Whether a box that finds no look for the chosen index is the first to: the choice is
+    // told once, not once for every box of every level.
+    bool FirstToMissSkin(int index) { return FirstToMiss(_missedSkin, index); }
+    bool FirstToMissTrail(int index) { return FirstToMiss(_missedTrail, index); }
+
 private:
     template <typename T>
     static void SwapRemove(std::vector<T*>& items, T& item);
@@ -41,9 +47,16 @@ private:
     static BoxTrail* TrailOf(Transform* t);
     void OnChangeSkin();
     void OnChangeTrail();
+    static bool FirstToMiss(std::optional<int>& told, int index) {
+        if (told == index) return false;
+        told = index;
+        return true;
+    }
 
     std::vector<BoxSkin*> _skins;
     std::vector<BoxTrail*> _trails;
     Ref<GameManager> _manager;
     bool _listeningToSlides = false;
+    std::optional<int> _missedSkin;
+    std::optional<int> _missedTrail;
 };

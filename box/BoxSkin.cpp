@@ -42,7 +42,9 @@ void BoxSkin::LoadSkin() {
     int index = manager && manager->playerData ? manager->playerData->SkinIndex : 0;
     const int count = std::max(skinCount, static_cast<int>(listSkin.size()));
     if (index < 0 || index >= count) {
-        Logs::Warn("box skin: no skin", index, "of", count, "; the first one is worn");
+        if (BoxLooksHub::Of(scene()).FirstToMissSkin(index)) {
+            Logs::Warn("box skin: no skin", index, "of", count, "; every box wears the first one");
+        }
         index = 0;
     }
     GameObject* skin = count > 0 ? Skin(index) : nullptr;

@@ -26,7 +26,9 @@ void BoxTrail::LoadTrail() {
     if (index < 0) return;
     const int count = std::max(trailCount, static_cast<int>(listTrail.size()));
     if (index >= count) {
-        Logs::Warn("box trail: no trail", index, "of", count);
+        if (BoxLooksHub::Of(scene()).FirstToMissTrail(index)) {
+            Logs::Warn("box trail: no trail", index, "of", count, "; no box draws a trail");
+        }
         return;
     }
     _trailIndex = index;

@@ -19,11 +19,18 @@ std::string Quote(std::string_view line) {
 }  // namespace
 
 bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& levelData) const {
+    std::string problem;
+    if (ReadLine(rawTextLine, levelData, problem)) return true;
+    Logs::Warn("Parse raw text fail:", problem);
+    return false;
+}
+
+bool KubroLevelsParser::ReadLine(std::string_view rawTextLine, LevelData& levelData, std::string& problem) const {
     levelData = LevelData();
 
     const std::vector<std::string_view> fields = SplitText(rawTextLine, '|');
     if (fields.size() < 4) {
-        Logs::Warn("Parse raw text fail:", Quote(rawTextLine));
+        problem = "fewer than four fields: " + Quote(rawTextLine);
         return false;
     }
 
@@ -31,12 +38,12 @@ bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& level
     static constexpr const char* SIZE_NAMES[3] = {"depth", "width", "height"};
     for (int i = 0; i < 3; ++i) {
         if (!ParseInteger(fields[i], sizes[i])) {
-            Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], "is not a number:", Quote(rawTextLine));
+            problem = std::string("the ") + SIZE_NAMES[i] + " is not a number: " + Quote(rawTextLine);
             return false;
         }
         if (sizes[i] < 1 || sizes[i] > MAX_SIDE) {
-            Logs::Warn("Parse raw text fail: the", SIZE_NAMES[i], sizes[i], "is not from 1 to", std::to_string(MAX_SIDE) + ":",
-                       Quote(rawTextLine));
+            problem = std::string("the ") + SIZE_NAMES[i] + " " + std::to_string(sizes[i]) + " is not from 1 to " +
+                      std::to_string(MAX_SIDE) + ": " + Quote(rawTextLine);
             return false;
         }
     }
@@ -45,7 +52,8 @@ bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& level
     const long long cellCount = static_cast<long long>(sizes[0]) * sizes[1] * sizes[2];
     const std::string_view cells = fields[3];
     if (static_cast<long long>(cells.size()) < cellCount) {
-        Logs::Warn("Parse raw text fail: only", cells.size(), "cell codes for", cellCount, "cells in", Quote(rawTextLine));
+        problem = "only " + std::to_string(cells.size()) + " cell codes for " + std::to_string(cellCount) +
+                  " cells in " + Quote(rawTextLine);
         return false;
     }
 
@@ -56,7 +64,7 @@ bool KubroLevelsParser::ParseLine(std::string_view rawTextLine, LevelData& level
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const char c = cells[i];
         if (c < '0' || c > '9') {
-            Logs::Warn("Parse raw text fail: cell", i, "is not a digit:", Quote(rawTextLine));
+            problem = "cell " + std::to_string(i) + " is not a digit: " + Quote(rawTextLine);
             return false;
         }
         raw[3 + i] = c - '0';

@@ -14,4 +14,5 @@ public:
     static constexpr long long MAX_CELLS = static_cast<long long>(MAX_SIDE) * MAX_SIDE * MAX_SIDE;
 
     bool ParseLine(std::string_view rawTextLine, LevelData& levelData) const override;
+    bool ReadLine(std::string_view rawTextLine, LevelData& levelData, std::string& problem) const override;
 };

@@ -311,7 +311,7 @@ void PillarGame::NextGame() {
     if (!_pillarLevel) return;
     const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
-    level.CurrentLevel += 1;
+    level.CurrentLevel = NextLevelNumber(level.CurrentLevel);
     const std::uint32_t count = _levelsCollection ? _levelsCollection->Count() : 0;
     if (level.CurrentLevel < static_cast<long long>(count)) {
         Logs::Info("Next Level:", level.CurrentLevel);
@@ -329,9 +329,36 @@ void PillarGame::NextGame() {
     GameEvents::OnNewLevel.Raise(level.CurrentLevel);
 }
 
+namespace {
+// The level lines a search meets that do not parse: the first few are named, the others only
+// counted, so a file of a million bad lines costs a few lines of log, not a million.
+class UnreadableLines {
+public:
+    static constexpr long long NAMED = 3;
+
+    void Note(long long level, const std::string& problem) {
+        if (++_count <= NAMED) Logs::Warn("Level", level, "does not parse:", problem);
+    }
+    void Report() const {
+        if (_count > NAMED) Logs::Warn("...and", _count - NAMED, "more levels whose lines do not parse");
+    }
+
+private:
+    long long _count = 0;
+};
+}  // namespace
+
 int PillarGame::PlayableLevel(int level) const {
     level = std::clamp(level, 1, MAX_LEVEL_NUMBER);
-    if (BuildsLevel(level)) return level;
+    UnreadableLines unreadable;
+    std::string problem;
+    const auto builds = [&](long long candidate) {
+        problem.clear();
+        const bool ok = BuildsLevel(static_cast<int>(candidate), &problem);
+        if (!problem.empty()) unreadable.Note(candidate, problem);
+        return ok;
+    };
+    if (builds(level)) return level;
     const long long count = _levelsCollection ? _levelsCollection->Count() : 0;
     // Past the end of a collection that does not replay, no number has a line: the nearest
     // ones are below its end.
@@ -343,23 +370,33 @@ int PillarGame::PlayableLevel(int level) const {
     // line break, the replay cycle begins one number later, and the level after an unreadable
     // line is the one the player was heading for.
     for (long long distance = 0; distance <= count; ++distance) {
-        for (const long long candidate : {from + distance, from - distance}) {
-            if (candidate >= 1 && candidate <= MAX_LEVEL_NUMBER && BuildsLevel(static_cast<int>(candidate))) {
+        const int sides = distance == 0 ? 1 : 2;
+        for (int side = 0; side < sides; ++side) {
+            const long long candidate = side == 0 ? from + distance : from - distance;
+            if (candidate == level) continue;   // tried first
+            if (candidate >= 1 && candidate <= MAX_LEVEL_NUMBER && builds(candidate)) {
+                unreadable.Report();
                 return static_cast<int>(candidate);
             }
         }
     }
+    unreadable.Report();
     return level;
 }
 
-bool PillarGame::BuildsLevel(int level) const {
+bool PillarGame::BuildsLevel(int level, std::string* problem) const {
     if (!_levelsCollection || !_levelParser || level < 1) return false;
     const std::uint32_t count = _levelsCollection->Count();
     const long long entry = PillarGenerator::WrapLevelIndex(level - 1LL, count);
     if (entry >= static_cast<long long>(count)) return false;
     const std::string line = _levelsCollection->GetLevel(static_cast<std::uint32_t>(entry));
     LevelData data;
-    if (line.empty() || !_levelParser->ParseLine(line, data)) return false;
+    std::string unread;
+    if (line.empty()) return false;
+    if (!_levelParser->ReadLine(line, data, unread)) {
+        if (problem) *problem = std::move(unread);
+        return false;
+    }
     const int cells = data.CellCount();
     for (int cell = 0; cell < cells; ++cell) {
         if (IsBoxCode(data.CellCode(cell))) return true;
@@ -408,7 +445,7 @@ void PillarGame::DecideLevel() {
             manager->PassLevel(level.CurrentLevel);
             manager->UpdateCoin(GameManager::COIN_WIN);
         }
-        if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel + 1));
+        if (_pillarSaver) _pillarSaver->SaveText(std::to_string(NextLevelNumber(level.CurrentLevel)));
         if (GameObject* confetti = _confettiEffect.get()) {
             PlaceConfetti(confetti->transform());
             confetti->SetActive(true);

@@ -138,10 +138,11 @@ private:
     Routine LoadLevelFadeIn(unsigned intro);
     GameConfigs* Configs() const;
     // Whether the builder finds a line for level `level` (after its wrap-around) that parses and
-    // holds at least one box.
-    bool BuildsLevel(int level) const;
+    // holds at least one box. Quiet: a line that does not parse says why in `problem`.
+    bool BuildsLevel(int level, std::string* problem = nullptr) const;
     // The level to start for `level` (bounded to 1 .. MAX_LEVEL_NUMBER): itself when it builds,
-    // else the nearest that does, the later of two equally near.
+    // else the nearest that does, the later of two equally near. Of the lines on the way that do
+    // not parse, the first few are named in the log and the others counted in one line.
     int PlayableLevel(int level) const;
     // Puts the win's confetti where it is seen: in front of the pillar, under its centre.
     void PlaceConfetti(Transform& confetti) const;

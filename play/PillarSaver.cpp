@@ -51,7 +51,10 @@ bool PillarSaver::LoadGame(int& genLevel) {
             genLevel = read.LevelNumber;
             return false;
         case SavedLevelKind::Malformed:
-            Logs::Warn("PillarSaver: the saved level does not read (" + read.Problem + "); starting level 1");
+            // Nothing in it can be trusted, not even its level number: the player goes on from
+            // where the profile's progress stands.
+            genLevel = GameManager::ProgressLevel(*manager->playerData);
+            Logs::Warn("PillarSaver: the saved level does not read (" + read.Problem + "); starting level", genLevel);
             // The level start that follows saves over it: keep it as it was.
             manager->KeepUnreadableText(GameManager::KEY_UNREADABLE_LEVEL_PLAYING, saved);
             return false;

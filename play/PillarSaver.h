@@ -19,7 +19,8 @@ public:
     void SaveText(std::string_view text);
     // True: the saved board is in the level state (CurrentLevel, RemainMoveCount, Data), ready to
     // be built. False: nothing to restore, and `genLevel` is the level to start (1 unless a
-    // level number was saved). A malformed text never fails outward: it starts level 1.
+    // level number was saved). A malformed text never fails outward: it starts the level the
+    // profile's progress stands at (GameManager::ProgressLevel), and is kept aside.
     bool LoadGame(int& genLevel);
 
 private:

@@ -12,6 +12,10 @@
 constexpr int MAX_LEVEL_NUMBER = 1'000'000;
 constexpr int MAX_MOVES = 1'000'100;
 
+// The level after `level`, within MAX_LEVEL_NUMBER: the last one is followed by itself, so a win
+// there saves a number the next start still reads.
+constexpr int NextLevelNumber(int level) { return level < MAX_LEVEL_NUMBER ? level + 1 : MAX_LEVEL_NUMBER; }
+
 struct SavedLevelState {
     int Level = 0;
     int Moves = 0;
@@ -32,7 +36,8 @@ struct SavedLevelRead {
     std::string Problem;    // why a text is malformed, or why a full state only gave its level
 };
 
-// Never fails outward: a malformed text reads as Malformed with LevelNumber 1. A level number
+// Never fails outward: a malformed text reads as Malformed (LevelNumber 1; the saver starts the
+// player's progress level instead). A level number
 // past MAX_LEVEL_NUMBER is malformed; one below 1 reads as 1. A full state whose moves are below 0
 // or past MAX_MOVES reads as its bare level number (with Problem saying why): the level starts
 // afresh.

@@ -11,6 +11,7 @@
 #include "progression/SkinManager.h"
 #include "ui/SplashScreen.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -193,6 +194,12 @@ void GameManager::PassLevel(int level) {
                                            : playerData->LevelHard;
     if (band <= level) band = SaturatingAdd(band, 1);
     SavePlayerData();
+}
+
+int GameManager::ProgressLevel(const PlayerData& data) {
+    if (data.LevelEasy < START_LEVEL_EASY + NUM_LEVEL_EASY) return std::max(data.LevelEasy, START_LEVEL_EASY);
+    if (data.LevelMedium < START_LEVEL_MEDIUM + NUM_LEVEL_MEDIUM) return std::max(data.LevelMedium, START_LEVEL_MEDIUM);
+    return std::max(data.LevelHard, START_LEVEL_HARD);
 }
 
 void GameManager::AddBoxToUpRank() {

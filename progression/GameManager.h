@@ -102,6 +102,10 @@ public:
     void UpdateCoin(int coin);
     // Moves the band of `level` on by one when `level` is its first unpassed level or later; saves.
     void PassLevel(int level);
+    // The level the player's progress stands at: the current level of the first band not yet
+    // through (easy, then medium, then hard), or once all three are, the hard band's, which
+    // counts on past level 60. Where a saved level that does not read sends the player.
+    static int ProgressLevel(const PlayerData& data);
     // Counts one freed box towards the rank and the gold box; saves.
     void AddBoxToUpRank();
     // Unlocks and chooses skin / trail `index`; saves and notifies.

@@ -130,6 +130,11 @@ bool RepairBand(const char* name, int& field, int firstLevel) {
 PlayerDataReader::Result PlayerDataReader::Read(std::string_view text) {
     Result result;
     if (const std::optional<Json> parsed = ParseOrderedJson(text); parsed && parsed->is_object()) {
+        for (const std::string& name : JsonRepeatedMembers(text)) {
+            Logs::Warn("profile:", name, "is there more than once; the last is read");
+            result.repaired = true;
+            result.textLost = true;
+        }
         ReadMembers(*parsed, result);
         return result;
     }
@@ -154,6 +159,11 @@ bool PlayerDataReader::RepairValues(PlayerData& data) {
         Logs::Warn("profile: TrailIndex", data.TrailIndex, "names no trail of", data.Trails.size(), "; using",
                    fresh.TrailIndex);
         data.TrailIndex = fresh.TrailIndex;
+        repaired = true;
+    }
+    if (data.Coins < 0) {
+        Logs::Warn("profile: Coins", data.Coins, "is below 0; using", fresh.Coins);
+        data.Coins = fresh.Coins;
         repaired = true;
     }
     repaired = RepairBand("LevelEasy", data.LevelEasy, fresh.LevelEasy) || repaired;

@@ -3,8 +3,9 @@
 //
 // A member that holds a value of its field's type is taken as it is. A member that is missing,
 // or holds something else, leaves the field at its new-profile value; a list entry that is not a
-// whole number becomes 0 (locked). Text that is not JSON at all gives a new profile; text cut
-// short keeps the members that were complete. Every such repair writes a log line.
+// whole number becomes 0 (locked); a member named twice takes the last value. Text that is not
+// JSON at all gives a new profile; text cut short keeps the members that were complete. Every
+// such repair writes a log line.
 #include "progression/PlayerData.h"
 
 #include <string_view>
@@ -21,8 +22,7 @@ public:
 
     // Values that would send the game outside its lists or levels become the new-profile values,
     // each with a log line: a SkinIndex outside Skins, a TrailIndex outside Trails (other than -1,
-    // no trail), a band field below its band's first level. (The level in progress is the level
-    // saver's to read; it starts level 1 for any level number below 1.) True when anything was
-    // replaced.
+    // no trail), Coins below 0, a band field below its band's first level. (The level in progress
+    // is the level saver's to read.) True when anything was replaced.
     static bool RepairValues(PlayerData& data);
 };

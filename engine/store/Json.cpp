@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 template <typename JsonT> std::optional<JsonT> Parse(std::string_view text) {
@@ -56,6 +59,55 @@ bool JsonNestsDeeperThan(std::string_view text, int limit) {
         }
     }
     return false;
+}
+
+namespace {
+// Parser events in, the names of the top-level members seen twice out.
+class RepeatedMembers : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*size*/) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (_depth == 1 && !_seen.insert(name).second &&
+            std::find(repeated.begin(), repeated.end(), name) == repeated.end()) {
+            repeated.push_back(name);
+        }
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+    std::vector<std::string> repeated;
+
+private:
+    bool Open() { return ++_depth <= JSON_MAX_DEPTH; }
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+    std::unordered_set<std::string> _seen;
+};
+}  // namespace
+
+std::vector<std::string> JsonRepeatedMembers(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || text[start] != '{') return {};
+    RepeatedMembers members;
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &members)) return {};
+    return std::move(members.repeated);
 }
 
 namespace {

@@ -22,6 +22,11 @@ std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text);
 // counted. One pass, no recursion, whatever the text holds.
 bool JsonNestsDeeperThan(std::string_view text, int limit);
 
+// The members of a JSON object text that it names more than once, each once, in the order of
+// their second appearance (the parse keeps only the last of them). Nothing for a text that is not
+// one JSON object within JSON_MAX_DEPTH.
+std::vector<std::string> JsonRepeatedMembers(std::string_view text);
+
 // A value shown in a warning, at most about `maxChars` long and without walking into it: a
 // number, true, false or null as JSON, a string quoted and cut short, an array or object by its
 // size ("an array of 3 values"). Safe for any value, however large or deep.

@@ -37,6 +37,12 @@ KeyValueText KeyValueMapFromText(std::string_view text, std::string_view where) 
         read.reason = text.empty() ? "is empty" : !parsed ? "is not valid JSON" : "does not hold a JSON object";
         return read;
     }
+    // A key written twice (a file edited by hand, or merged): the last is read, and the file is
+    // copied as it was, so the other value is not lost for good.
+    for (const std::string& key : JsonRepeatedMembers(text)) {
+        Logs::Warn("key-value store:", std::string(where), "holds", key, "more than once; the last is read");
+        read.status = KeyValueText::Status::PartlyRead;
+    }
     for (const auto& [key, value] : parsed->items()) {
         if (std::optional<KeyValue> item = KeyValueFromJson(value)) {
             read.values.emplace(key, std::move(*item));

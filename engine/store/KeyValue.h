@@ -26,9 +26,9 @@ std::optional<KeyValue> KeyValueFromJson(const nlohmann::json& value);
 std::string KeyValueMapToText(const KeyValueMap& values);
 
 // What a stored text holds. Unreadable: the text is not a JSON object (`reason` says what it is
-// instead) and nothing is read. PartlyRead: members of another shape were skipped, each with a
-// log line naming `where`; the backend keeps a copy of the text, so the next save loses nothing
-// for good.
+// instead) and nothing is read. PartlyRead: members of another shape were skipped, or a key was
+// there more than once (the last is read), each with a log line naming `where`; the backend
+// keeps a copy of the text, so the next save loses nothing for good.
 struct KeyValueText {
     enum class Status { Read, Unreadable, PartlyRead };
     Status status = Status::Read;

@@ -27,6 +27,7 @@ enum class Kept {
     StoreLeft,      // the system would not let prefs.json be read: left where it is, never written
     ProfileKey,     // the profile text kept under PlayerData.unreadable-1
     SavedLevelKey,  // the saved level kept under currentLevelData.unreadable-1
+    StoreCopy,      // prefs.json read in part, copied as it was to prefs.json.partly-read-1
 };
 
 struct Case {
@@ -36,6 +37,7 @@ struct Case {
     const char* warning;  // a part of the warning that names the fault; empty: none expected
     Kept kept;
     int level = 0;  // the level in play after the start; 0: any
+    std::size_t maxLogLines = 0;  // at most this many log lines from the start; 0: any number
 };
 
 std::string Deep(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -43,6 +45,19 @@ std::string Deep(std::size_t depth) { return std::string(depth, '[') + std::stri
 std::string Profile(const std::string& levelData) {
     return R"({"LevelEasy":3,"LevelMedium":11,"LevelHard":31,"currentLevelData":")" + levelData +
            R"(","currentRank":1,"currentBoxOfRank":0,"Coins":400,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],"Trails":[1,0,0,0,0,0,0,0]})";
+}
+
+// That profile with some of its members changed.
+std::string Profile(const std::string& levelData, const Json& changes) {
+    Json profile = Json::parse(Profile(levelData));
+    profile.update(changes);
+    return profile.dump();
+}
+
+// Text padded with spaces, which every reader skips, to exactly `size` bytes.
+std::string PaddedTo(std::string text, std::size_t size) {
+    text.resize(size, ' ');
+    return text;
 }
 
 // A store holding that profile, as the game writes it.
@@ -91,6 +106,19 @@ std::vector<Case> Cases() {
             return fs::path();
         };
     };
+    // The bounds the README gives: the store and a levels file 16 MB, sdk.json and the remote
+    // values 1 MB.
+    const std::size_t storeBound = 16u << 20;
+    const std::size_t levelsBound = 16u << 20;
+    const std::size_t settingsBound = 1u << 20;
+    const auto levelsAndSaved = [](std::string bytes, std::string levelData) {
+        return [bytes, levelData](const fs::path& data, const fs::path& scratch) {
+            Write(data / "prefs.json", Store(Profile(levelData)));
+            return Write(scratch / "levels.txt", bytes);
+        };
+    };
+    std::string oneGoodLine = LevelLine(1, 1, 1) + "\n";
+    for (int i = 0; i < 1'000'000; ++i) oneGoodLine += "x|y\n";
     std::vector<Case> cases = {
         // The store file.
         {"store nested deep", store("{\"PlayerData\": " + Deep(100000) + "}"), "nested deeper than", Kept::StoreAside},
@@ -104,19 +132,32 @@ std::vector<Case> Cases() {
         {"store truncated", store(Store(Profile("3")).substr(0, 40)), "is not valid JSON", Kept::StoreAside},
         {"store binary", store(binary), "is not valid JSON", Kept::StoreAside},
         {"store with a byte-order mark", store("\xEF\xBB\xBF" + Store(Profile("3"))), "", Kept::Nothing, 3},
+        {"store at its size bound", store(PaddedTo(Store(Profile("3")), storeBound)), "", Kept::Nothing, 3},
+        {"store one byte past its bound", store(PaddedTo(Store(Profile("3")), storeBound + 1)), "larger than",
+         Kept::StoreAside},
+        {"store holding the profile twice",
+         store("{\"PlayerData\": " + Json(Profile("5")).dump() + ", \"PlayerData\": " + Json(Profile("7")).dump() + "}"),
+         "holds PlayerData more than once; the last is read", Kept::StoreCopy, 7},
         // The profile text inside a good store.
         {"profile nested deep", store(Store("{\"LevelEasy\": " + Deep(100000) + "}")), "nested deeper than", Kept::ProfileKey},
         {"profile truncated", store(Store(Profile("3").substr(0, 30))), "kept under PlayerData.unreadable-1",
          Kept::ProfileKey, 1},
         {"profile binary", store(Store(std::string("\x01\x02{\x7f\x00", 5))), "kept under PlayerData.unreadable-1",
          Kept::ProfileKey},
+        {"profile with coins below zero", store(Store(Profile("3", {{"Coins", -5}}))), "Coins -5 is below 0",
+         Kept::ProfileKey, 3},
+        {"profile naming a member twice", store(Store(R"({"Coins":9,)" + Profile("3").substr(1))),
+         "Coins is there more than once", Kept::ProfileKey, 3},
         // The saved level in progress inside the profile.
         {"saved level at the largest sides", saved("3,50,20,20,20|3" + std::string(7999, '0')), "", Kept::Nothing, 3},
         {"saved level past the largest side", saved("3,50,21,1,1|3" + std::string(20, '0')), "a size above 20",
-         Kept::SavedLevelKey, 1},
-        {"saved level sizes overflowing", saved("3,50,65536,65536,1|3"), "a size above 20", Kept::SavedLevelKey, 1},
-        {"saved level truncated", saved("3,50,3,1,2|30"), "cell count does not match", Kept::SavedLevelKey, 1},
-        {"saved level binary", saved("3,\\u0001|\\u00ff"), "does not read", Kept::SavedLevelKey, 1},
+         Kept::SavedLevelKey, 3},
+        {"saved level sizes overflowing", saved("3,50,65536,65536,1|3"), "a size above 20", Kept::SavedLevelKey, 3},
+        {"saved level truncated", saved("3,50,3,1,2|30"), "cell count does not match", Kept::SavedLevelKey, 3},
+        {"saved level binary", saved("3,\\u0001|\\u00ff"), "does not read", Kept::SavedLevelKey, 3},
+        {"saved level that does not read, in the medium band",
+         store(Store(Profile("3,\\u0001", {{"LevelEasy", 11}, {"LevelMedium", 14}}))), "starting level 14",
+         Kept::SavedLevelKey, 14},
         // A levels file of one's own.
         {"levels oversized", levels(LevelLine(1, 1, 1) + "\n" + big), "larger than", Kept::Nothing},
         {"levels a named pipe", [](const fs::path&, const fs::path& s) { return Fifo(s / "levels.txt"); },
@@ -126,6 +167,13 @@ std::vector<Case> Cases() {
         {"levels with a byte-order mark", levels("\xEF\xBB\xBF" + LevelLine(1, 2, 1) + "\n"), "", Kept::Nothing, 1},
         {"levels at the largest sides", levels(LevelLine(20, 20, 20) + "\n"), "", Kept::Nothing, 1},
         {"levels past the largest side", levels(LevelLine(1, 21, 1) + "\n"), "is not from 1 to 20", Kept::Nothing},
+        {"levels at the size bound", levels(PaddedTo(LevelLine(1, 2, 1) + "\n", levelsBound)), "", Kept::Nothing, 1},
+        {"levels one byte past the size bound", levels(PaddedTo(LevelLine(1, 2, 1) + "\n", levelsBound + 1)),
+         "larger than", Kept::Nothing},
+        // A saved level far down the million bad lines: the nearest good one, found at once, and
+        // a few lines of log.
+        {"levels of one good line and a million bad ones", levelsAndSaved(oneGoodLine, "500000"),
+         "more levels whose lines do not parse", Kept::Nothing, 1, 12},
         // The SDK settings.
         {"settings nested deep", inData("sdk.json", "{\"ads\": " + Deep(100000) + "}"), "nested deeper than", Kept::Nothing},
         {"settings oversized", inData("sdk.json", "{}" + big), "larger than", Kept::Nothing},
@@ -133,12 +181,19 @@ std::vector<Case> Cases() {
          "not a regular file", Kept::Nothing},
         {"settings binary", inData("sdk.json", binary), "sdk settings", Kept::Nothing},
         {"settings with a byte-order mark", inData("sdk.json", "\xEF\xBB\xBF{\"ads\": {\"fill\": 1}}"), "", Kept::Nothing},
+        {"settings at the size bound", inData("sdk.json", PaddedTo("{}", settingsBound)), "", Kept::Nothing},
+        {"settings one byte past the size bound", inData("sdk.json", PaddedTo("{}", settingsBound + 1)), "larger than",
+         Kept::Nothing},
         // The remote values.
         {"remote values nested deep", inData("remote.json", "{\"AOA_OPEN\": " + Deep(100000) + "}"), "nested deeper than",
          Kept::Nothing},
         {"remote values oversized", inData("remote.json", "{}" + big), "larger than", Kept::Nothing},
         {"remote values a named pipe", [](const fs::path& d, const fs::path&) { Fifo(d / "remote.json"); return fs::path(); },
          "not a regular file", Kept::Nothing},
+        {"remote values at the size bound", inData("remote.json", PaddedTo(R"({"ADS_INTERVAL": 30})", settingsBound)), "",
+         Kept::Nothing},
+        {"remote values one byte past the size bound", inData("remote.json", PaddedTo("{}", settingsBound + 1)),
+         "larger than", Kept::Nothing},
         {"remote interval negative", inData("remote.json", R"({"ADS_INTERVAL": -30})"), "from 0 to 86400", Kept::Nothing},
         {"remote values truncated", inData("remote.json", R"({"ADS_INTERVAL": 3)"), "is not a JSON object", Kept::Nothing},
     };
@@ -185,6 +240,11 @@ TEST(BadInput, EveryDamagedFileStartsAPlayableGameWithItsWarningAndTheFileKept) 
             }
             if (c.warning[0] != '\0') {
                 EXPECT_TRUE(log.Contains(c.warning)) << "warnings: " << testing::PrintToString(log.Lines());
+            } else {
+                EXPECT_FALSE(log.Contains("larger than")) << "within its bound";
+            }
+            if (c.maxLogLines != 0) {
+                EXPECT_LE(log.Lines().size(), c.maxLogLines) << testing::PrintToString(log.Lines());
             }
             // What could not be read stays in the store for good: it is on disk after a kill.
             runner.Execute("restart kill", quit);
@@ -199,6 +259,11 @@ TEST(BadInput, EveryDamagedFileStartsAPlayableGameWithItsWarningAndTheFileKept) 
         EXPECT_EQ(fs::exists(fs::symlink_status(aside)), c.kept == Kept::StoreAside);
         if (c.kept == Kept::StoreAside && storeWasFile) {
             EXPECT_EQ(ScratchDirectory::Read(aside), storeBefore);
+        }
+        const fs::path copy = data / "prefs.json.partly-read-1";
+        EXPECT_EQ(fs::exists(fs::symlink_status(copy)), c.kept == Kept::StoreCopy);
+        if (c.kept == Kept::StoreCopy) {
+            EXPECT_EQ(ScratchDirectory::Read(copy), storeBefore);
         }
         if (!levelsFile.empty()) {
             EXPECT_TRUE(fs::exists(fs::symlink_status(levelsFile))) << "a levels file is never touched";

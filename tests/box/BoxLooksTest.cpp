@@ -5,9 +5,11 @@
 #include "box/BoxLooksHub.h"
 #include "box/BoxSkin.h"
 #include "box/BoxTrail.h"
+#include "engine/LogCapture.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "tests/play/PlayGame.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,6 +101,34 @@ TEST_F(BoxLooks, AChoiceInTheShopDressesEveryBoxOnTheScreenAtOnce) {
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(box->gameObject().GetComponent<BoxTrail>()->trailIndex(), 3);
     }
+}
+
+// A stored choice of a look the game does not have (the lists are longer than the looks it
+// offers): every box wears the first skin and no trail, and each choice is told once, not once
+// per box of every level.
+TEST_F(BoxLooks, AChosenLookTheGameDoesNotHaveIsToldOnce) {
+    PlayerData& profile = *game.manager().playerData;
+    profile.Skins.assign(200'000, 1);
+    profile.SkinIndex = 150'000;
+    profile.Trails.assign(200'000, 1);
+    profile.TrailIndex = 150'000;
+    game.manager().SavePlayerData();
+    LogCapture log;
+    game.Relaunch();
+    for (const int level : {12, 13, 14}) {
+        Play(level);
+        for (const Ref<BoxItem>& entry : game.level().BoxItems) {
+            const GameObject& box = entry->gameObject();
+            EXPECT_EQ(box.GetComponent<BoxSkin>()->skinIndex(), 0) << level;
+            EXPECT_EQ(box.GetComponent<BoxTrail>()->trailIndex(), -1) << level;
+        }
+    }
+    const auto count = [&log](const std::string& text) {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("box skin: no skin 150000"), 1) << testing::PrintToString(log.Lines());
+    EXPECT_EQ(count("box trail: no trail 150000"), 1);
 }
 
 TEST_F(BoxLooks, BoxesOfEarlierLevelsNoLongerHearTheChoices) {

@@ -231,6 +231,20 @@ TEST_F(FileStore, ValuesOfAnotherShapeAreSkippedAndTheFileCopied) {
     EXPECT_EQ(ScratchDirectory::Read(Aside(1, "partly-read")), bytes);
 }
 
+TEST_F(FileStore, AKeyWrittenTwiceIsReadOnceWithAWarningAndTheFileCopied) {
+    const std::string bytes = R"({"PlayerData": "first", "Sound": 1, "PlayerData": "second"})";
+    ScratchDirectory::Write(file, bytes);
+    LogCapture log;
+    KeyValueStore store = Open();
+    EXPECT_EQ(store.GetString("PlayerData"), "second");
+    EXPECT_EQ(store.GetInt("Sound"), 1);
+    EXPECT_TRUE(log.Contains("PlayerData more than once; the last is read")) << testing::PrintToString(log.Lines());
+    EXPECT_EQ(ScratchDirectory::Read(Aside(1, "partly-read")), bytes);
+    store.SetInt("Sound", 0);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ScratchDirectory::Read(Aside(1, "partly-read")), bytes) << "the other value is never lost";
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileOrReportsFailure) {
     ScratchDirectory scratch;
     const std::filesystem::path target = scratch.Path() / "data.bin";

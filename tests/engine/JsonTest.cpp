@@ -21,6 +21,54 @@ TEST(Json, ParseAcceptsOnlyOneCompleteValue) {
     }
 }
 
+// Nesting up to 64 arrays or objects parses; the 65th is refused before the parse, whichever
+// kind of bracket opens it, and brackets inside strings do not count.
+TEST(Json, NestingIsAllowedTo64LevelsAndRefusedAt65) {
+    const auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"a":)";
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += "}";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {"64 arrays", arrays(64), true},
+        {"65 arrays", arrays(65), false},
+        {"64 objects", objects(64), true},
+        {"65 objects", objects(65), false},
+        {"63 objects around one array", objects(63).replace(63 * 5, 1, "[1]"), true},
+        {"64 objects around one array", objects(64).replace(64 * 5, 1, "[1]"), false},
+        {"brackets in a string", R"({"a":")" + std::string(100, '[') + R"("})", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseJson(c.text).has_value(), c.parses) << c.what;
+        EXPECT_EQ(ParseOrderedJson(c.text).has_value(), c.parses) << c.what;
+        EXPECT_EQ(JsonNestsDeeperThan(c.text, 64), !c.parses) << c.what;
+    }
+}
+
+TEST(Json, RepeatedMembersAreNamedOnceInTheOrderTheyRepeat) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> repeated;
+    };
+    const Case cases[] = {
+        {R"({"a":1,"b":2})", {}},
+        {R"({"b":1,"a":2,"a":3,"b":4,"a":5})", {"a", "b"}},
+        {R"({"a":{"x":1,"x":2},"b":[{"a":1}]})", {}},   // only the object's own members count
+        {R"( {"a":1,"a":2})", {"a"}},
+        {R"([{"a":1,"a":2}])", {}},                     // not an object
+        {R"({"a":1,"a":)", {}},                          // not JSON
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonRepeatedMembers(c.text), c.repeated) << c.text;
+}
+
 TEST(Json, OrderedJsonKeepsMemberOrder) {
     const auto parsed = ParseOrderedJson(R"({"zeta":1,"alpha":2,"mid":3})");
     ASSERT_TRUE(parsed);

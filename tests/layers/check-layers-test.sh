@@ -48,6 +48,45 @@ cases=(
   'engine/extras/Thing.h|#include "engine/core/Log.h"|engine/extras/ is not a part|'
 )
 
+# Generated from the layers as the architecture gives them, not from the check's own table.
+# The engine's parts in their order, each above the ones before it, and what each part's README
+# says it may use besides itself (the clocks' runners reach up to scene/ objects).
+ENGINE_ORDER=(core store time scene tween device graphics input ui audio)
+declare -A MAY_USE=(
+  [core]="" [store]="core" [time]="core scene" [scene]="core time" [tween]="core time scene"
+  [device]="core scene" [graphics]="core time scene device" [input]="core scene device graphics"
+  [ui]="core scene" [audio]="core time"
+)
+GAME=(levels play box camera progression ui ads audio)
+DRIVERS=(app tools tests bench fuzz)   # they assemble, drive or measure the rest; nothing includes them
+for ((i = 0; i < ${#ENGINE_ORDER[@]}; ++i)); do
+  part=${ENGINE_ORDER[i]}
+  cases+=("engine/$part/Thing.cpp|#include \"engine/$part/Other.h\"|ok|")
+  for used in ${MAY_USE[$part]}; do cases+=("engine/$part/Thing.cpp|#include \"engine/$used/Other.h\"|ok|"); done
+  # Every part above this one that its README does not name.
+  for ((j = i + 1; j < ${#ENGINE_ORDER[@]}; ++j)); do
+    above=${ENGINE_ORDER[j]}
+    [[ " ${MAY_USE[$part]} " == *" $above "* ]] && continue
+    cases+=("engine/$part/Thing.cpp|#include \"engine/$above/Other.h\"|engine/$part/ includes engine/$above/, not below it|")
+  done
+done
+for folder in "${GAME[@]}"; do
+  for other in "${DRIVERS[@]}" platform render; do
+    cases+=("$folder/Thing.cpp|#include \"$other/Other.h\"|game code includes $other/|")
+  done
+done
+for other in "${DRIVERS[@]}" platform render sdk "${GAME[@]}"; do
+  cases+=("engine/Thing.cpp|#include \"$other/Other.h\"|the engine includes $other/|")
+done
+for other in "${DRIVERS[@]}" platform render "${GAME[@]}"; do
+  cases+=("sdk/Thing.cpp|#include \"$other/Other.h\"|sdk/ includes $other/|")
+done
+for layer in platform render; do
+  for other in "${DRIVERS[@]}" sdk "${GAME[@]}"; do
+    cases+=("$layer/Thing.cpp|#include \"$other/Other.h\"|$layer/ includes $other/|")
+  done
+done
+
 failures=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r file line expect neighbour <<<"$entry"

@@ -98,7 +98,9 @@ TEST(PlayLoop, TheBoardIsSavedAtTheStartAndAfterEveryMove) {
     EXPECT_EQ(play.level().CurrentLevel, 2);
 }
 
-TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOneOrItsLevelAfresh) {
+TEST(PlayLoop, ASavedTextThatDoesNotReadStartsWhereTheProgressStandsOrItsLevelAfresh) {
+    // A player through the easy band, at level 14 of the medium one.
+    const int progress = 14;
     struct Case {
         const char* saved;
         int level;
@@ -109,28 +111,31 @@ TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOneOrItsLevelAfresh) {
         {"12", 12, false},
         {"0", 1, false},
         {"-3", 1, false},
-        {"twelve", 1, true},
-        {"1,101,3,1,2|00004", 1, true},      // one cell short
-        {"1,101,3,1|000040", 1, true},       // four numbers
-        {"1,101,3,1,2|0000a0", 1, true},     // a letter among the cells
-        {"1,101,3,1,2|0000|40", 1, true},    // two '|'
-        {"0,101,3,1,2|000040", 1, true},     // a level below 1
-        {"1,101,65536,65536,2|0", 1, true},  // sizes whose product overflows
-        {"1,101,-3,-1,2|000040", 1, true},
-        {"1,101,21,1,1|000000000000000000000", 1, true},  // a side past the largest pillar
+        {"twelve", progress, true},
+        {"1,101,3,1,2|00004", progress, true},      // one cell short
+        {"1,101,3,1|000040", progress, true},       // four numbers
+        {"1,101,3,1,2|0000a0", progress, true},     // a letter among the cells
+        {"1,101,3,1,2|0000|40", progress, true},    // two '|'
+        {"0,101,3,1,2|000040", progress, true},     // a level below 1
+        {"1,101,65536,65536,2|0", progress, true},  // sizes whose product overflows
+        {"1,101,-3,-1,2|000040", progress, true},
+        {"1,101,21,1,1|000000000000000000000", progress, true},  // a side past the largest pillar
         // Numbers no game writes: the level past any playable one, the moves past any budget.
-        {"2147483647", 1, true},
-        {"2147483647,50,2,1,1|33", 1, true},
+        {"2147483647", progress, true},
+        {"2147483647,50,2,1,1|33", progress, true},
         {"2,-2147483648,2,1,1|33", 2, true},  // the level itself is kept, started afresh
         {"3,2147483647,2,1,1|33", 3, true},
     };
-    PlayGame play(Rows(12));
+    PlayGame play(Rows(20));
     int kept = 0;
     for (const Case& c : cases) {
+        play.manager().playerData->LevelEasy = 11;
+        play.manager().playerData->LevelMedium = progress;
         play.RelaunchWithSaved(c.saved);
         EXPECT_EQ(play.level().CurrentLevel, c.level) << c.saved;
         EXPECT_EQ(play.level().BoxItems.size(), 2u) << c.saved << ": that level's line, built afresh";
-        EXPECT_EQ(play.level().RemainMoveCount, c.level == 12 ? 72 : 102) << c.saved << ": with a fresh budget";
+        // Two boxes and the extra moves of the level: 100 up to level 5, 70 from 12 to 30.
+        EXPECT_EQ(play.level().RemainMoveCount, c.level >= 12 ? 72 : 102) << c.saved << ": with a fresh budget";
         EXPECT_EQ(play.Saved().substr(0, play.Saved().find(',')), std::to_string(c.level)) << c.saved;
         // Under the next free number, and on disk with the level start that saved over it.
         const std::string aside = std::string(GameManager::KEY_UNREADABLE_LEVEL_PLAYING) + std::to_string(kept + 1);
@@ -145,6 +150,27 @@ TEST(PlayLoop, ASavedTextThatDoesNotReadStartsLevelOneOrItsLevelAfresh) {
         EXPECT_EQ(play.level().State, LevelStates::Win) << c.saved;
         EXPECT_EQ(play.Saved(), std::to_string(c.level + 1)) << c.saved;
     }
+}
+
+// The highest level number a save holds is one the next start plays: winning it saves it again.
+TEST(PlayLoop, WinningTheHighestLevelSavesALevelTheNextStartPlays) {
+    const int highest = 1'000'000;
+    PlayGame play(Rows(62));   // past level 60 the levels after the first sixty replay
+    play.RelaunchWithSaved(std::to_string(highest));
+    ASSERT_EQ(play.level().CurrentLevel, highest);
+    play.UntilPlayable();
+    ASSERT_TRUE(play.Tap(0, 0, 0));
+    ASSERT_TRUE(play.Tap(1, 0, 0));
+    ASSERT_EQ(play.level().State, LevelStates::Win);
+    EXPECT_EQ(play.Saved(), std::to_string(highest));
+    play.Relaunch();
+    EXPECT_EQ(play.level().CurrentLevel, highest) << "not refused for level 1";
+    const KeyValueStore& store = *play.scene().GetService<KeyValueStore>();
+    EXPECT_FALSE(store.HasKey(std::string(GameManager::KEY_UNREADABLE_LEVEL_PLAYING) + "1"));
+    // The win screen's NEXT plays it again too.
+    play.game().NextGame();
+    EXPECT_EQ(play.level().CurrentLevel, highest);
+    EXPECT_EQ(play.level().BoxItems.size(), 2u);
 }
 
 TEST(PlayLoop, AFullSavedStateIsRestoredWithItsMovesAndOnlyItsBoxes) {
@@ -239,7 +265,7 @@ TEST(PlayLoop, AKillOnTheWinScreenKeepsTheWinsCoinsAndGoesOnWithTheNextLevel) {
     play.Seconds(1.5f);  // the win screen is up; Next was never pressed
     ASSERT_EQ(play.level().State, LevelStates::Win);
     play.Relaunch();
-    EXPECT_EQ(play.manager().playerData->Coins, GameManager::COIN_WIN);
+    EXPECT_EQ(play.manager().playerData->Coins, 200) << "a win pays 200 coins";
     EXPECT_EQ(play.manager().playerData->LevelEasy, 2);
     EXPECT_EQ(play.level().CurrentLevel, 2);
 }

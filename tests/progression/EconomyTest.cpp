@@ -72,7 +72,7 @@ TEST(Economy, EveryFortyFifthBoxRaisesTheRankAndTheTwentiethAfterTurnsOneBoxGold
     manager.AddBoxToUpRank();
     EXPECT_EQ(data.currentRank, 2);
     EXPECT_EQ(data.currentBoxOfRank, 0);
-    EXPECT_EQ(data.Coins, GameManager::COIN_UP_RANK);
+    EXPECT_EQ(data.Coins, 10) << "a rank-up pays 10 coins";
     EXPECT_EQ(rankUps.count, 1);
     EXPECT_EQ(manager.currentNumBoxGold, 0);
     EXPECT_EQ(game.game->goldBoxes, 0);

@@ -4,6 +4,7 @@
 #include "engine/store/Json.h"
 #include "progression/ProfileTestScene.h"
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -189,6 +190,39 @@ TEST(ProfileLoad, DamagedProfilesKeepWhatCanBeReadAndTheTextThatCannot) {
         again.StartUp();
         EXPECT_EQ(again.SaveCount(), 0);
         EXPECT_EQ(again.StoredText(std::string(GameManager::KEY_UNREADABLE_PLAYER_DATA) + "2"), "<absent>");
+    }
+}
+
+// Values the game cannot use, or a text that names a member twice, are repaired as the damaged
+// ones above are, and each says so.
+TEST(ProfileLoad, ValuesItCannotUseAndMembersNamedTwiceAreRepairedWithAWarning) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        const char* warning;
+        std::function<void(const PlayerData&)> check;
+    };
+    // The played profile with "Coins" written once more, before the others.
+    const std::string twice = "{\"Coins\":99," + ProfileWith([](Json&) {}).substr(1);
+    const Case cases[] = {
+        {"coins below zero", ProfileWith([](Json& r) { r["Coins"] = -5; }), "Coins -5 is below 0",
+         [](const PlayerData& d) { EXPECT_EQ(d.Coins, 0); EXPECT_EQ(d.LevelEasy, 4); }},
+        {"the fewest coins an int holds", ProfileWith([](Json& r) { r["Coins"] = INT_MIN; }), "is below 0",
+         [](const PlayerData& d) { EXPECT_EQ(d.Coins, 0); }},
+        {"coins named twice", twice, "Coins is there more than once; the last is read",
+         [](const PlayerData& d) { EXPECT_EQ(d.Coins, 250); EXPECT_EQ(d.SkinIndex, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        ProfileTestScene game({{GameManager::KEY_PLAYER_DATA, c.stored}});
+        game.StartUp();
+        ASSERT_TRUE(game.manager->playerData);
+        c.check(*game.manager->playerData);
+        EXPECT_TRUE(log.Contains(c.warning)) << testing::PrintToString(log.Lines());
+        EXPECT_EQ(game.SaveCount(), 1);
+        EXPECT_EQ(game.StoredProfile(), game.manager->playerData->ToText());
+        EXPECT_EQ(game.StoredText(std::string(GameManager::KEY_UNREADABLE_PLAYER_DATA) + "1"), c.stored);
     }
 }
 

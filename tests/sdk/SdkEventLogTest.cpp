@@ -62,8 +62,9 @@ TEST(SdkEventLog, TheFileStaysBoundedAndKeepsTheNewestEvents) {
     ScratchDirectory dir;
     const std::filesystem::path file = dir.Path() / SdkEventLog::FILE_NAME;
     const std::filesystem::path older = file.string() + ".1";
+    const std::uintmax_t bound = 256u << 10;   // the README's 256 KB
     // A file from an earlier version that grew without bound is moved aside at the first event.
-    ScratchDirectory::Write(file, std::string(SdkEventLog::MAX_FILE_BYTES + 10, 'x') + "\n");
+    ScratchDirectory::Write(file, std::string(bound + 10, 'x') + "\n");
     const std::string padding(200, 'p');
     int sent = 0;
     {
@@ -71,8 +72,8 @@ TEST(SdkEventLog, TheFileStaysBoundedAndKeepsTheNewestEvents) {
         // Over four times the bound, one sitting after another as sessions would.
         for (; sent < 3000; ++sent) log.Append("analytics", "Event" + std::to_string(sent), {{"pad", padding}});
     }
-    EXPECT_LE(std::filesystem::file_size(file), SdkEventLog::MAX_FILE_BYTES);
-    EXPECT_LE(std::filesystem::file_size(older), SdkEventLog::MAX_FILE_BYTES + 300);
+    EXPECT_LE(std::filesystem::file_size(file), bound);
+    EXPECT_LE(std::filesystem::file_size(older), bound + 300);
     const auto newest = Lines(ScratchDirectory::Read(file));
     const auto before = Lines(ScratchDirectory::Read(older));
     ASSERT_FALSE(newest.empty());

@@ -35,7 +35,7 @@ TEST(WinScreen, PaysTheLevelAndMovesOnWithAnInterstitialFromLevelFive) {
         for (const std::string& press : c.presses) test.Press(press);
         EXPECT_EQ(test.mediation->IsShowingFullScreenAd(), c.interstitial) << c.what;
         if (c.interstitial) {
-            EXPECT_EQ(test.Coins(), GameManager::COIN_WIN) << c.what << ": paid more before the ad closed";
+            EXPECT_EQ(test.Coins(), 200) << c.what << ": paid more before the ad closed";
         }
         test.WatchAndCloseAd();
         test.RunFor(0.5);
@@ -117,7 +117,7 @@ TEST(LevelEndScreens, WithNoVideoTheErrorPopupShowsAndTheScreenStaysUsable) {
         EXPECT_EQ(AdManager::Instance()->isShowAds, showingBefore);
         test.RunFor(2.5);
         EXPECT_FALSE(test.ErrorPopupShowing()) << c.screen;
-        EXPECT_EQ(test.Coins(), std::string(c.screen) == "UIWin" ? GameManager::COIN_WIN : 0);  // only the banked win
+        EXPECT_EQ(test.Coins(), std::string(c.screen) == "UIWin" ? 200 : 0);  // only the banked win, 200
         EXPECT_TRUE(test.game->revives.empty());
         EXPECT_TRUE(test.Active(c.screen));
         EXPECT_EQ(test.Press(c.other), UIClickResult::Clicked) << c.screen;  // no interstitial either: at once
