@@ -5,6 +5,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/device/Screen.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebKeyValueBackend.h"
@@ -37,6 +38,9 @@ public:
 
 private:
     void Prepare(Game& game);
+    // The page shown or hidden (also gone into or back from the back-forward cache): the game
+    // paused or going on, and when hidden its last save handed to storage at once.
+    void Show(bool visible);
     Scene* CurrentScene() { return _runner ? &_runner->game().scene() : nullptr; }
 
     WebPage _page;
@@ -81,10 +85,13 @@ bool WebApp::Start() {
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
 
-    _page.OnVisibility = [this](bool visible) {
-        if (!visible) _input.CancelAll();
-        if (visible) _clockRunning = false;   // the time away is not one long frame
-        if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetPaused(!visible);
+    _page.OnVisibility = [this](bool visible) { Show(visible); };
+    // Going away, or into the back-forward cache: as hidden (the page may never run again).
+    _page.OnPageHide = [this](bool) { Show(false); };
+    _page.OnPageRestored = [this] { Show(true); };
+    _page.OnContextLost = [this] { _renderer->LoseContext(); };
+    _page.OnContextRestored = [this] {
+        if (!_renderer->RestoreContext()) WebPage::ShowProblem("The game could not draw again after the browser took its drawing away.");
     };
     _page.OnFocus = [this](bool focused) {
         if (!focused) _input.CancelAll();
@@ -98,6 +105,18 @@ bool WebApp::Start() {
     _runner = std::make_unique<HeadlessRunner>(std::move(options));
     WebPage::MarkStartStep("game");
     return true;
+}
+
+void WebApp::Show(bool visible) {
+    if (visible) _clockRunning = false;   // the time away is not one long frame
+    if (!visible) _input.CancelAll();
+    Scene* scene = CurrentScene();
+    if (!scene) return;
+    scene->GetService<Application>()->SetPaused(!visible);
+    if (!visible) {
+        _runner->game().store().Save();
+        WebKeyValueBackend::CommitNow();
+    }
 }
 
 // Every game, the first and each relaunch: drawn on the canvas, addresses opened by the page,

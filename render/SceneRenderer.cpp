@@ -12,14 +12,18 @@
 #include <optional>
 
 struct SceneRenderer::Impl {
-    std::unique_ptr<Renderer> renderer;
+    RendererOptions options;
+    std::unique_ptr<Renderer> renderer;   // none while the context is lost
     FrameDrawList frame;
     UiCollector ui;
     std::optional<RenderTarget> target;
     FrameFence offscreenFence;  // offscreen frames have no swap to pace them
+    glm::ivec2 lostTargetSize{0};   // the offscreen picture's, made again with the context
+    RenderStats noStats;
     int frames = 0;
 
     void Draw(const Scene& scene, glm::ivec2 viewportSize) {
+        if (!renderer) return;   // the context is lost
         if (target) {
             viewportSize = target->size();
             target->Bind();
@@ -41,6 +45,7 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const RendererOptions& opti
     if (!renderer) return nullptr;
     auto scene = std::make_unique<SceneRenderer>(Key{});
     scene->_impl->renderer = std::move(renderer);
+    scene->_impl->options = options;
     return scene;
 }
 
@@ -66,7 +71,32 @@ RgbImage SceneRenderer::Capture() const {
     return Screenshot::Capture(_impl->target->size());
 }
 
-const RenderStats& SceneRenderer::stats() const { return _impl->renderer->stats(); }
+void SceneRenderer::LoseContext() {
+    if (!_impl->renderer) return;
+    Log::Warn("render: the drawing context was lost; drawing stops until it comes back");
+    // The names they hold are dead: freeing them now is harmless, and nothing uses them again.
+    _impl->renderer.reset();
+    _impl->offscreenFence = FrameFence();
+    _impl->lostTargetSize = _impl->target ? _impl->target->size() : glm::ivec2(0);
+    _impl->target.reset();
+}
+
+bool SceneRenderer::RestoreContext() {
+    const glm::ivec2 offscreen = _impl->lostTargetSize;
+    _impl->renderer.reset();
+    _impl->renderer = Renderer::Create(_impl->options);
+    if (!_impl->renderer) {
+        Log::Error("render: the drawing context came back, but the renderer could not start in it");
+        return false;
+    }
+    if (offscreen.x > 0 && !DrawOffscreen(offscreen)) return false;
+    Log::Info("render: the drawing context is back; shaders, meshes and the font atlas are made again");
+    return true;
+}
+
+bool SceneRenderer::contextLost() const { return !_impl->renderer; }
+
+const RenderStats& SceneRenderer::stats() const { return _impl->renderer ? _impl->renderer->stats() : _impl->noStats; }
 const RenderView& SceneRenderer::lastView() const { return _impl->frame.view(); }
 const DrawList& SceneRenderer::lastDrawList() const { return _impl->frame.drawList(); }
 int SceneRenderer::framesDrawn() const { return _impl->frames; }

@@ -47,6 +47,15 @@ public:
     // The offscreen picture as last drawn; empty without one.
     RgbImage Capture() const;
 
+    // The context was lost (a phone's browser takes it from a page in the background): every GPU
+    // object is gone with it. The renderer lets go of them and draws nothing until restored.
+    void LoseContext();
+    // The context is back, empty: makes every GPU object again from what it holds (shaders, the
+    // meshes, the font atlas's texture, the offscreen picture), and draws again. False (logged)
+    // when they cannot be made; it then stays without drawing.
+    bool RestoreContext();
+    bool contextLost() const;
+
     const RenderStats& stats() const;
     // The view of the last frame drawn.
     const RenderView& lastView() const;

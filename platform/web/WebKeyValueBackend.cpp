@@ -16,6 +16,9 @@ EM_JS(int, pillar_store_save, (const char* text, int size), {
 });
 // Why saves do not reach the database, the same way; null while they do.
 EM_JS(char*, pillar_store_problem, (), { return Module['pillarStore'].heapText(Module['pillarStore'].problem()); });
+EM_JS(void, pillar_store_commit_now, (), {
+    Module['pillarStore'].commitNow();
+});
 EM_JS(int, pillar_store_keep_aside, (const char* kind), {
     return Module['pillarStore'].keepAside(UTF8ToString(kind)) ? 1 : 0;
 });
@@ -61,3 +64,5 @@ bool WebKeyValueBackend::Save(const KeyValueMap& values) {
     Logs::Warn("key-value store: the browser gives no storage; this save is lost when the page closes");
     return false;
 }
+
+void WebKeyValueBackend::CommitNow() { pillar_store_commit_now(); }

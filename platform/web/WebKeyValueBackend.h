@@ -15,6 +15,12 @@ public:
     // The page's words for why saves do not reach IndexedDB (refused, unavailable, a record that
     // cannot be read); nothing once one is committed.
     std::optional<std::string> SaveProblem() const override;
+    // Hands the text still waiting behind a write under way to the database at once (IndexedDB
+    // runs its transactions in the order they were made) and asks it to commit without delay:
+    // the page is going to the background or away and may never run again. The commits come
+    // later; window.pillar.flushed() tells when. (Saves made while the page runs wait behind the
+    // write under way instead, so a burst of them gives way to the newest.)
+    static void CommitNow();
 
 private:
     bool _saveBlocked = false;

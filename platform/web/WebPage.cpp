@@ -64,10 +64,41 @@ EM_JS(void, pillar_safe_area_css, (float* out), {
     HEAPF32[(out >> 2) + 3] = read('paddingLeft');
 });
 
+// pagehide and the pageshow of a page back from the back-forward cache, which Emscripten's
+// callbacks do not cover.
+EM_JS(void, pillar_page_lifecycle, (void* page), {
+    var handlers = Module['pillarPageHandlers'];
+    if (handlers) {
+        window.removeEventListener('pagehide', handlers.hide);
+        window.removeEventListener('pageshow', handlers.show);
+        Module['pillarPageHandlers'] = null;
+    }
+    if (!page) return;
+    handlers = {
+        hide: function (event) { Module['_pillar_page_hidden'](page, event.persisted ? 1 : 0); },
+        show: function (event) { if (event.persisted) Module['_pillar_page_shown'](page); },
+    };
+    window.addEventListener('pagehide', handlers.hide);
+    window.addEventListener('pageshow', handlers.show);
+    Module['pillarPageHandlers'] = handlers;
+});
+
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* page) {
     WebPage& self = *static_cast<WebPage*>(page);
     if (self.OnVisibility) self.OnVisibility(!event->hidden);
     return EM_FALSE;
+}
+
+EM_BOOL ContextLostCallback(int, const void*, void* page) {
+    WebPage& self = *static_cast<WebPage*>(page);
+    if (self.OnContextLost) self.OnContextLost();
+    return EM_TRUE;   // cancels the event's default, so the browser gives the context back
+}
+
+EM_BOOL ContextRestoredCallback(int, const void*, void* page) {
+    WebPage& self = *static_cast<WebPage*>(page);
+    if (self.OnContextRestored) self.OnContextRestored();
+    return EM_TRUE;
 }
 
 EM_BOOL OnFocusChange(int type, const EmscriptenFocusEvent*, void* page) {
@@ -77,12 +108,21 @@ EM_BOOL OnFocusChange(int type, const EmscriptenFocusEvent*, void* page) {
 }
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_page_hidden(void* page, int persisted) {
+    static_cast<WebPage*>(page)->PageHidden(persisted != 0);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_page_shown(void* page) { static_cast<WebPage*>(page)->PageRestored(); }
+
 WebPage::WebPage() { InstallCallbacks(); }
 
 WebPage::~WebPage() {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextlost_callback(CANVAS, nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(CANVAS, nullptr, EM_FALSE, nullptr);
+    pillar_page_lifecycle(nullptr);
     if (_context > 0) emscripten_webgl_destroy_context(_context);
 }
 
@@ -90,6 +130,19 @@ void WebPage::InstallCallbacks() {
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusChange);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnFocusChange);
+    emscripten_set_webglcontextlost_callback(CANVAS, this, EM_FALSE, ContextLostCallback);
+    emscripten_set_webglcontextrestored_callback(CANVAS, this, EM_FALSE, ContextRestoredCallback);
+    pillar_page_lifecycle(this);
+}
+
+bool WebPage::contextLost() const { return _context > 0 && emscripten_is_webgl_context_lost(_context); }
+
+void WebPage::PageHidden(bool persisted) {
+    if (OnPageHide) OnPageHide(persisted);
+}
+
+void WebPage::PageRestored() {
+    if (OnPageRestored) OnPageRestored();
 }
 
 bool WebPage::CreateContext() {

@@ -48,6 +48,20 @@ public:
     // window gaining or losing focus.
     std::function<void(bool visible)> OnVisibility;
     std::function<void(bool focused)> OnFocus;
+    // The page is going away or into the browser's back-forward cache (pagehide; `persisted`:
+    // it may come back as it is), and back from that cache (pageshow with persisted).
+    std::function<void(bool persisted)> OnPageHide;
+    std::function<void()> OnPageRestored;
+    // The WebGL context lost (the browser took it: a phone does so to pages in the background)
+    // and back, empty: every GPU object must be made again. The page asks the browser to give it
+    // back; until it does, nothing can be drawn.
+    std::function<void()> OnContextLost;
+    std::function<void()> OnContextRestored;
+    bool contextLost() const;
+
+    // For the page's own listeners.
+    void PageHidden(bool persisted);
+    void PageRestored();
 
 private:
     void InstallCallbacks();

@@ -21,6 +21,9 @@
 //   save(text)        queues the text; false when there is no database to keep it
 //   keepAside(kind)   copies the stored text under "prefs.<kind>-<n>" (the first unused n);
 //                     "unreadable" also removes it, so the game starts empty over it
+//   commitNow()       the page may never run again: the text waiting behind the write under way
+//                     gets its own transaction now (IndexedDB runs them in the order they are
+//                     made), and the transactions are asked to commit at once
 //   flushed()         a promise of true once every queued save is committed (false on a failure)
 //   problem()         why saves do not reach the database now (null while they do)
 //   heapText(text)    a copy of the text in the game's memory, for the C++ side
@@ -30,8 +33,9 @@ Module['pillarStore'] = (function () {
   var KEY = 'prefs';
   var db = null;
   var current = null;     // what the game sees: the newest text, committed or not
-  var writing = false;
-  var queued = null;      // the newest text waiting for the write in flight to end
+  var writing = 0;        // transactions under way
+  var last = null;        // the newest of them
+  var queued = null;      // the newest text waiting for the writes under way to end
   var failed = false;     // a write since the last flush failed
   var scheduled = false;  // a write of the newest text is due at the end of this task
   var stopped = false;    // another tab took the game over: nothing more is saved here
@@ -102,7 +106,7 @@ Module['pillarStore'] = (function () {
   }
 
   function write(text) {
-    writing = true;
+    writing++;
     var transaction;
     try {
       transaction = db.transaction(OBJECTS, 'readwrite');
@@ -111,21 +115,25 @@ Module['pillarStore'] = (function () {
       say('a save could not be started', error);
       failed = true;
       problem = reasonOf(error);
-      writing = false;
+      writing--;
       next();
       return;
     }
-    transaction.oncomplete = function () {
-      writing = false;
-      problem = null;
+    last = transaction;
+    var done = function () {
+      writing--;
+      if (last === transaction) last = null;
       next();
+    };
+    transaction.oncomplete = function () {
+      problem = null;
+      done();
     };
     transaction.onabort = function () {
       say('a save did not reach storage', transaction.error);
       failed = true;
       problem = reasonOf(transaction.error);
-      writing = false;
-      next();
+      done();
     };
   }
 
@@ -140,6 +148,18 @@ Module['pillarStore'] = (function () {
     }
     queued = null;
     settle();
+  }
+
+  function commitNow() {
+    if (queued !== null && db) {
+      var text = queued;
+      queued = null;
+      write(text);
+    }
+    // Without waiting for the page's task to end (where the browser supports it).
+    if (last && typeof last.commit === 'function') {
+      try { last.commit(); } catch (error) { /* already committing */ }
+    }
   }
 
   function keepAside(kind) {
@@ -183,6 +203,7 @@ Module['pillarStore'] = (function () {
       return true;
     },
     keepAside: keepAside,
+    commitNow: commitNow,
     flushed: function () {
       return new Promise(function (resolve) {
         waiters.push(resolve);

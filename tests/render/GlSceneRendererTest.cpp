@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "render/SceneRenderer.h"
 
 #include <gtest/gtest.h>
@@ -110,5 +111,34 @@ TEST_F(GlSceneRenderer, WidgetsAreDrawnOverTheScene) {
     EXPECT_TRUE(Bluish(picture.At(SCREEN.x / 2, SCREEN.y / 2)));
     EXPECT_GT(Find(picture, Reddish).count, 100);   // the box around it
     EXPECT_EQ(renderer->framesDrawn(), 1);
+}
+
+// A phone's browser takes the context from a page in the background and gives it back empty:
+// the renderer lets its GPU objects go, draws nothing meanwhile, and makes every one of them
+// again (shaders, meshes, the font atlas's texture, its offscreen picture) for the same picture.
+TEST_F(GlSceneRenderer, AfterALostContextEverythingIsMadeAgainForTheSamePicture) {
+    Box("Ahead", {0.0f, 0.0f, 0.0f}, RED);
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& label = scene.CreateObject("Label", &canvas.transform());
+    label.AddComponent<RectTransform>()->sizeDelta = {240.0f, 60.0f};
+    label.AddComponent<Text>()->text = "LEVEL 12";
+    const RgbImage before = Shot();
+    ASSERT_GT(Find(before, Reddish).count, 100);
+    ASSERT_GT(Find(before, [](glm::u8vec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; }).count, 50) << "the label's glyphs";
+
+    renderer->LoseContext();
+    EXPECT_TRUE(renderer->contextLost());
+    renderer->Draw(scene, SCREEN);
+    EXPECT_EQ(renderer->framesDrawn(), 1) << "nothing is drawn without a context";
+    EXPECT_TRUE(renderer->Capture().rgb.empty());
+
+    ASSERT_TRUE(renderer->RestoreContext());
+    EXPECT_FALSE(renderer->contextLost());
+    const RgbImage after = Shot();
+    EXPECT_EQ(renderer->framesDrawn(), 2);
+    ASSERT_EQ(after.width, before.width);
+    ASSERT_EQ(after.height, before.height);
+    EXPECT_TRUE(after.rgb == before.rgb) << "the picture after the context came back is the one before";
 }
 }  // namespace

@@ -29,8 +29,9 @@ function findChromium() {
 }
 
 // Starts the server (of `site`, the web build unless told) and the browser, `scale` device pixels
-// to a CSS pixel; `close()` ends both and removes the browser's profile.
-export async function startBrowser(site = SITE, { scale = PHONE.scale } = {}) {
+// to a CSS pixel, with the back-forward cache a phone's browser has when `backForwardCache` (the
+// test driver turns it off otherwise); `close()` ends both and removes the browser's profile.
+export async function startBrowser(site = SITE, { scale = PHONE.scale, backForwardCache = false } = {}) {
   if (!existsSync(path.join(site, 'index.html'))) {
     throw new Error(`no web build at ${site}: cmake --preset web && cmake --build --preset web`);
   }
@@ -48,6 +49,7 @@ export async function startBrowser(site = SITE, { scale = PHONE.scale } = {}) {
     isMobile: true,
     hasTouch: true,
     serviceWorkers: 'allow',
+    ...(backForwardCache ? { ignoreDefaultArgs: ['--disable-back-forward-cache'] } : {}),
   });
   return {
     origin,
@@ -113,8 +115,9 @@ export async function frames(page, count = 2) {
   }), count);
 }
 
-// Real touch events, as a phone sends them. Points are CSS pixels; `fingers` are [{x, y}] whose
-// index is the finger's identifier.
+// Real touch events, as a phone sends them. Points are CSS pixels; `fingers` are [{x, y, id}],
+// `id` the finger's identifier (its index when not given: phones number fingers as they like, so
+// tests also give others). A touchEnd lifts the fingers it lists, all of them when it lists none.
 export class Touch {
   constructor(page, session, scale) {
     this.page = page;
@@ -130,7 +133,7 @@ export class Touch {
   async send(type, fingers, at) {
     await this.session.send('Input.dispatchTouchEvent', {
       type,
-      touchPoints: fingers.map((f, id) => ({ x: f.x, y: f.y, id, radiusX: 4, radiusY: 4, force: 1 })),
+      touchPoints: fingers.map((f, index) => ({ x: f.x, y: f.y, id: f.id ?? index, radiusX: 4, radiusY: 4, force: 1 })),
       ...(at === undefined ? {} : { timestamp: at }),
     });
   }
@@ -155,7 +158,7 @@ export class Touch {
     await frames(this.page, 2);
     for (let i = 1; i <= steps; ++i) {
       const t = i / steps;
-      await this.send('touchMove', from.map((f, n) => ({ x: f.x + (to[n].x - f.x) * t, y: f.y + (to[n].y - f.y) * t })));
+      await this.send('touchMove', from.map((f, n) => ({ ...f, x: f.x + (to[n].x - f.x) * t, y: f.y + (to[n].y - f.y) * t })));
       await frames(this.page, 1);
     }
     await frames(this.page, 2);
