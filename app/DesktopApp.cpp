@@ -94,7 +94,7 @@ int SayUsage(const std::string& error) {
 
 // The phone's back action: what the navigation's back button does.
 void Back(Scene& scene) {
-    if (UIController* navigation = scene.FindObjectOfType<UIController>()) navigation->OnClickBack();
+    if (UIController* navigation = scene.FindObjectOfType<UIController>()) navigation->OnBack();
 }
 
 // Keeps the game's screen the size of what is drawn, and its density the monitor's (unless

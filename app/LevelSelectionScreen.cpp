@@ -131,6 +131,7 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
     screen.root->SetActive(false);
     UILevelSelectionController& selection = *screen.root->AddComponent<UILevelSelectionController>();
     selection.screenRect = screen.slide;
+    selection.slideGuard = screen.slideGuard;
     selection.tabColor = UiColors::PANEL;
     selection.selectedTabColor = UiColors::ACCENT;
     Transform& content = *screen.content;

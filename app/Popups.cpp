@@ -59,6 +59,7 @@ GameObject& BuildPopupRankUp(Scene& scene, GameObject& canvas) {
     popup->lblRank = &Label(scene, root, "RankUpRank", "", 0.725f, 60.0f, GOLD);
     popup->buttonClose = &ButtonAt(scene, root, "RankUpClose", "CONTINUE", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->buttonClose->SetActive(false);
+    popup->backButton = popup->buttonClose;   // so back too waits for the second
     // Where the screen is too low for titles above the medium rectangle and the button under it
     // (landscape), they go to its sides.
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
@@ -81,6 +82,7 @@ GameObject& BuildPopupGoldBox(Scene& scene, GameObject& canvas) {
     Text& coins = Label(scene, root, "GoldBoxCoins", "+25 COINS", 0.725f, 60.0f, GOLD);
     GameObject& reward = ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
     GameObject& claim = ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
+    popup->backButton = &claim;
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
     layout.keepTallPlaces = true;
     layout.AddLabel(title);
@@ -120,6 +122,8 @@ GameObject& BuildPopupRating(Scene& scene, GameObject& canvas, const std::string
         lit.SetActive(false);
         popup->stars.emplace_back(&lit);
     }
-    sideways(ButtonAt(scene, root, "RatingClose", "NOT NOW", 0.4f, GREY, [popup] { popup->HidePopup(); }), 0.352f);
+    GameObject& close = ButtonAt(scene, root, "RatingClose", "NOT NOW", 0.4f, GREY, [popup] { popup->HidePopup(); });
+    sideways(close, 0.352f);
+    popup->backButton = &close;
     return root;
 }

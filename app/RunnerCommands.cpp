@@ -287,6 +287,15 @@ Json ReachableButtons(Game& game) {
     return names;
 }
 
+// back: the phone's back button, as Escape in the window and the page press it.
+Json BackCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (!args.empty()) return Fail("usage: back");
+    UIController* navigation = game.scene().FindObjectOfType<UIController>();
+    if (!navigation) return Fail("back: no screen navigation in this run");
+    navigation->OnBack();
+    return Ok();
+}
+
 // focus 0|1: the game goes to the background / comes back, as the platform reports it.
 Json FocusCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1 || (args[0] != "0" && args[0] != "1")) return Fail("usage: focus 0|1");
@@ -442,6 +451,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
     if (command == "where") return WhereCommand(game, args);
+    if (command == "back") return BackCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);
     if (command == "resize") return Resize(game, args);

@@ -28,7 +28,11 @@ ScreenWidgets::Screen ScreenWidgets::MakeScreen(Scene& scene, const std::string&
     if (background.a > 0.0f) Fill(Stretched(scene, slide.transform(), "Background"), background, ImageShape::Rect, 0.0f, true);
     GameObject& content = Stretched(scene, slide.transform(), "SafeArea");
     content.AddComponent<SafeAreaCanvas>();
-    return {&root, slide.GetComponent<RectTransform>(), &content.transform(), shape};
+    // Last on the canvas, so over everything on it; it does not slide.
+    GameObject& guard = Stretched(scene, root.transform(), name + "SlideGuard");
+    Fill(guard, glm::vec4(0.0f), ImageShape::Rect, 0.0f, true);
+    guard.SetActive(false);
+    return {&root, slide.GetComponent<RectTransform>(), &content.transform(), shape, &guard};
 }
 
 GameObject& ScreenWidgets::Widget(Scene& scene, Transform& parent, const std::string& name, const Place& place) {

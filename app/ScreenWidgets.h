@@ -42,11 +42,13 @@ public:
     // safe area for the content. A background colour with alpha above 0 fills the whole screen
     // behind the content and keeps touches from the pillar. With a parent the canvas object sits
     // under it (and is active with it). Its shape layout gives widgets their landscape places.
+    // Last on the canvas lies a see-through cover, off, that a BaseUI turns on while it slides in.
     struct Screen {
         GameObject* root = nullptr;
         RectTransform* slide = nullptr;
         Transform* content = nullptr;
         ShapeLayout* shape = nullptr;
+        GameObject* slideGuard = nullptr;   // over the whole canvas, off: the BaseUI's slide guard
     };
     static Screen MakeScreen(Scene& scene, const std::string& name, int sortingOrder, const glm::vec4& background,
                              Transform* parent = nullptr);

@@ -82,7 +82,9 @@ void Sideways(ShapeLayout& shape, GameObject& widget, glm::vec2 position) {
 
 GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "MainMenu", MENU_ORDER, UiColors::BACKGROUND);
-    screen.root->AddComponent<MainMenuController>()->screenRect = screen.slide;
+    MainMenuController& menu = *screen.root->AddComponent<MainMenuController>();
+    menu.screenRect = screen.slide;
+    menu.slideGuard = screen.slideGuard;
     Transform& content = *screen.content;
     ShapeLayout& shape = *screen.shape;
 
@@ -169,6 +171,7 @@ UIController& BuildNavigation(Scene& scene) {
     AddRatingPrompt(navigation);
     navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
+    navigation.resumeButton = scene.Find("ResumeButton", true);
     // The level selection is built when the puzzle starts; a level chosen there closes every
     // screen first.
     if (UIGameController* controls = scene.FindObjectOfType<UIGameController>(true)) {

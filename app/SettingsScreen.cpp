@@ -47,6 +47,7 @@ GameObject& BuildSettingsScreen(Scene& scene) {
     const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "SettingsScreen", SETTINGS_ORDER, DIM);
     SettingUIController& settings = *screen.root->AddComponent<SettingUIController>();
     settings.screenRect = screen.slide;
+    settings.slideGuard = screen.slideGuard;
     settings.hideWhenStarted = true;
     const Ref<SettingUIController> target = &settings;
 
@@ -66,9 +67,9 @@ GameObject& BuildSettingsScreen(Scene& scene) {
         if (target) target->OnVibrationToggleClick(on);
     });
 
-    ScreenWidgets::MakeButton(scene, panel, "SettingsClose", {{0.5f, 0.5f}, {0.0f, -310.0f}, {480.0f, 140.0f}},
+    settings.backButton = &ScreenWidgets::MakeButton(scene, panel, "SettingsClose", {{0.5f, 0.5f}, {0.0f, -310.0f}, {480.0f, 140.0f}},
                               UiColors::OVER_PILLAR, ImageShape::RoundedRect, 70.0f, "CLOSE", 60.0f, [target] {
                                   if (target) target->OnCloseClick();
-                              });
+                              }).gameObject();
     return *screen.root;
 }

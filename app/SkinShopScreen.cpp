@@ -138,6 +138,7 @@ GameObject& BuildSkinShop(Scene& scene, UIController& navigation) {
     screen.root->SetActive(false);
     UISkinShopController& shop = *screen.root->AddComponent<UISkinShopController>();
     shop.screenRect = screen.slide;
+    shop.slideGuard = screen.slideGuard;
     Transform& content = *screen.content;
 
     const Ref<UIController> nav = &navigation;

@@ -4,8 +4,12 @@
 #include "app/ScreenWidgets.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
+#include "sdk/IAdMediation.h"
+#include "ui/ShapeLayout.h"
 #include "ui/Tutorial.h"
 #include "ui/TutorialFinger.h"
 
@@ -17,6 +21,7 @@ const glm::vec4 SKIN_PRESSED{0.96f, 0.84f, 0.72f, 1.0f};
 const glm::vec4 INK{0.10f, 0.12f, 0.18f, 1.0f};
 const glm::vec4 HINT_PANEL{0.07f, 0.09f, 0.14f, 0.72f};
 constexpr float OUTLINE = 6.0f;
+constexpr float HINT_AIR = 24.0f;   // canvas units between a hint and the banner's place under it
 // The hand's picture: 180 x 240 canvas units, its fingertip near the upper-left corner.
 constexpr glm::vec2 HAND_SIZE{180.0f, 240.0f};
 constexpr glm::vec2 FINGERTIP_PIVOT{0.22f, 0.97f};
@@ -130,4 +135,14 @@ void BuildTutorial(Scene& scene) {
     GameObject& rotate = HintPanel(scene, panel.transform(), "RotateHint", "SWIPE TO TURN", false);
     tutorial.RotateCurve = rotate.GetComponent<Image>();
     tutorial.zoom = &HintPanel(scene, panel.transform(), "ZoomHint", "PINCH TO ZOOM", true);
+    // Sideways the rank bar is at the top: the hints sit low, just over the banner's place. The
+    // camera keeps the pillar clear of them on every shape (Tutorial::HintPlaces).
+    const Canvas* canvas = UILayout::RootCanvas(panel);
+    if (ShapeLayout* shape = canvas ? canvas->gameObject().GetComponent<ShapeLayout>() : nullptr) {
+        for (GameObject* hint : {&rotate, tutorial.zoom.get()}) {
+            RectTransform& rect = *hint->GetComponent<RectTransform>();
+            shape->Landscape(rect, {{0.5f, 0.0f}, {0.0f, AdViewSize::BANNER_HEIGHT + HINT_AIR + 0.5f * rect.sizeDelta.y},
+                                    rect.sizeDelta});
+        }
+    }
 }

@@ -99,7 +99,7 @@ bool WebApp::Start() {
     };
     _input.OnBack = [this] {
         Scene* scene = CurrentScene();
-        if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnClickBack();
+        if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnBack();
     };
     _input.Install();
     _runner = std::make_unique<HeadlessRunner>(std::move(options));

@@ -25,6 +25,7 @@
 #include "play/SavedLevelText.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
+#include "ui/Tutorial.h"
 #include "ui/UIGameOverPopup.h"
 #include "ui/UIGamePlayController.h"
 #include "engine/ui/Canvas.h"
@@ -221,6 +222,10 @@ void PillarGame::UpdatePos() {
         float air = PLAY_AREA_AIR;
         if (const UIGamePlayController* display = _uiGamePlayController.get()) {
             display->PlayObstacles(screen, _obstacles);
+            // The place of the level's hint too, from its start: the hint shows once the intro is over.
+            if (const Tutorial* tutorial = scene().FindObjectOfType<Tutorial>(true)) {
+                tutorial->HintPlaces(_pillarLevel->CurrentLevel, screen, _obstacles);
+            }
             if (const Canvas* canvas = UILayout::RootCanvas(display->gameObject())) air *= UILayout::ScaleFactor(*canvas, screen);
         } else {
             _obstacles.clear();

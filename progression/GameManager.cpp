@@ -76,6 +76,7 @@ Routine GameManager::StartUp() {
     co_await step;
     AdvanceLoading(0.15f);
     LoadData();
+    PayOwedGoldBox();
     co_await step;
     AdvanceLoading(0.2f);
     ActivatePillarContext();
@@ -185,6 +186,27 @@ void GameManager::UpdateCoin(int coin) {
     if (!HasProfile("UpdateCoin")) return;
     playerData->Coins = SaturatingAdd(playerData->Coins, coin);
     SavePlayerData();
+}
+
+void GameManager::OweGoldBox() {
+    KeyValueStore* store = Store();
+    if (!store || store->HasKey(KEY_GOLD_BOX_OWED)) return;
+    store->SetInt(KEY_GOLD_BOX_OWED, 1);
+    if (!store->Save()) Logs::Warn("profile: the store could not be written; the next save tries again");
+}
+
+void GameManager::PayGoldBox(int coins) {
+    if (!HasProfile("PayGoldBox")) return;
+    const KeyValueStore::Batch batch = BatchSaves();
+    if (KeyValueStore* store = Store()) store->DeleteKey(KEY_GOLD_BOX_OWED);
+    UpdateCoin(coins);
+}
+
+void GameManager::PayOwedGoldBox() {
+    const KeyValueStore* store = Store();
+    if (!store || !store->HasKey(KEY_GOLD_BOX_OWED) || !playerData) return;
+    Logs::Info("profile: the gold box of the last run was not paid; its", COIN_GOLD_BOX, "coins are paid now");
+    PayGoldBox(COIN_GOLD_BOX);
 }
 
 void GameManager::PassLevel(int level) {

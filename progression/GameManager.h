@@ -49,6 +49,9 @@ public:
     static constexpr int COIN_UP_RANK = 10;
     static constexpr int COIN_GOLD_BOX = 25;
     static constexpr const char* KEY_PLAYER_DATA = "PlayerData";
+    // Set with the tap on a gold box, cleared with its payment: a game that closes while the
+    // gold-box popup is up pays the box at its next start.
+    static constexpr const char* KEY_GOLD_BOX_OWED = "GoldBoxOwed";
 
     // A stored profile that could not be read in full is kept under this prefix and a number,
     // "PlayerData.unreadable-1" first, so no later save ever writes over it.
@@ -100,6 +103,13 @@ public:
 
     // Coins += coin (negative to spend; the caller checks the balance); saves.
     void UpdateCoin(int coin);
+    // A tapped gold box is owed to the player until its popup pays it: stored with the tap.
+    void OweGoldBox();
+    // Pays the gold box `coins` and clears what is owed, in one write.
+    void PayGoldBox(int coins);
+    // At start-up: a gold box owed from the last run (its popup was up when the game closed)
+    // pays COIN_GOLD_BOX, once.
+    void PayOwedGoldBox();
     // Moves the band of `level` on by one when `level` is its first unpassed level or later; saves.
     void PassLevel(int level);
     // The level the player's progress stands at: the current level of the first band not yet

@@ -30,6 +30,7 @@ void BaseUI::SlideTo(float x, bool hideAfter) {
     // while it leaves stays.
     Tweens(*this).Kill(rect);
     _hiding = hideAfter;
+    GuardTouches(!hideAfter);
     Ref<RectTransform> target = rect;
     Tween slide = Tweens(*this)
                       .To([target] { return target ? target->anchoredPosition.x : 0.0f; },
@@ -38,11 +39,20 @@ void BaseUI::SlideTo(float x, bool hideAfter) {
                           },
                           x, SLIDE_SECONDS, rect)
                       .SetLink(rect->gameObject());
-    if (!hideAfter) return;
+    if (!hideAfter) {
+        slide.OnComplete([self = Ref<BaseUI>(this)] {
+            if (self) self->GuardTouches(false);
+        });
+        return;
+    }
     Ref<GameObject> screen = &gameObject();
     slide.OnComplete([this, screen] {
         if (!screen) return;
         _hiding = false;
         screen->SetActive(false);
     });
+}
+
+void BaseUI::GuardTouches(bool on) {
+    if (GameObject* guard = slideGuard.get(); guard && guard->activeSelf() != on) guard->SetActive(on);
 }

@@ -12,6 +12,13 @@ public:
     static constexpr float SLIDE_SECONDS = 0.3f;
 
     Ref<RectTransform> screenRect;   // the screen's rectangle on its canvas; what slides
+    // A see-through cover over the whole screen, above its widgets, on while the screen slides
+    // in: a touch then lands on it, not on a button under the screen or on one still sliding
+    // (two quick presses never open two screens). Null: none.
+    Ref<GameObject> slideGuard;
+    // The button the phone's back action presses while this screen is the topmost thing on view
+    // (its own close button; null: back closes nothing here).
+    Ref<GameObject> backButton;
 
     // The activation hook: runs OnShow every time the screen's object becomes active.
     void OnEnable() override;
@@ -25,8 +32,11 @@ public:
 
     // Sliding out, still active until the slide ends.
     bool isHiding() const { return _hiding; }
+    // Sliding in: its guard takes every touch until the slide ends.
+    bool isSlidingIn() const { return slideGuard && slideGuard->activeSelf(); }
 
 private:
     void SlideTo(float x, bool hideAfter);
+    void GuardTouches(bool on);
     bool _hiding = false;
 };

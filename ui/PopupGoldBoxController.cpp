@@ -9,7 +9,7 @@
 namespace {
 void PayCoins(int coins) {
     if (GameManager* manager = GameManager::Instance()) {
-        manager->UpdateCoin(coins);
+        manager->PayGoldBox(coins);
     } else {
         Logs::Warn("gold-box popup: no profile manager; the coins are not paid");
     }
@@ -18,6 +18,8 @@ void PayCoins(int coins) {
 
 void PopupGoldBoxController::OnShow() {
     isClickedButton = false;
+    // Stored with the tap that opened the popup: closed before it pays, the game owes the box.
+    if (GameManager* manager = GameManager::Instance()) manager->OweGoldBox();
     ShowRewardPopup();
 }
 

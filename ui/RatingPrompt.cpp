@@ -2,10 +2,11 @@
 
 #include "progression/GameEvents.h"
 #include "ui/RatingPopup.h"
+#include "ui/Tutorial.h"
 
 void RatingPrompt::Start() {
     GameEvents::Win.Add([this] { OnWin(); }, this);
-    GameEvents::LoadedLevel.Add([this](int) { OnLoadedLevel(); }, this);
+    GameEvents::LoadedLevel.Add([this](int level) { OnLoadedLevel(level); }, this);
 }
 
 void RatingPrompt::OnDestroy() {
@@ -19,8 +20,10 @@ void RatingPrompt::OnWin() {
     _pending = true;
 }
 
-void RatingPrompt::OnLoadedLevel() {
-    if (!_pending) return;
+void RatingPrompt::OnLoadedLevel(int level) {
+    // Not over a hint the level is teaching (the pinch hint of the level after level 10): the
+    // next level asks.
+    if (!_pending || Tutorial::ShowsHintPanel(level)) return;
     _pending = false;
     if (RatingPopup::IsRated(scene()) || !showRate) return;
     _shown = true;

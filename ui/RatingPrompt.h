@@ -1,7 +1,8 @@
 #pragma once
 // When the game asks for a rating: once a run, when the level after a won level of
 // FIRST_LEVEL or later is ready to play (the player has just done well and is not in the middle
-// of anything), and never again once a rating is stored.
+// of anything) and shows no tutorial hint (then the level after it), and never again once a
+// rating is stored.
 #include "engine/scene/Component.h"
 #include "ui/PillarGameLink.h"
 
@@ -18,7 +19,7 @@ public:
 
 private:
     void OnWin();
-    void OnLoadedLevel();
+    void OnLoadedLevel(int level);
 
     PillarGameLink _game;
     bool _pending = false;

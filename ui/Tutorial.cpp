@@ -133,3 +133,10 @@ float Tutorial::Angle(const glm::quat& a, const glm::quat& b) {
     const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
     return d > 0.999999f ? 0.0f : 2.0f * std::acos(d) * 57.29578f;
 }
+
+void Tutorial::HintPlaces(int level, glm::vec2 screen, std::vector<UIRect>& out) const {
+    const GameObject* hint = level == ROTATE_GUIDE_LEVEL ? (RotateCurve ? &RotateCurve->gameObject() : nullptr)
+                             : level == ZOOM_GUIDE_LEVEL ? zoom.get()
+                                                         : nullptr;
+    if (hint) out.push_back(UILayout::ScreenRect(*hint, screen));
+}

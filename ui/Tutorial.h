@@ -9,9 +9,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "ui/TutorialFinger.h"
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <vector>
 
 struct Template;
 
@@ -37,6 +40,13 @@ public:
 
     void HideTutRotate();
     void HideTutZoom(float _val);
+
+    // Appends the places of the hint panels `level` shows (screen pixels, origin lower left),
+    // shown yet or not: the camera keeps the pillar clear of them from the level's start, so a
+    // hint never lies over the pillar, whatever the screen's shape.
+    void HintPlaces(int level, glm::vec2 screen, std::vector<UIRect>& out) const;
+    // True on the levels whose hint panel (turn or pinch) shows.
+    static bool ShowsHintPanel(int level) { return level == ROTATE_GUIDE_LEVEL || level == ZOOM_GUIDE_LEVEL; }
 
     bool isTapGuide() const { return _isTapGuide; }
     bool isRotateGuide() const { return _isRotateGuide; }

@@ -3,6 +3,9 @@
 #include "ads/AdManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UIEventSystem.h"
+#include "sdk/FullScreenAdView.h"
+#include "ui/PopupAdsError.h"
 #include "progression/GameEvents.h"
 #include "progression/IPillarGame.h"
 #include "ui/BaseUI.h"
@@ -102,6 +105,34 @@ void UIController::OnClickPlay() {
 void UIController::OnClickBack() {
     if (listUIShowing.size() > 1) CloseTop();
     GameEvents::UIButtonPressed.Raise();
+}
+
+void UIController::OnBack() {
+    for (const FullScreenAdView* ad : scene().FindObjectsOfType<FullScreenAdView>()) {
+        if (ad->showing()) return;
+    }
+    if (PopupAdsError* error = scene().FindObjectOfType<PopupAdsError>(); error && error->root && error->root->activeSelf()) {
+        error->AutoHide();
+        return;
+    }
+    // Screens opened directly, topmost first: those never on the stack lie over it.
+    for (const Ref<GameObject>* screen : {&rate, &setting, &popupGoldBox, &popupRankUp, &win, &lose}) {
+        GameObject* object = screen->get();
+        if (!object || !object->activeInHierarchy()) continue;
+        const BaseUI* ui = object->GetComponent<BaseUI>();
+        if (ui && ui->isHiding()) continue;   // on its way out: what lies under it is next
+        if (ui && ui->backButton) UIEventSystem::Click(*ui->backButton);
+        return;
+    }
+    if (listUIShowing.size() > 1) {
+        OnClickBack();
+        return;
+    }
+    if (resumeButton && resumeButton->activeInHierarchy()) {
+        UIEventSystem::Click(*resumeButton);
+        return;
+    }
+    OnClickBack();
 }
 
 void UIController::OnClickPause() {

@@ -32,6 +32,8 @@ public:
     Ref<GameObject> setting;
     Ref<GameObject> rate;
     std::vector<Ref<GameObject>> listUIShowing;
+    // The pause panel's resume button: what back presses with the level paused and no screen over it.
+    Ref<GameObject> resumeButton;
 
     // Activates the screen (it slides in) and pushes it on the stack.
     void ShowNewUI(GameObject* ui);
@@ -53,6 +55,14 @@ public:
     void OnClickSetting();
     void OnClickRestart();
     void OnClickBadge() {}
+
+    // The phone's back button (Escape in the window and the page, `back` in the runner): closes
+    // the topmost thing on view as its own close button does. From the top: nothing while a
+    // full-screen ad runs (the ad takes it); the ad-error message; the rating popup, the settings,
+    // the gold-box and the rank-up popups (each by its back button, the rank-up's once it shows);
+    // a level-end screen takes it and does nothing (a choice is to be made there); then the
+    // top of the stack; then the pause panel (resumes); else what the back button does.
+    void OnBack();
 
     // Hides the pillar and opens the rating popup.
     void ShowRate();

@@ -75,6 +75,8 @@ TEST_F(RunnerPopups, ARankUpAndThenAGoldBoxPayThroughTheirPopups) {
     EXPECT_EQ(Do("state")["profile"]["Coins"], 35) << "paid into the stored profile";
 }
 
+// The rating is asked for after a won level 10, on the first level after it that shows no hint:
+// level 11 teaches the pinch, so level 12 asks.
 TEST_F(RunnerPopups, FourStarsAfterWinningLevelTenOpenTheStoreListingOnce) {
     Ok("wait 1");
     Ok("press Play");
@@ -86,8 +88,18 @@ TEST_F(RunnerPopups, FourStarsAfterWinningLevelTenOpenTheStoreListingOnce) {
     Ok("press WinNext");
     Ok("wait 4");
     Json state = Do("state");
-    ASSERT_TRUE(Showing(state, "PopupRating")) << state["screens"];
     EXPECT_EQ(state["level"], 11);
+    EXPECT_EQ(state["tutorial"]["zoomHint"], true);
+    EXPECT_FALSE(Showing(state, "PopupRating")) << "over the pinch hint";
+    Ok(FreeRow(1));   // level 11 won in one tap
+    Ok("wait 3");
+    Ok("tapcell 0 0 0");
+    Ok("wait 1.5");
+    Ok("press WinNext");
+    Ok("wait 4");
+    state = Do("state");
+    ASSERT_TRUE(Showing(state, "PopupRating")) << state["screens"];
+    EXPECT_EQ(state["level"], 12);
     Ok("press RatingStar4");
     Ok("wait 1");
     state = Do("state");

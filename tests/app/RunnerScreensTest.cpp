@@ -156,6 +156,29 @@ TEST_F(RunnerScreens, PlayClosesEveryScreenAsTheLevelSelectionDoes) {
     EXPECT_EQ(Screens(), (std::vector<std::string>{"InLevelDisplay"}));
 }
 
+// Whatever press refuses, where refuses with the same words: a locked level, a button covered by
+// the screen sliding in over it, one still sliding, one not on view, one that does not exist.
+TEST_F(RunnerScreens, WhereRefusesWhatPressRefusesWithTheSameError) {
+    struct Case {
+        const char* before;   // run first
+        const char* name;
+    };
+    const Case cases[] = {
+        {"wait 1", "Nothing"},        {"press Levels", "Skins"},       {"frames 1", "LevelSelectionBack"},
+        {"wait 1", "LevelItem20"},    {"frames 1", "ShopBack"},        {"press LevelSelectionBack", "Levels"},
+    };
+    for (const Case& c : cases) {
+        Do(c.before);
+        const Json where = Do(std::string("where ") + c.name);
+        const Json press = Do(std::string("press ") + c.name);
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(press["ok"]) << press;
+        ASSERT_FALSE(where["ok"]) << where;
+        EXPECT_EQ(where["error"].get<std::string>().substr(std::string("where").size()),
+                  press["error"].get<std::string>().substr(std::string("press").size()));
+    }
+}
+
 // `play N` over the win screen leaves neither the screen nor its medium rectangle over the level.
 TEST_F(RunnerScreens, PlayOverTheWinScreenClosesIt) {
     Do("wait 1");

@@ -8,6 +8,7 @@
 #include "engine/ScratchDirectory.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/UILayout.h"
 #include "play/PillarGame.h"
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"
@@ -15,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <string>
+#include <vector>
 
 namespace {
 using Json = nlohmann::json;
@@ -169,3 +171,62 @@ TEST_F(TutorialHints, ThePinchHintStaysForAZoomOfZero) {
     EXPECT_EQ(Play(12)["zoomHint"], false);
 }
 }  // namespace
+
+// The turn and the pinch hints keep clear of the pillar's play area on every shape of screen,
+// and so of every box: from the level's start (the camera leaves their place free) and after the
+// screen turns in the middle of the level.
+TEST(TutorialHintPlaces, TheTurnAndPinchHintsKeepClearOfThePlayAreaOnEveryShape) {
+    struct Shape {
+        int width;
+        int height;
+    };
+    const Shape shapes[] = {{1080, 1920}, {1920, 1080}, {1536, 2048}, {2048, 1536}, {1080, 2520}, {2520, 1080}};
+    for (const int level : {5, 11}) {
+        for (const Shape shape : shapes) {
+            for (const bool turned : {false, true}) {
+                SCOPED_TRACE("level " + std::to_string(level) + " at " + std::to_string(shape.width) + "x" +
+                             std::to_string(shape.height) + (turned ? ", turned there mid-level" : ""));
+                ScratchDirectory dir;
+                RunnerOptions options;
+                options.game.dataDir = dir.Path();
+                options.game.screenWidth = turned ? shape.height : shape.width;
+                options.game.screenHeight = turned ? shape.width : shape.height;
+                HeadlessRunner runner(options);
+                const auto Do = [&runner](const std::string& line) {
+                    bool quit = false;
+                    return Json::parse(runner.Execute(line, quit).dump());
+                };
+                for (const std::string& line : std::vector<std::string>{"wait 1", "press Play", "play " + std::to_string(level), "wait 5"}) {
+                    Do(line);
+                }
+                if (turned) {
+                    Do("resize " + std::to_string(shape.width) + " " + std::to_string(shape.height));
+                    Do("wait 1");
+                }
+                const Json state = Do("state");
+                ASSERT_EQ(state["tutorial"][level == 5 ? "rotateHint" : "zoomHint"], true);
+                const GameObject* hint = runner.game().scene().Find(level == 5 ? "RotateHint" : "ZoomHint");
+                ASSERT_NE(hint, nullptr);
+                const glm::vec2 screen(shape.width, shape.height);
+                const UIRect below = UILayout::ScreenRect(*hint, screen);   // origin lower left
+                const UIRect rect{{below.min.x, screen.y - below.max.y}, {below.max.x, screen.y - below.min.y}};
+                const Json& area = state["playArea"];
+                const bool overlaps = rect.min.x < area[2].get<float>() && rect.max.x > area[0].get<float>() &&
+                                      rect.min.y < area[3].get<float>() && rect.max.y > area[1].get<float>();
+                EXPECT_FALSE(overlaps) << "hint [" << rect.min.x << ", " << rect.min.y << ", " << rect.max.x << ", "
+                                       << rect.max.y << "] play area " << area;
+                const std::string cells = state["cells"];
+                const int width = state["size"][0];
+                const int depth = state["size"][2];
+                for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+                    if (cells[cell] == '0') continue;
+                    const int i = static_cast<int>(cell);
+                    const Json point = Do("point " + std::to_string(i / depth % width) + " " +
+                                          std::to_string(i / (depth * width)) + " " + std::to_string(i % depth));
+                    ASSERT_TRUE(point["ok"]) << point;
+                    EXPECT_FALSE(rect.Contains({point["x"].get<float>(), point["y"].get<float>()})) << "box " << cell << " under the hint";
+                }
+            }
+        }
+    }
+}

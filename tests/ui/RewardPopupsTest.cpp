@@ -174,7 +174,8 @@ TEST(RatingPopup, OpensOnceARunAfterAWonLevelTenOrLaterUntilRated) {
     };
     const Case cases[] = {
         {"level 9", {9}, false, {false}},
-        {"level 10", {10}, false, {true}},
+        {"level 10: not over level 11's pinch hint", {10}, false, {false}},
+        {"level 10, then level 11", {10, 11}, false, {false, true}},
         {"once a run", {12, 13}, false, {true, false}},
         {"rated before", {15}, true, {false}},
     };
