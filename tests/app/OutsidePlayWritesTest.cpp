@@ -23,11 +23,11 @@
 namespace {
 using Json = nlohmann::json;
 
-// Level 1 and 3 to 11: one free box. Level 2: 44 free boxes pointing up, four deep in a row
+// Level 1 and 3 to 12: one free box. Level 2: 44 free boxes pointing up, four deep in a row
 // (box n in cell (n / 4, 0, n % 4)), enough for a rank-up and the gold box twenty boxes later.
 std::string Levels() {
     std::string levels = "1|1|1|3\n4|11|1|" + std::string(44, '2') + "\n";
-    for (int level = 3; level <= 11; ++level) levels += "1|1|1|3\n";
+    for (int level = 3; level <= 12; ++level) levels += "1|1|1|3\n";
     return levels;
 }
 
@@ -108,7 +108,9 @@ protected:
         } else {
             steps.push_back({"the gold box's close", {"press GoldBoxClose", "wait 0.5"}, 1, true});
         }
-        steps.push_back({"level 10 won", {"play 10", "wait 2", "tapcell 0 0 0", "wait 1.5", "press WinNext", "wait 4"}});
+        // The rating asks after a won level 10 or later, once the next level is ready (not over
+        // level 11's pinch hint: after level 11 then).
+        steps.push_back({"level 11 won", {"play 11", "wait 2", "tapcell 0 0 0", "wait 1.5", "press WinNext", "wait 4"}});
         steps.push_back({"a rating star", {"press RatingStar4", "wait 1"}, 1, true});
 
         Reset();
