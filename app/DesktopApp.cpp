@@ -3,6 +3,7 @@
 #include "app/DataFolderClaim.h"
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelReplay.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +33,8 @@
 
 namespace {
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
-constexpr double SOUND_DRAIN_SECONDS = 3.0;   // the longest a scripted run's last cues are waited for
+constexpr double SOUND_DRAIN_SECONDS = 3.0;
+constexpr int REPLAY_END_FRAMES = 90;         // the frames a replay's end stays on the window   // the longest a scripted run's last cues are waited for
 
 // The process's sound: one device for every run of the game in it (the runner's restart keeps it).
 // The runs hold it from their start; the device opens when Open() says (the window opens it once
@@ -110,7 +112,7 @@ void FollowFramebuffer(Scene& scene, glm::ivec2 size, std::optional<float> pixel
 }  // namespace
 
 const char* DesktopUsage() {
-    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]\n"
+    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [--replay FILE]\n"
            "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]\n"
            "       pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]";
 }
@@ -128,18 +130,44 @@ bool TakeFrames(std::vector<std::string>& args, int& frames) {
     }
     return true;
 }
+// Takes "--replay FILE" out of the arguments and reads the recording; false (said) when it
+// cannot be replayed.
+bool TakeReplay(std::vector<std::string>& args, std::optional<LevelRecording>& recording) {
+    const auto found = std::find(args.begin(), args.end(), "--replay");
+    if (found == args.end()) return true;
+    if (found + 1 == args.end()) {
+        SayUsage("--replay needs a recording's file name");
+        return false;
+    }
+    std::string error;
+    recording = ReadRecording(*(found + 1), error);
+    if (!recording) {
+        std::fprintf(stderr, "pillar: %s\n", error.c_str());
+        return false;
+    }
+    args.erase(found, found + 2);
+    return true;
+}
+
 int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks) {
     int frames = 0;   // 0: until the window closes
     if (!TakeFrames(args, frames)) return 2;
+    std::optional<LevelRecording> recording;
+    if (!TakeReplay(args, recording)) return 2;
     RunnerOptions options;
     std::string error;
     if (!ParseRunnerOptions(args, options, error)) return SayUsage(error);
     if (!options.script.empty()) return SayUsage("the window takes no script (scripts are for --headless and --screenshot)");
+    std::optional<LevelReplay> replay;
+    if (recording) {
+        options.game = LevelReplay::OptionsFor(*recording, options.game);
+        replay.emplace(std::move(*recording));
+    }
     std::unique_ptr<DataFolderLock> lock;
     if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
-    const bool sizeGiven = std::find(args.begin(), args.end(), "--screen") != args.end();
+    const bool sizeGiven = replay || std::find(args.begin(), args.end(), "--screen") != args.end();
     if (sizeGiven) {
         windowOptions.width = options.game.screenWidth;
         windowOptions.height = options.game.screenHeight;
@@ -155,15 +183,19 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         return 1;
     }
     const glm::ivec2 framebuffer = window->framebufferSize();
-    options.game.screenWidth = framebuffer.x;
-    options.game.screenHeight = framebuffer.y;
-    // The monitor says how many pixels make a point, unless --scale does.
+    // A replay keeps the recorded screen and its pixels per point: its fingers are in its pixels.
     const bool scaleGiven = std::find(args.begin(), args.end(), "--scale") != args.end();
-    if (!scaleGiven) options.game.pixelsPerPoint = window->contentScale();
+    if (!replay) {
+        options.game.screenWidth = framebuffer.x;
+        options.game.screenHeight = framebuffer.y;
+        // The monitor says how many pixels make a point, unless --scale does.
+        if (!scaleGiven) options.game.pixelsPerPoint = window->contentScale();
+    }
     // The sound device opens after the first frame (see the loop): the first frame sounds nothing.
     DesktopSound sound;
     sound.Install(options.game);
     Game game(options.game);
+    if (replay) LevelReplay::Isolate(game);
     Scene& scene = game.scene();
     Application& application = *scene.GetService<Application>();
     Input& input = *scene.GetService<Input>();
@@ -172,20 +204,40 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
 
     DesktopTouchFeed feed;
     feed.OnBack = [&scene] { Back(scene); };
-    window->OnFocus = [&](bool hasFocus) {
-        if (!hasFocus) feed.Cancel(input);
-        application.SetFocus(hasFocus);
-    };
-    window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
+    // A replay plays the recorded focus and pauses, not the window's.
+    if (!replay) {
+        window->OnFocus = [&](bool hasFocus) {
+            if (!hasFocus) feed.Cancel(input);
+            application.SetFocus(hasFocus);
+        };
+        window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
+    }
 
     if (hooks.prepare) hooks.prepare(game);
+    int status = 0;
+    int framesAfterReplay = 0;
     FrameLoop loop(*window);
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
-        FollowFramebuffer(scene, window->framebufferSize(),
-                          scaleGiven ? std::nullopt : std::optional<float>(window->contentScale()));
-        feed.Feed(window->TakeEvents(), input);
-        game.Frame(dt, realDt);
+        if (replay) {
+            // The recording's fingers play, the window's are not taken; its end shows for a
+            // moment, then the window closes and the status says whether it ended as recorded.
+            (void)window->TakeEvents();
+            const LevelReplay::Status now = replay->Step(game);
+            if (now == LevelReplay::Status::Same || now == LevelReplay::Status::Parted) {
+                if (framesAfterReplay == 0) {
+                    std::fprintf(stderr, "pillar: replay: %s\n", replay->message().c_str());
+                    status = now == LevelReplay::Status::Same ? 0 : 1;
+                }
+                game.Frame(dt, realDt);
+                if (++framesAfterReplay > REPLAY_END_FRAMES) return false;
+            }
+        } else {
+            FollowFramebuffer(scene, window->framebufferSize(),
+                              scaleGiven ? std::nullopt : std::optional<float>(window->contentScale()));
+            feed.Feed(window->TakeEvents(), input);
+            game.Frame(dt, realDt);
+        }
         loop.targetFrameRate = application.targetFrameRate();
         if (hooks.keepGoing && !hooks.keepGoing(game)) return false;
         return !application.quitRequested() && (frames == 0 || loop.frameCount() < frames);
@@ -193,7 +245,7 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     // Closing the window may still report a focus change; the game is gone by then.
     window->OnFocus = nullptr;
     window->OnIconify = nullptr;
-    return 0;
+    return status;
 }
 
 int RunDesktopScreenshot(std::vector<std::string> args) {

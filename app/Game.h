@@ -14,6 +14,7 @@
 #include <string>
 
 class FileKeyValueBackend;
+class LevelRecorder;
 class IKeyValueBackend;
 class KeyValueStore;
 
@@ -38,6 +39,11 @@ struct GameOptions {
     WriteStep crashStep = WriteStep::Start;
     // For tests: called at every step of every write of the store, on the thread that writes.
     AtomicWriteHook storeWriteHook;
+    // Each level played is recorded under replays/ in the data directory (a replay records nothing).
+    bool recordLevels = true;
+    // Where the platform can hand a file to the player (the page's download): the pause panel's
+    // PauseReplay offers the level's recording through it. Empty: no such button.
+    std::function<void(const std::string& name, const std::string& text)> offerFile;
 };
 
 class Game {
@@ -64,11 +70,16 @@ public:
     // The file store of this run; null where the platform keeps the store (the browser).
     const FileKeyValueBackend* fileStore() const { return _backend; }
     const GameOptions& options() const { return _options; }
+    // The recorder of the levels played; null when this run records none.
+    const LevelRecorder* recorder() const { return _recorder.get(); }
 
 private:
+    void OfferReplay();
+
     GameOptions _options;
     std::unique_ptr<Scene> _scene;
     KeyValueStore* _store = nullptr;
     const FileKeyValueBackend* _backend = nullptr;
+    std::unique_ptr<LevelRecorder> _recorder;
     bool _quit = false;
 };

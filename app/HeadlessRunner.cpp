@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/LevelReplay.h"
 #include "app/RunnerCommands.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/device/Screen.h"
@@ -227,7 +228,9 @@ HeadlessRunner::~HeadlessRunner() {
     GameEvents::RemoveAllListeners();
 }
 
-void HeadlessRunner::Launch() {
+void HeadlessRunner::Launch() { LaunchWith(_options.game); }
+
+void HeadlessRunner::LaunchWith(const GameOptions& options) {
     // A crash point counts the writes of the whole run, across relaunches.
     if (_game) _game->Quit();
     if (_game && _options.game.crashWrite > 0) {
@@ -239,7 +242,7 @@ void HeadlessRunner::Launch() {
     GameEvents::RemoveAllListeners();
     _events.Clear();
     RecordGameEvents(_events);
-    _game = std::make_unique<Game>(_options.game);
+    _game = std::make_unique<Game>(options);
     // What each frame draws, gathered as the renderer gathers it, for `state` and `point`.
     Scene& scene = _game->scene();
     const Screen* screen = scene.GetService<Screen>();
@@ -342,6 +345,10 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
         Launch();
         return Ok();
     }
+    if (command == "replay") {
+        if (argc < 1) return wrongArgs("replay FILE");
+        return Replay(std::string(Rest(line, 1)));
+    }
     if (command == "quit") {
         quit = true;
         return Ok();
@@ -349,6 +356,24 @@ Json HeadlessRunner::ExecuteCommand(std::string_view line, bool& quit) {
     std::vector<std::string_view> args(words.begin() + 1, words.end());
     if (auto answer = ExecuteGameCommand(*_game, command, args)) return *answer;
     return Fail("unknown command '" + Echo(command) + "'");
+}
+
+// replay FILE: a game made for the recording plays it from its start to its last event; the
+// runner goes on with that game (a restart comes back to the runner's own).
+Json HeadlessRunner::Replay(const std::string& path) {
+    std::string error;
+    std::optional<LevelRecording> recording = ReadRecording(path, error);
+    if (!recording) return Fail("replay: " + error);
+    LaunchWith(LevelReplay::OptionsFor(*recording, _options.game));
+    // A replay leaves nothing behind: the profile it plays is in memory, and nothing else is written.
+    LevelReplay::Isolate(*_game);
+    LevelReplay replay(std::move(*recording));
+    if (replay.Run(*_game) != LevelReplay::Status::Same) return Fail("replay: " + replay.message());
+    Json answer = Ok();
+    answer["level"] = replay.recording().level;
+    answer["events"] = replay.recording().events.size();
+    answer["message"] = replay.message();
+    return answer;
 }
 
 Json HeadlessRunner::State() {

@@ -67,6 +67,9 @@ public:
 
 private:
     void Launch();
+    // Ends the game under way and starts one with these options (the runner's own for a restart).
+    void LaunchWith(const GameOptions& options);
+    nlohmann::ordered_json Replay(const std::string& path);
     nlohmann::ordered_json ExecuteCommand(std::string_view line, bool& quit);
     void RunFrames(int count, float dt);
     nlohmann::ordered_json State();

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/CoinBar.h"
+#include "ui/HintGuide.h"
 #include "ui/UIGameController.h"
 #include "ui/UIGameOverPopup.h"
 #include "ui/UIGamePlayController.h"
@@ -111,6 +112,24 @@ void BuildCoinBar(Scene& scene, Transform& parent) {
     coins.AddComponent<CoinBar>()->lblCoin = &label;
 }
 
+// The hint button, left of the pause button: a light bulb over its price ("FREE", the coins, or
+// "VIDEO", grey while no video is ready).
+void BuildHintButton(Scene& scene, Transform& parent) {
+    Button& hint = ScreenWidgets::MakeButton(scene, parent, "HintButton", {{1.0f, 1.0f}, {-228.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
+                                             UiColors::OVER_PILLAR, ImageShape::Circle, 0.0f, "", 0.0f, nullptr);
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, hint.transform(), "Bulb", {{0.5f, 0.5f}, {0.0f, 22.0f}, {50.0f, 50.0f}}),
+                        UiColors::GOLD, ImageShape::Circle);
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, hint.transform(), "BulbBase", {{0.5f, 0.5f}, {0.0f, -10.0f}, {24.0f, 14.0f}}),
+                        UiColors::TEXT_MUTED, ImageShape::RoundedRect, 4.0f);
+    Text& price = ScreenWidgets::Label(scene, hint.transform(), "HintPrice", "FREE", 28.0f, UiColors::TEXT,
+                                       {{0.5f, 0.5f}, {0.0f, -38.0f}, {120.0f, 36.0f}});
+    HintGuide& guide = *hint.gameObject().AddComponent<HintGuide>();
+    guide.button = &hint;
+    guide.face = hint.gameObject().GetComponent<Image>();
+    guide.price = &price;
+    guide.liveColor = UiColors::OVER_PILLAR;
+}
+
 // The pause panel over the play area with its resume and restart buttons (the menu button comes
 // with the navigation, under them); the pause buttons' controller shows it while the level is paused.
 // In landscape the column closes up, so its last button stays over the banner.
@@ -128,6 +147,12 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& contr
                                                              ImageShape::RoundedRect, 70.0f, "RESTART", 56.0f, nullptr);
     shape.Landscape(*controls._restartGameButton->gameObject().GetComponent<RectTransform>(),
                     {{0.5f, 0.5f}, {0.0f, -10.0f}, {480.0f, 140.0f}});
+    // The level's recording as a download, where the platform offers files (the page); the game
+    // shows it there.
+    Button& replay = ScreenWidgets::MakeButton(scene, panel.transform(), "PauseReplay", {{0.5f, 0.5f}, {0.0f, -530.0f}, {480.0f, 120.0f}},
+                                               UiColors::PANEL, ImageShape::RoundedRect, 60.0f, "SAVE REPLAY", 44.0f, nullptr);
+    shape.Landscape(*replay.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {520.0f, -180.0f}, {440.0f, 140.0f}});
+    replay.gameObject().SetActive(false);
     panel.SetActive(false);
     controls.pausePanel = &panel;
     return resume;
@@ -167,6 +192,7 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
         ScreenWidgets::Fill(ScreenWidgets::Widget(scene, pause.transform(), "Bar", {{0.5f, 0.5f}, {x, 0.0f}, {18.0f, 54.0f}}),
                             UiColors::TEXT, ImageShape::RoundedRect, 5.0f);
     }
+    BuildHintButton(scene, root);
     Button& resume = BuildPausePanel(scene, screen.slide->transform(), controls, shape);   // over the whole screen
     controls._pauseGameButton = &pause;
     controls._resumeGameButton = &resume;

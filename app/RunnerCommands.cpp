@@ -29,6 +29,7 @@
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
+#include "ui/HintGuide.h"
 #include "ui/Tutorial.h"
 #include "ui/UIController.h"
 #include "ui/UIGameController.h"
@@ -429,6 +430,15 @@ Json TutorialState(const Scene& scene) {
     return Json{{"finger", finger}, {"highlight", highlight}, {"rotateHint", rotateHint}, {"zoomHint", zoomHint}};
 }
 
+// The hint on show: the cell of its box, or the drag that turns the pillar towards one.
+Json HintState(const Scene& scene) {
+    const HintGuide* hint = scene.FindObjectOfType<HintGuide>(true);
+    Json cell = hint && hint->cell() >= 0 ? Json(hint->cell()) : Json();
+    Json drag = nullptr;
+    if (const std::optional<glm::vec2> way = hint ? hint->drag() : std::nullopt) drag = Json::array({way->x, way->y});
+    return Json{{"cell", std::move(cell)}, {"drag", std::move(drag)}};
+}
+
 // The boxes container's turn, as Euler angles in degrees.
 Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
@@ -499,6 +509,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["rotation"] = PillarTurn(game.scene());
     state["levelFaces"] = LevelFaces(game.scene());
     state["tutorial"] = TutorialState(game.scene());
+    state["hint"] = HintState(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
     Json analytics = Json::array();
     const SdkServices* sdk = game.scene().GetService<SdkServices>();

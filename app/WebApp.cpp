@@ -81,6 +81,8 @@ bool WebApp::Start() {
     options.game.screenHeight = sizing.height();
     options.game.pixelsPerPoint = sizing.pixelsPerPoint();
     options.game.storeBackend = [] { return std::make_unique<WebKeyValueBackend>(); };
+    // The pause panel's PauseReplay hands the level's recording to the player as a download.
+    options.game.offerFile = [](const std::string& name, const std::string& text) { WebPage::OfferFile(name, text); };
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };

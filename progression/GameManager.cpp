@@ -188,6 +188,21 @@ void GameManager::UpdateCoin(int coin) {
     SavePlayerData();
 }
 
+GameManager::HintPayment GameManager::NextHintPayment() const {
+    if (!playerData) return HintPayment::Video;
+    if (playerData->HintsTaken < FREE_HINTS) return HintPayment::Free;
+    return playerData->Coins >= COIN_HINT ? HintPayment::Coins : HintPayment::Video;
+}
+
+void GameManager::TakeHint(bool paidByVideo) {
+    if (!HasProfile("TakeHint")) return;
+    if (!paidByVideo && NextHintPayment() == HintPayment::Coins) {
+        playerData->Coins = SaturatingAdd(playerData->Coins, -COIN_HINT);
+    }
+    playerData->HintsTaken = SaturatingAdd(playerData->HintsTaken, 1);
+    SavePlayerData();
+}
+
 void GameManager::OweGoldBox() {
     KeyValueStore* store = Store();
     if (!store || store->HasKey(KEY_GOLD_BOX_OWED)) return;

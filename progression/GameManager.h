@@ -33,6 +33,11 @@ class SkinManager;
 class GameManager : public Component {
 public:
     static constexpr int COIN_UNLOCK_SKIN = 600;
+    // A hint costs a quarter of a win: a stuck player who needs one still keeps most of the level's
+    // pay, and a hint every level only slows the way to a skin (600) from three wins to four. The
+    // first FREE_HINTS of a profile cost nothing; with fewer coins than the price, a video pays.
+    static constexpr int COIN_HINT = 50;
+    static constexpr int FREE_HINTS = 3;
     static constexpr int COIN_WATCH_REWARD = 300;
     static constexpr int START_LEVEL_EASY = 1;
     static constexpr int NUM_LEVEL_EASY = 10;
@@ -103,6 +108,12 @@ public:
 
     // Coins += coin (negative to spend; the caller checks the balance); saves.
     void UpdateCoin(int coin);
+    // How the next hint is paid for.
+    enum class HintPayment { Free, Coins, Video };
+    HintPayment NextHintPayment() const;
+    // Records a hint taken and charges it (COIN_HINT unless it is free or a video paid for it),
+    // in one save.
+    void TakeHint(bool paidByVideo);
     // A tapped gold box is owed to the player until its popup pays it: stored with the tap.
     void OweGoldBox();
     // Pays the gold box `coins` and clears what is owed, in one write.

@@ -21,6 +21,7 @@ nlohmann::ordered_json PlayerData::ToJson() const {
     record["TrailIndex"] = TrailIndex;
     record["Skins"] = Skins;
     record["Trails"] = Trails;
+    record["HintsTaken"] = HintsTaken;
     return record;
 }
 

@@ -29,6 +29,7 @@ public:
     int TrailIndex = 0;             // chosen trail, an index into Trails; -1: no trail
     std::vector<int> Skins = NewList(SKIN_COUNT);    // per skin: 1 unlocked, 0 locked
     std::vector<int> Trails = NewList(TRAIL_COUNT);  // per trail: 1 unlocked, 0 locked
+    int HintsTaken = 0;             // hints shown since the profile began (the first ones are free)
 
     // The stored form: the members in field order.
     nlohmann::ordered_json ToJson() const;

@@ -11,9 +11,9 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 11> MEMBER_NAMES = {
+constexpr std::array<std::string_view, 12> MEMBER_NAMES = {
     "LevelEasy", "LevelMedium", "LevelHard", "currentLevelData", "currentRank", "currentBoxOfRank",
-    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails"};
+    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails",     "HintsTaken"};
 
 // Reads the members of one stored object into a record that starts as a new profile.
 class MemberReader {
@@ -28,6 +28,11 @@ public:
         } else {
             Unreadable(name, *member, std::to_string(field));
         }
+    }
+
+    // A member profiles have had only since hints came: a profile from before has taken none.
+    void LaterInt(const char* name, int& field) {
+        if (_members.contains(name)) Int(name, field);
     }
 
     void Text(const char* name, std::string& field) {
@@ -115,6 +120,7 @@ void ReadMembers(const Json& members, PlayerDataReader::Result& result) {
     reader.Int("TrailIndex", data.TrailIndex);
     reader.List("Skins", data.Skins);
     reader.List("Trails", data.Trails);
+    reader.LaterInt("HintsTaken", data.HintsTaken);
     reader.NoteMissingMembers();
     reader.NoteUnknownMembers();
 }

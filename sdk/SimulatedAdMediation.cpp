@@ -6,6 +6,7 @@
 #include "sdk/SimulatedAdWidgets.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -82,6 +83,59 @@ void SimulatedAdMediation::InitializeSdk() {
         _initialized = true;
         _callbacks.OnSdkInitialized.Raise();
     });
+}
+
+nlohmann::json SimulatedAdMediation::SaveState() const {
+    const auto units = [](const FullScreenSlots& slots, FullScreenSlot::State state) {
+        nlohmann::json names = nlohmann::json::array();
+        for (const auto& [unit, slot] : slots) {
+            if (slot.state == state) names.push_back(unit);
+        }
+        return names;
+    };
+    const std::array<std::uint32_t, 4> random = _random.state();
+    return nlohmann::json{{"random", random},
+                          {"ready", {{"interstitial", units(_interstitials, FullScreenSlot::State::Ready)},
+                                     {"rewarded", units(_rewarded, FullScreenSlot::State::Ready)}}},
+                          {"loading", {{"interstitial", units(_interstitials, FullScreenSlot::State::Loading)},
+                                       {"rewarded", units(_rewarded, FullScreenSlot::State::Loading)}}}};
+}
+
+void SimulatedAdMediation::RestoreState(const nlohmann::json& state) {
+    if (!state.is_object()) return;
+    const auto each = [&state](const char* group, const char* format, const auto& apply) {
+        const auto found = state.find(group);
+        if (found == state.end() || !found->is_object()) return;
+        const auto names = found->find(format);
+        if (names == found->end() || !names->is_array()) return;
+        for (const nlohmann::json& name : *names) {
+            if (name.is_string()) apply(name.get<std::string>());
+        }
+    };
+    for (const Format format : {Format::Interstitial, Format::Rewarded}) {
+        const char* key = format == Format::Interstitial ? "interstitial" : "rewarded";
+        for (auto& [unit, slot] : SlotsOf(format)) slot.state = FullScreenSlot::State::Empty;
+        each("ready", key, [this, format](const std::string& unit) {
+            FullScreenSlot& slot = SlotsOf(format)[unit];
+            slot.state = FullScreenSlot::State::Ready;
+            slot.ad = MakeAd(format, unit);
+        });
+        each("loading", key, [this, format](const std::string& unit) {
+            SlotsOf(format)[unit].state = FullScreenSlot::State::Loading;
+            Later(_settings.latency, [this, format, unit] { AnswerFullScreenLoad(format, unit); });
+        });
+    }
+    // The draws come last: making the ready ads above must not use up the recorded ones.
+    const auto random = state.find("random");
+    if (random != state.end() && random->is_array() && random->size() == 4) {
+        std::array<std::uint32_t, 4> bits{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const nlohmann::json& word = (*random)[i];
+            if (!word.is_number_unsigned() || word.get<std::uint64_t>() > 0xFFFFFFFFull) return;
+            bits[i] = static_cast<std::uint32_t>(word.get<std::uint64_t>());
+        }
+        _random.SetState(bits);
+    }
 }
 
 bool SimulatedAdMediation::IsReady(const FullScreenSlots& slots, const std::string& adUnit) {

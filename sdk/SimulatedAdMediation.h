@@ -22,6 +22,8 @@
 #include "sdk/IAdMediation.h"
 #include "sdk/SdkSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <string>
 
@@ -67,6 +69,12 @@ public:
     bool IsBannerVisible() const { return AnyVisible(_banners); }
     bool IsMRecVisible() const { return AnyVisible(_mrecs); }
     FullScreenAdView* fullScreenView() const { return _fullScreen.get(); }
+
+    // What decides the full-screen ads from now on: the draws still to come and which units are
+    // ready or loading. A recorded level keeps it from its start, and its replay puts it back,
+    // so the videos it offers are ready when they were. A load under way starts again in full.
+    nlohmann::json SaveState() const;
+    void RestoreState(const nlohmann::json& state);
     const SdkSettings::Ads& settings() const { return _settings; }
 
 private:

@@ -1,7 +1,10 @@
 #include "ui/TutorialFinger.h"
 
+#include "engine/device/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 
 #include <algorithm>
 
@@ -39,9 +42,30 @@ void TutorialFinger::SetTapStatus(bool isTapping) {
         FingerDown.SetEnabled(true);
         ResetImages();
     } else {
+        _isDragging = false;
         FingerUp.SetEnabled(false);
         FingerDown.SetEnabled(false);
     }
+}
+
+void TutorialFinger::DragBetween(const glm::vec2& from, const glm::vec2& to) {
+    SetTapStatus(true);
+    if (!_isDragging || from != _dragFrom || to != _dragTo) {
+        _time = 0.0f;
+        ResetImages();
+    }
+    _isDragging = true;
+    _dragFrom = from;
+    _dragTo = to;
+    PlaceDrag();
+}
+
+void TutorialFinger::PlaceDrag() {
+    const Screen* screen = scene().GetService<Screen>();
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!screen || !rect) return;
+    const float along = std::clamp((_time - 0.4f) / 0.7f, 0.0f, 1.0f);
+    UILayout::SetScreenPosition(*rect, _dragFrom + (_dragTo - _dragFrom) * along, screen->size());
 }
 
 void TutorialFinger::ResetImages() {
@@ -72,4 +96,5 @@ void TutorialFinger::Advance(float deltaTime) {
     FingerUp.SetEnabled(!pressed);
     FingerDown.SetEnabled(pressed);
     if (_time >= 1.5f) FingerUp.SetColor(glm::vec4(1.0f, 1.0f, 1.0f, std::clamp((_time - 1.5f) / -0.2f + 1.0f, 0.0f, 1.0f)));
+    if (_isDragging) PlaceDrag();
 }

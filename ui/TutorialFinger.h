@@ -31,8 +31,12 @@ public:
     FingerImage FingerUp;
     FingerImage FingerDown;
 
-    // Starts or stops the tap animation; nothing happens when it is already so.
+    // Starts or stops the tap animation; nothing happens when it is already so. Stopping ends a drag.
     void SetTapStatus(bool isTapping);
+    // Drags instead of tapping, in the same cycle: the finger stands at `from`, presses, slides
+    // to `to` while pressed, lifts and fades there (screen pixels, origin lower left).
+    void DragBetween(const glm::vec2& from, const glm::vec2& to);
+    bool isDragging() const { return _isDragging; }
     // Places both images at (x, y) canvas units from the finger's point.
     void TapOffset(float x, float y);
 
@@ -48,6 +52,11 @@ public:
 private:
     void ResetImages();
 
+    void PlaceDrag();
+
     float _time = 0.0f;
     bool _isTapping = false;
+    bool _isDragging = false;
+    glm::vec2 _dragFrom{0.0f};
+    glm::vec2 _dragTo{0.0f};
 };

@@ -34,6 +34,14 @@ void RandomGenerator::InitState(int seed) {
     if ((_state[0] | _state[1] | _state[2] | _state[3]) == 0) _state[0] = 1;
 }
 
+void RandomGenerator::SetState(const std::array<std::uint32_t, 4>& state) {
+    if ((state[0] | state[1] | state[2] | state[3]) == 0) {
+        InitState(0);
+        return;
+    }
+    for (std::size_t i = 0; i < 4; ++i) _state[i] = state[i];
+}
+
 std::uint32_t RandomGenerator::NextBits() {
     const std::uint32_t result = RotateLeft(_state[1] * 5u, 7) * 9u;
     const std::uint32_t shifted = _state[1] << 9;
@@ -83,6 +91,8 @@ int RandomGenerator::Range(int min, int max) {
 }
 
 void Random::InitState(int seed) { Shared().InitState(seed); }
+std::array<std::uint32_t, 4> Random::State() { return Shared().state(); }
+void Random::SetState(const std::array<std::uint32_t, 4>& state) { Shared().SetState(state); }
 float Random::value() { return Shared().value(); }
 float Random::Range(float min, float max) { return Shared().Range(min, max); }
 int Random::Range(int min, int max) { return Shared().Range(min, max); }

@@ -6,6 +6,7 @@
 // one exactly rounded division, so a level that depends on a seed plays the same everywhere.
 // (The standard library's distributions are not used: they differ between libraries.) This holds
 // for IEEE arithmetic with or without fused multiply-add, not under -ffast-math.
+#include <array>
 #include <cstdint>
 
 // One stream of random numbers, for code that wants its own (the level generator, tests).
@@ -29,6 +30,11 @@ public:
     // min == max gives min; max < min gives a value in (max, min].
     int Range(int min, int max);
 
+    // The whole state of the stream, to carry on from the same point later (a recorded level).
+    std::array<std::uint32_t, 4> state() const { return {_state[0], _state[1], _state[2], _state[3]}; }
+    // An all-zero state, which would stay zero forever, becomes the state of seed 0.
+    void SetState(const std::array<std::uint32_t, 4>& state);
+
 private:
     std::uint32_t _state[4] = {};
 };
@@ -41,4 +47,6 @@ public:
     static float value();
     static float Range(float min, float max);
     static int Range(int min, int max);
+    static std::array<std::uint32_t, 4> State();
+    static void SetState(const std::array<std::uint32_t, 4>& state);
 };

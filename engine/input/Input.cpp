@@ -22,6 +22,7 @@ void Input::QueueTouch(int fingerId, TouchAction action, const glm::vec2& positi
     }
     if (eventSeconds && !std::isfinite(*eventSeconds)) eventSeconds.reset();
     _queue.push_back({fingerId, action, position, eventSeconds});
+    queued.Raise(fingerId, action, position, eventSeconds);
 }
 
 double Input::SecondsBetween(const Moment& from, const Moment& to) {
@@ -32,7 +33,9 @@ double Input::SecondsBetween(const Moment& from, const Moment& to) {
 
 void Input::CancelAllTouches() {
     for (const Finger& finger : _fingers) {
-        if (!Finished(finger.touch.phase)) _queue.push_back({finger.touch.fingerId, TouchAction::Cancel, finger.touch.position, std::nullopt});
+        if (Finished(finger.touch.phase)) continue;
+        _queue.push_back({finger.touch.fingerId, TouchAction::Cancel, finger.touch.position, std::nullopt});
+        queued.Raise(finger.touch.fingerId, TouchAction::Cancel, finger.touch.position, std::nullopt);
     }
 }
 

@@ -14,6 +14,7 @@
 // A touch that goes down on a widget (the UI layer's hit test says so) belongs to the UI for its
 // whole life: touchCount() and GetTouch() leave it out, so neither the 3D scene nor the gesture
 // recognizers ever see it. allTouches() lists every touch with its overUI flag.
+#include "engine/core/Event.h"
 #include "engine/input/Touch.h"
 
 #include <glm/glm.hpp>
@@ -49,6 +50,9 @@ public:
                     std::optional<double> eventSeconds = std::nullopt);
     // Queues a cancel for every finger down, as when the platform takes the touches away.
     void CancelAllTouches();
+    // Raised with every event queued (cancels included), in order, as it is queued: a recorder
+    // keeps them to play the same fingers again.
+    Event<int, TouchAction, glm::vec2, std::optional<double>> queued;
 
     // Installed by the UI layer: true when a widget would take a touch at this point.
     void SetUIHitTest(UIHitTest hitTest) { _uiHitTest = std::move(hitTest); }

@@ -21,6 +21,21 @@ EM_JS(void, pillar_show_problem, (const char* text, int size), {
 EM_JS(void, pillar_open_url, (const char* text, int size), {
     window.open(UTF8ToString(text, size), '_blank', 'noopener,noreferrer');
 });
+// Hands a text file to the player as a download; the page keeps the last one offered as
+// window.pillar.offered ({name, size}) for whoever drives it.
+EM_JS(void, pillar_offer_file, (const char* name, int nameSize, const char* text, int size), {
+    var fileName = UTF8ToString(name, nameSize);
+    var blob = new Blob([HEAPU8.slice(text, text + size)], { type: 'application/json' });
+    var pillar = window['pillar'] = window['pillar'] || {};
+    pillar['offered'] = { 'name': fileName, 'size': size };
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = fileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+});
 EM_JS(void, pillar_mark_ready, (), {
     var pillar = window['pillar'] = window['pillar'] || {};
     if (pillar['ready']) return;
@@ -167,6 +182,10 @@ void WebPage::ShowProblem(std::string_view message) {
 }
 
 void WebPage::OpenUrl(std::string_view url) { pillar_open_url(url.data(), static_cast<int>(url.size())); }
+
+void WebPage::OfferFile(std::string_view name, std::string_view text) {
+    pillar_offer_file(name.data(), static_cast<int>(name.size()), text.data(), static_cast<int>(text.size()));
+}
 
 void WebPage::MarkFirstFrameDrawn() { pillar_mark_ready(); }
 

@@ -37,6 +37,8 @@ public:
 
     // Opens the address in a new browsing context, as a phone opens a store listing.
     static void OpenUrl(std::string_view url);
+    // Offers a text file to the player as a download named `name`.
+    static void OfferFile(std::string_view name, std::string_view text);
     // Sets window.pillar.ready and records when the first frame was drawn.
     static void MarkFirstFrameDrawn();
     // Notes the time since navigation under window.pillar.startMs[name], for the start-up figures.

@@ -79,13 +79,7 @@ TEST(BackButton, ClosesTheRewardPopupsAsTheirButtonsDo) {
     EXPECT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
     const int coins = state["profile"]["Coins"];
 
-    GameManager::Instance()->currentNumBoxGold = GameManager::NUM_BOX_GOLD_BOX - 1;
-    game.Must("tapcell 1 0 0");
-    game.Must("wait 0.5");
-    const Json gold = game.State()["gold"];
-    ASSERT_EQ(gold.size(), 1u);
-    ASSERT_TRUE(game.TouchCell(gold[0].get<int>(), 0, 0)["ok"]);
-    game.Must("wait 0.5");
+    ASSERT_GE(TouchAGoldBox(game, 1), 0);
     ASSERT_EQ(game.State()["screens"], Json::array({"InLevelDisplay", "PopupGoldBox"}));
     game.Must("back");
     game.Must("back");

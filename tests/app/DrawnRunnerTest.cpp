@@ -19,14 +19,6 @@ std::string BlockedLevels(const ScratchDirectory& dir) {
     return file.string();
 }
 
-// Past the start-up and the main menu, in level N once its intro is over.
-void StartLevel(RunnerSession& game, int level) {
-    game.Must("wait 1");
-    game.Must("press Play");
-    game.Must("play " + std::to_string(level));
-    game.Must("wait 3");
-}
-
 void PauseAndResume(RunnerSession& game) {
     game.Must("press PauseButton");
     game.Must("wait 0.5");

@@ -35,13 +35,6 @@ RunnerOptions WaysOutOptions(const ScratchDirectory& dir) {
     return options;
 }
 
-void StartLevel(RunnerSession& game, int level) {
-    game.Must("wait 1");
-    game.Must("press Play");
-    game.Must("play " + std::to_string(level));
-    game.Must("wait 3");
-}
-
 // Watches the full-screen ad on view to its end and closes it, until none is left.
 void CloseAds(RunnerSession& game) {
     game.Must("wait 6");
@@ -73,13 +66,8 @@ void LoseLevel(RunnerSession& game) {
 // On the four-box level, the next freed box turns one of the others gold; a finger taps it.
 void OpenGoldBox(RunnerSession& game) {
     StartLevel(game, FOUR_BOX_LEVEL);
-    GameManager::Instance()->currentNumBoxGold = GameManager::NUM_BOX_GOLD_BOX - 1;
-    game.Must("tapcell 0 0 0");
-    game.Must("wait 0.5");
-    const Json gold = game.State()["gold"];
-    ASSERT_EQ(gold.size(), 1u);
-    ASSERT_TRUE(game.TouchCell(gold[0].get<int>(), 0, 0)["ok"]);
-    game.Must("wait 1.5");   // the popup's medium rectangle shows after a second
+    ASSERT_GE(TouchAGoldBox(game, 0), 0);
+    game.Must("wait 1");   // the popup's medium rectangle shows after a second
     ASSERT_TRUE(Has(game.State()["screens"], "PopupGoldBox"));
 }
 

@@ -2,6 +2,7 @@
 // A headless run for scenario tests: commands in, parsed answers out, and the few steps a
 // player's session is made of (touching a box where it is drawn, pressing what is on view).
 #include "app/HeadlessRunner.h"
+#include "progression/GameManager.h"
 #include "engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +83,28 @@ inline nlohmann::json Cue(const char* group, nlohmann::json pitch = nullptr) {
 inline int BoxesInCells(const nlohmann::json& state) {
     const std::string cells = state["cells"].get<std::string>();
     return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](char c) { return c != '0'; }));
+}
+
+// Past the start-up and the main menu, in level N once its intro is over.
+inline void StartLevel(RunnerSession& game, int level) {
+    game.Must("wait 1");
+    game.Must("press Play");
+    game.Must("play " + std::to_string(level));
+    game.Must("wait 3");
+}
+
+// On a level of one row of boxes leaving upwards (box x in cell (x, 0, 0)): freeing the box in
+// `freeX` turns one of the others gold, and a finger taps the gold box where it is drawn, which
+// opens its popup. Answers the gold box's cell, -1 (a failure added) when none turned gold.
+inline int TouchAGoldBox(RunnerSession& game, int freeX) {
+    GameManager::Instance()->currentNumBoxGold = GameManager::NUM_BOX_GOLD_BOX - 1;
+    game.Must("tapcell " + std::to_string(freeX) + " 0 0");
+    game.Must("wait 0.5");
+    const nlohmann::json gold = game.State()["gold"];
+    EXPECT_EQ(gold.size(), 1u);
+    if (gold.size() != 1) return -1;
+    const int cell = gold[0];
+    EXPECT_TRUE(game.TouchCell(cell, 0, 0)["ok"]);
+    game.Must("wait 0.5");
+    return cell;
 }

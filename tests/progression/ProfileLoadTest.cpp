@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 const char* const FIRST_START_RECORD =
     R"({"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,)"
     R"("currentBoxOfRank":0,"Coins":0,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],)"
-    R"("Trails":[1,0,0,0,0,0,0,0]})";
+    R"("Trails":[1,0,0,0,0,0,0,0],"HintsTaken":0})";
 
 // A played profile, edited by `change`, as stored text.
 std::string ProfileWith(const std::function<void(Json&)>& change) {

@@ -239,6 +239,20 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     assert.deepEqual((await state(page)).application, { focused: true, paused: false });
   });
 
+  test('the pause panel offers the level\'s recording as a download', async () => {
+    await playLevel(12);
+    await press('PauseButton');
+    await waitState(page, (s) => s.buttons.includes('PauseReplay'), 'the pause panel with its PauseReplay');
+    await frames(page, 10);
+    await pixels(page, path.join(PICTURES, 'pause-replay.png'));
+    await press('PauseReplay');
+    const offered = await page.waitForFunction(() => window.pillar.offered, null, { timeout: 30000 }).then((h) => h.jsonValue());
+    assert.match(offered.name, /^[0-9]{6}-level-12\.json$/);
+    assert.ok(offered.size > 100, `the file holds ${offered.size} bytes`);
+    await press('ResumeButton');
+    await waitState(page, (s) => s.state === 'OnPlay', 'the level to go on');
+  });
+
   // Three saves in one go, a reload at some moment of their write: the store is the one before
   // them or the one after the newest, never one in between.
   test('a reload in the middle of saves finds the old or the newest store', async () => {
