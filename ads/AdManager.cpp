@@ -147,7 +147,12 @@ void AdManager::InitializeMrecAds() {
     _subscribed = true;
     ViewAdCallbacks& format = mediation->Callbacks().MRec;
     format.OnAdLoadFailed.Add([this](const std::string&, const AdError&) { OnMrecLoadFailed(); }, this);
-    format.OnAdLoaded.Add([this](const std::string&, const AdInfo&) { HideMREC(); }, this);
+    format.OnAdLoaded.Add(
+        [this](const std::string&, const AdInfo&) {
+            _mrecLoaded = true;
+            HideMREC();
+        },
+        this);
     format.OnAdRevenuePaid.Add([this](const std::string&, const AdInfo& ad) { OnAdRevenuePaid(ad); }, this);
     mediation->CreateMRec(ID_MREC, AdViewPosition::Centered);
 }
@@ -249,6 +254,7 @@ void AdManager::OnRewardedClosed() {
 }
 
 void AdManager::OnMrecLoadFailed() {
+    _mrecLoaded = false;
     if (IAdMediation* mediation = Mediation()) mediation->CreateMRec(ID_MREC, AdViewPosition::Centered);
 }
 

@@ -84,6 +84,9 @@ public:
     void HideBanner();
     void ShowMREC();
     void HideMREC();
+    // Whether a medium rectangle is loaded, so showing it puts one on the screen; the screens
+    // that keep it a place close up while none is.
+    bool IsMrecLoaded() const { return _mrecLoaded; }
 
     // Sends `_even` to attribution with "af_currency" → "USD".
     void SendAttributionEvent(const std::string& _even);
@@ -128,4 +131,5 @@ private:
     bool _interstitialAnswerDue = false;
     bool _rewardedAnswerDue = false;
     float _lastTimeShowBefore = 0.0f;   // lastTimeShow before the showing still to answer
+    bool _mrecLoaded = false;
 };

@@ -212,11 +212,17 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         };
         window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
     }
+    window->OnRefresh = [&renderer] { renderer->Redraw(); };
 
     if (hooks.prepare) hooks.prepare(game);
     int status = 0;
     int framesAfterReplay = 0;
     FrameLoop loop(*window);
+    // At rest the window draws nothing and sleeps until an event or the game's next timer.
+    // A replay plays its recording in time: every frame.
+    loop.nextFrameIn = [&scene, &replay] { return replay ? 0.0 : scene.SecondsToNextFrame(); };
+    loop.passStillTime = [&scene](double seconds) { scene.PassStillTime(seconds); };
+    loop.drewFrame = [&renderer] { return renderer->drewLastFrame(); };
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
         if (replay) {
@@ -245,6 +251,7 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     // Closing the window may still report a focus change; the game is gone by then.
     window->OnFocus = nullptr;
     window->OnIconify = nullptr;
+    window->OnRefresh = nullptr;
     return status;
 }
 

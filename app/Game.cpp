@@ -10,6 +10,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/device/Screen.h"
 #include "engine/store/FileKeyValueBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/store/KeyValueStore.h"

@@ -20,7 +20,7 @@
 namespace {
 constexpr int LEVEL_SELECTION_ORDER = 30;   // over the main menu, under the level-end screens
 constexpr float ITEM_SIZE = 156.0f;
-constexpr float ITEM_GAP = 28.0f;
+constexpr float ITEM_GAP = 30.0f;   // 8 points on the smallest phone, sideways too
 constexpr int ITEM_COLUMNS = 5;
 const glm::vec4 DONE_COLOR{0.20f, 0.55f, 0.36f, 1.0f};
 const glm::vec4 LOCK_COLOR{0.12f, 0.15f, 0.22f, 1.0f};
@@ -107,14 +107,14 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
     shape.LandscapeColumns(layout, setup.landscapeColumns);
 
     Button& current = ScreenWidgets::MakeButton(scene, tab.transform(), std::string("LevelCurrent") + setup.name,
-                                                {{0.5f, 0.0f}, {0.0f, 330.0f}, {620.0f, 150.0f}}, UiColors::PLAY,
+                                                {{0.5f, 0.0f}, {0.0f, 295.0f}, {620.0f, 150.0f}}, UiColors::PLAY,
                                                 ImageShape::RoundedRect, 75.0f, "", 0.0f, nullptr);
     const Ref<TabLevelController> target = &controller;
     current.onClick.Add([target] {
         if (target) target->OnClickPlayCurrentLevel();
     });
     controller.buttonCurrentLevel = &current.gameObject();
-    shape.Landscape(*current.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 270.0f}, {620.0f, 150.0f}});
+    shape.Landscape(*current.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 275.0f}, {620.0f, 150.0f}});
     // Each time the tab shows, the button fades in and takes no press until its fade begins.
     FadeInColor& fade = *current.gameObject().AddComponent<FadeInColor>();
     fade.image = current.gameObject().GetComponent<Image>();
@@ -158,14 +158,14 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
         const int index = static_cast<int>(i);
         const Ref<UILevelSelectionController> target = &selection;
         Button& tab = ScreenWidgets::MakeButton(scene, content, std::string("LevelTab") + setups[i].name,
-                                                {{0.5f, 1.0f}, {(static_cast<float>(index) - 1.0f) * 320.0f, -290.0f}, {300.0f, 110.0f}},
+                                                {{0.5f, 1.0f}, {(static_cast<float>(index) - 1.0f) * 330.0f, -290.0f}, {300.0f, 132.0f}},
                                                 UiColors::PANEL, ImageShape::RoundedRect, 55.0f, captions[i], 50.0f, [target, index] {
                                                     if (target) target->ShowTab(index);
                                                     GameEvents::UIButtonPressed.Raise();
                                                 });
         selection.tabButtonImages[i] = tab.gameObject().GetComponent<Image>();
         shape.Landscape(*tab.gameObject().GetComponent<RectTransform>(),
-                        {{0.5f, 1.0f}, {SIDE_COLUMN_X, -300.0f - static_cast<float>(index) * 140.0f}, {300.0f, 110.0f}});
+                        {{0.5f, 1.0f}, {SIDE_COLUMN_X, -300.0f - static_cast<float>(index) * 160.0f}, {300.0f, 132.0f}});
     }
     selection.tabLevelEasy = tabs[0];
     selection.tabLevelMedium = tabs[1];

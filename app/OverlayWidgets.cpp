@@ -29,7 +29,7 @@ Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text
 GameObject& ButtonAt(Scene& scene, GameObject& parent, const char* name, const char* text, float height,
                      glm::vec4 color, std::function<void()> onClick) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
-    PlaceAt(object, height, {640.0f, 120.0f});
+    PlaceAt(object, height, {640.0f, 132.0f});   // 44 points on the smallest phone
     Image* image = object.AddComponent<Image>();
     image->color = color;
     image->shape = ImageShape::RoundedRect;

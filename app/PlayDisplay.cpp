@@ -84,13 +84,16 @@ Text& RankDisc(Scene& scene, Transform& parent, const char* name, float x, const
     return *label;
 }
 
-// The rank bar, above the bottom 150 units that the banner takes: the current rank in a disc at
-// its left end, the next rank at its right, the progress between.
+// The rank bar, above the bottom 150 units that the banner takes on a phone: the current rank in
+// a disc at its left end, the next rank at its right, the progress between under the word RANK.
 void BuildRankBar(Scene& scene, Transform& parent, UIGamePlayController& display) {
     GameObject& rank = ScreenWidgets::Widget(scene, parent, "RankRow", {{0.5f, 0.0f}, {0.0f, 250.0f}, {760.0f, 96.0f}});
     display.currentRank = &RankDisc(scene, rank.transform(), "CurrentRank", -332.0f, UiColors::ACCENT, "01");
     display.nextRank = &RankDisc(scene, rank.transform(), "NextRank", 332.0f, UiColors::OVER_PILLAR, "02");
-    GameObject& bar = ScreenWidgets::Widget(scene, rank.transform(), "RankBar", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 30.0f}});
+    // Its name over the bar, between the discs, so it does not read as the level's progress.
+    ScreenWidgets::Label(scene, rank.transform(), "RankCaption", "RANK", 32.0f, UiColors::TEXT_MUTED,
+                         {{0.5f, 0.5f}, {0.0f, 22.0f}, {300.0f, 40.0f}});
+    GameObject& bar = ScreenWidgets::Widget(scene, rank.transform(), "RankBar", {{0.5f, 0.5f}, {0.0f, -14.0f}, {520.0f, 30.0f}});
     ScreenWidgets::Fill(bar, UiColors::TRACK, ImageShape::RoundedRect, 15.0f);
     Slider& slider = *bar.AddComponent<Slider>();
     slider.interactable = false;

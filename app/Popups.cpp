@@ -60,10 +60,8 @@ GameObject& BuildPopupRankUp(Scene& scene, GameObject& canvas) {
     popup->buttonClose = &ButtonAt(scene, root, "RankUpClose", "CONTINUE", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->buttonClose->SetActive(false);
     popup->backButton = popup->buttonClose;   // so back too waits for the second
-    // Where the screen is too low for titles above the medium rectangle and the button under it
-    // (landscape), they go to its sides.
+    // Laid out around the medium rectangle as the level-end screens are.
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
-    layout.keepTallPlaces = true;
     layout.AddLabel(title);
     layout.AddFigure(*badge.gameObject().GetComponent<RectTransform>());
     layout.AddLabel(*popup->lblRank);
@@ -84,7 +82,6 @@ GameObject& BuildPopupGoldBox(Scene& scene, GameObject& canvas) {
     GameObject& claim = ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->backButton = &claim;
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
-    layout.keepTallPlaces = true;
     layout.AddLabel(title);
     layout.AddFigure(*box.gameObject().GetComponent<RectTransform>());
     layout.AddLabel(coins);

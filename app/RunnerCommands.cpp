@@ -127,9 +127,18 @@ CellBox BoxInCell(Game& game, const char* command, const std::vector<std::string
 }
 
 // Taps the box in a cell through its tap recognizer, as a finger would.
+// A finger's touch that goes past the touch input (press, tapcell): the decoration wakes and the
+// next frames come at the full rate, as after a touch on the screen.
+void Touched(Game& game) {
+    Scene& scene = game.scene();
+    scene.decor().Touched(scene.time().unscaledTime);
+    scene.pacing().KeepAwake();
+}
+
 Json TapCell(Game& game, const std::vector<std::string_view>& args) {
     const CellBox found = BoxInCell(game, "tapcell", args);
     if (found.error) return *found.error;
+    Touched(game);
     BoxItem* box = found.box;
     TapRecognizer* recognizer = box->gameObject().GetComponent<TapRecognizer>();
     if (!recognizer || !recognizer->Tap()) return Fail("tapcell: the box in that cell takes no taps");
@@ -258,6 +267,7 @@ Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Fail("usage: press NAME");
     UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
     if (!ui) return Fail("press: no touch input in this run");
+    Touched(game);
     const UIEventSystem::Reach reach = ui->PressByName(args[0]);
     if (reach.result == UIClickResult::Clicked) return Ok();
     return Unreachable(game, "press", args[0], reach);
@@ -277,6 +287,30 @@ Json WhereCommand(Game& game, const std::vector<std::string_view>& args) {
     answer["x"] = point.x;
     answer["y"] = point.y;
     return answer;
+}
+
+// rect NAME: the rectangle of the active widget or ad view of that name on the screen (pixels,
+// origin top left, as touch takes them: x, y its top left corner) and the screen's pixels per
+// point, so a size can be checked in points.
+Json RectCommand(Game& game, const std::vector<std::string_view>& args) {
+    if (args.size() != 1) return Fail("usage: rect NAME");
+    const Screen* screen = game.scene().GetService<Screen>();
+    if (!screen) return Fail("rect: no screen in this run");
+    bool named = false;
+    for (const auto& object : game.scene().objects()) {
+        if (object->name != args[0]) continue;
+        named = true;
+        if (!object->activeInHierarchy() || object->isDestroying()) continue;
+        const UIRect rect = UILayout::ScreenRect(*object, screen->size());
+        Json answer = Ok();
+        answer["x"] = rect.min.x;
+        answer["y"] = static_cast<float>(screen->height()) - rect.max.y;
+        answer["w"] = rect.max.x - rect.min.x;
+        answer["h"] = rect.max.y - rect.min.y;
+        answer["scale"] = screen->pixelsPerPoint();
+        return answer;
+    }
+    return Fail("rect " + std::string(args[0]) + ": " + (named ? "not on view" : "no object of that name"));
 }
 
 // The buttons a finger reaches now, in drawing order.
@@ -461,6 +495,7 @@ std::optional<nlohmann::ordered_json> ExecuteGameCommand(Game& game, std::string
     if (command == "touch") return TouchCommand(game, args);
     if (command == "press") return PressCommand(game, args);
     if (command == "where") return WhereCommand(game, args);
+    if (command == "rect") return RectCommand(game, args);
     if (command == "back") return BackCommand(game, args);
     if (command == "focus") return FocusCommand(game, args);
     if (command == "advanceclock") return AdvanceClock(game, args);
@@ -502,6 +537,10 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
     state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
+    // When the game needs its next frame: 0 at once, seconds until its next timer, null for none
+    // until an input (the window and the page then draw nothing and wait).
+    const double nextFrame = game.scene().SecondsToNextFrame();
+    state["nextFrame"] = std::isfinite(nextFrame) ? Json(nextFrame) : Json(nullptr);
     state["buttons"] = ReachableButtons(game);
     if (const Screen* screen = game.scene().GetService<Screen>()) {
         state["screen"] = Json::array({screen->width(), screen->height()});

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "ui/MainMenuController.h"
 #include "ui/PingPongHeight.h"
+#include "ui/PlayLevelLabel.h"
 #include "ui/UIController.h"
 #include "ui/RatingPopup.h"
 #include "ui/RatingPrompt.h"
@@ -99,6 +100,20 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     Button& play = ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}}, UiColors::PLAY,
                                              ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f, Call(navigation, &UIController::OnClickPlay));
     Sideways(shape, play.gameObject(), {MENU_SIDE_X, 150.0f});
+    // PLAY over the upper part of the button, the level it goes on with under it.
+    if (Transform* caption = play.transform().Find("Caption")) {
+        RectTransform& rect = *caption->gameObject().GetComponent<RectTransform>();
+        rect.anchorMin = {0.0f, 0.36f};
+        rect.anchorMax = {1.0f, 1.0f};
+    }
+    GameObject& waiting = ScreenWidgets::Stretched(scene, play.transform(), "PlayLevel");
+    RectTransform& waitingRect = *waiting.GetComponent<RectTransform>();
+    waitingRect.anchorMin = {0.0f, 0.1f};
+    waitingRect.anchorMax = {1.0f, 0.4f};
+    Text& level = *waiting.AddComponent<Text>();
+    level.fontSize = 40.0f;
+    level.color = glm::vec4(1.0f, 1.0f, 1.0f, 0.9f);
+    play.gameObject().AddComponent<PlayLevelLabel>()->label = &level;
 
     // Levels: three steps rising to the right.
     const float rowY = -110.0f;

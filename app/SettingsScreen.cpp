@@ -22,14 +22,14 @@ Toggle& SwitchRow(Scene& scene, Transform& panel, const std::string& name, const
                   std::function<void(bool)> onChange) {
     ScreenWidgets::Label(scene, panel, name + "Caption", caption, 64.0f, UiColors::TEXT,
                          {{0.5f, 0.5f}, {-130.0f, y}, {440.0f, 110.0f}}, TextAlignment::MiddleLeft);
-    GameObject& object = ScreenWidgets::Widget(scene, panel, name, {{0.5f, 0.5f}, {240.0f, y}, {240.0f, 120.0f}});
+    GameObject& object = ScreenWidgets::Widget(scene, panel, name, {{0.5f, 0.5f}, {240.0f, y}, {240.0f, 132.0f}});
     Image& track = ScreenWidgets::Fill(object, UiColors::PLAY, ImageShape::RoundedRect, 60.0f, true);
     Toggle& toggle = *object.AddComponent<Toggle>();
     toggle.onValueChanged.Add(std::move(onChange));
 
     Text& word = ScreenWidgets::Label(scene, object.transform(), "Word", "", 40.0f, UiColors::TEXT,
                                       {{0.5f, 0.5f}, {0.0f, 0.0f}, {110.0f, 80.0f}});
-    GameObject& knob = ScreenWidgets::Widget(scene, object.transform(), "Knob", {{0.5f, 0.5f}, {0.0f, 0.0f}, {96.0f, 96.0f}});
+    GameObject& knob = ScreenWidgets::Widget(scene, object.transform(), "Knob", {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}});
     ScreenWidgets::Fill(knob, UiColors::TEXT, ImageShape::Circle);
 
     ToggleSwitch& look = *object.AddComponent<ToggleSwitch>();

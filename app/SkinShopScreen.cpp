@@ -166,28 +166,28 @@ GameObject& BuildSkinShop(Scene& scene, UIController& navigation) {
 
     const Ref<UISkinShopController> target = &shop;
     const auto tabButton = [&](const char* name, const char* caption, float x, float sideX, TypeSkin type) {
-        Button& button = ScreenWidgets::MakeButton(scene, content, name, {{0.5f, 1.0f}, {x, -300.0f}, {380.0f, 110.0f}},
+        Button& button = ScreenWidgets::MakeButton(scene, content, name, {{0.5f, 1.0f}, {x, -300.0f}, {370.0f, 132.0f}},
                                                    UiColors::PANEL, ImageShape::RoundedRect, 55.0f, caption, 50.0f, [target, type] {
                                                        if (target) target->ShowTab(type);
                                                        GameEvents::UIButtonPressed.Raise();
                                                    });
-        shape.Landscape(*button.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {sideX, -300.0f}, {340.0f, 110.0f}});
+        shape.Landscape(*button.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {sideX, -300.0f}, {330.0f, 132.0f}});
         return button.gameObject().GetComponent<Image>();
     };
     shop.tabBoxImage = tabButton("ShopTabBox", "BOXES", -200.0f, SIDE_COLUMN_X - 180.0f, TypeSkin::Box);
     shop.tabTrailImage = tabButton("ShopTabTrail", "TRAILS", 200.0f, SIDE_COLUMN_X + 180.0f, TypeSkin::Trail);
 
-    Button& unlock = ScreenWidgets::MakeButton(scene, content, "ShopUnlockRandom", {{0.5f, 0.0f}, {0.0f, 390.0f}, {760.0f, 130.0f}},
-                                               UiColors::PLAY, ImageShape::RoundedRect, 65.0f, "UNLOCK RANDOM  600", 54.0f, [target] {
+    Button& unlock = ScreenWidgets::MakeButton(scene, content, "ShopUnlockRandom", {{0.5f, 0.0f}, {0.0f, 430.0f}, {760.0f, 132.0f}},
+                                               UiColors::PLAY, ImageShape::RoundedRect, 65.0f, "UNLOCK RANDOM  600", 48.0f, [target] {
                                                    if (target) target->OnClickUnLockRandom();
                                                });
     shop.buttonUnlock = &unlock;
-    shape.Landscape(*unlock.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 440.0f}, {700.0f, 130.0f}});
+    shape.Landscape(*unlock.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 440.0f}, {700.0f, 132.0f}});
     shop.buttonUnlockImage = unlock.gameObject().GetComponent<Image>();
-    Button& reward = ScreenWidgets::MakeButton(scene, content, "ShopReward", {{0.5f, 0.0f}, {0.0f, 235.0f}, {760.0f, 130.0f}},
-                                               UiColors::ACCENT, ImageShape::RoundedRect, 65.0f, "WATCH AD  +200", 54.0f, [target] {
+    Button& reward = ScreenWidgets::MakeButton(scene, content, "ShopReward", {{0.5f, 0.0f}, {0.0f, 270.0f}, {760.0f, 132.0f}},
+                                               UiColors::ACCENT, ImageShape::RoundedRect, 65.0f, "WATCH AD  +200", 48.0f, [target] {
                                                    if (target) target->OnClickShowReward();
                                                });
-    shape.Landscape(*reward.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 270.0f}, {700.0f, 130.0f}});
+    shape.Landscape(*reward.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.0f}, {SIDE_COLUMN_X, 270.0f}, {700.0f, 132.0f}});
     return *screen.root;
 }

@@ -94,24 +94,40 @@ void BuildHighlight(GameObject& root) {
     root.transform().SetLocalScale(glm::vec3(1.22f));
 }
 
-// A hint panel low over the play area: a caption between arrows pointing out to both sides,
-// over a row of dots that shows the fingers' way: a shallow curve for turning (`pinch` false),
-// two fingertips moving apart for zooming.
+// A hint panel low over the play area: for turning, a caption between arrows pointing out to
+// both sides over a shallow curve of dots, the finger's way; for zooming, a caption over two
+// fingertips that move apart along a diagonal, each trailing dots towards an arrow.
 GameObject& HintPanel(Scene& scene, Transform& parent, const char* name, const char* caption, bool pinch) {
-    GameObject& panel = ScreenWidgets::Widget(scene, parent, name, {{0.5f, 0.0f}, {0.0f, 440.0f}, {780.0f, 170.0f}});
+    const float height = pinch ? 250.0f : 170.0f;
+    GameObject& panel = ScreenWidgets::Widget(scene, parent, name, {{0.5f, 0.0f}, {0.0f, 440.0f}, {780.0f, height}});
     ScreenWidgets::Fill(panel, HINT_PANEL, ImageShape::RoundedRect, 85.0f);
-    ScreenWidgets::Label(scene, panel.transform(), "Caption", caption, 46.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 34.0f}, {560.0f, 60.0f}});
-    ScreenWidgets::Label(scene, panel.transform(), "LeftArrow", "\u2190", 84.0f, UiColors::ACCENT_LIGHT,
-                         {{0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 110.0f}});
-    ScreenWidgets::Label(scene, panel.transform(), "RightArrow", "\u2192", 84.0f, UiColors::ACCENT_LIGHT,
-                         {{1.0f, 0.5f}, {-80.0f, 0.0f}, {100.0f, 110.0f}});
-    for (int i = -3; i <= 3; ++i) {
-        if (pinch && i == 0) continue;
-        const float x = static_cast<float>(i) * 62.0f;
-        const float y = pinch ? -34.0f : -50.0f + 3.6f * static_cast<float>(i * i);
-        const float size = pinch && (i == -1 || i == 1) ? 40.0f : pinch ? 14.0f : 18.0f;
-        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, panel.transform(), "Dot", {{0.5f, 0.5f}, {x, y}, {size, size}}),
-                            UiColors::TEXT_MUTED, ImageShape::Circle);
+    ScreenWidgets::Label(scene, panel.transform(), "Caption", caption, 46.0f, UiColors::TEXT,
+                         {{0.5f, 0.5f}, {0.0f, pinch ? 85.0f : 34.0f}, {560.0f, 60.0f}});
+    const auto dot = [&](const char* dotName, glm::vec2 at, float size, const glm::vec4& colour) {
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, panel.transform(), dotName, {{0.5f, 0.5f}, at, {size, size}}), colour,
+                            ImageShape::Circle);
+    };
+    if (pinch) {
+        const glm::vec2 centre{0.0f, -35.0f};
+        const glm::vec2 apart{0.7071f, 0.7071f};   // the fingers part along this diagonal
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec2 way = apart * side;
+            dot("Fingertip", centre + way * 20.0f, 40.0f, UiColors::TEXT);
+            dot("Dot", centre + way * 46.0f, 16.0f, UiColors::TEXT_MUTED);
+            dot("Dot", centre + way * 66.0f, 12.0f, UiColors::TEXT_MUTED);
+            ScreenWidgets::Label(scene, panel.transform(), side > 0.0f ? "ApartArrowUp" : "ApartArrowDown",
+                                 side > 0.0f ? "\u2197" : "\u2199", 56.0f, UiColors::ACCENT_LIGHT,
+                                 {{0.5f, 0.5f}, centre + way * 92.0f, {70.0f, 70.0f}});
+        }
+    } else {
+        ScreenWidgets::Label(scene, panel.transform(), "LeftArrow", "\u2190", 84.0f, UiColors::ACCENT_LIGHT,
+                             {{0.0f, 0.5f}, {80.0f, 0.0f}, {100.0f, 110.0f}});
+        ScreenWidgets::Label(scene, panel.transform(), "RightArrow", "\u2192", 84.0f, UiColors::ACCENT_LIGHT,
+                             {{1.0f, 0.5f}, {-80.0f, 0.0f}, {100.0f, 110.0f}});
+        for (int i = -3; i <= 3; ++i) {
+            const float x = static_cast<float>(i) * 62.0f;
+            dot("Dot", {x, -50.0f + 3.6f * static_cast<float>(i * i)}, 18.0f, UiColors::TEXT_MUTED);
+        }
     }
     panel.SetActive(false);
     return panel;

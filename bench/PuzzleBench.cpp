@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -164,7 +165,8 @@ std::string FullPillarLine(int side) {
 // place with the frames until the big level's boxes are gone. The total times those frames;
 // longest_frame_ms is the longest single frame of the whole start, the intro's frames included
 // (a level start's button press and its build count as one frame, as they are one in the game):
-// the median over the iterations of each start's longest frame.
+// the median over the iterations of each start's longest frame. longest_frame_cpu_ms is the same
+// on the thread's own CPU clock, which a shared machine's load does not stretch.
 void BuildAndTearDownInGame(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::string full = FullPillarLine(side);
@@ -179,10 +181,19 @@ void BuildAndTearDownInGame(benchmark::State& state) {
         return answer && answer->value("ok", false);
     };
     double longest = 0.0;
+    double longestCpu = 0.0;
     std::vector<double> longestOfEach;
-    auto timed = [&longest](const auto& step) {
+    std::vector<double> longestCpuOfEach;
+    auto threadMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+    };
+    auto timed = [&](const auto& step) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpu = threadMs();
         step();
+        longestCpu = std::max(longestCpu, threadMs() - cpu);
         longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
     auto frames = [&game, &timed](int count) {
@@ -195,6 +206,7 @@ void BuildAndTearDownInGame(benchmark::State& state) {
     bool ok = true;
     for (auto _ : state) {
         longest = 0.0;
+        longestCpu = 0.0;
         timed([&] {
             ok = command("buildline", full);
             if (ok) game.Frame(FRAME);
@@ -210,13 +222,16 @@ void BuildAndTearDownInGame(benchmark::State& state) {
         if (!ok) break;
         frames(6);  // past the 0.1 s the old boxes stay
         longestOfEach.push_back(longest);
+        longestCpuOfEach.push_back(longestCpu);
     }
     std::sort(longestOfEach.begin(), longestOfEach.end());
+    std::sort(longestCpuOfEach.begin(), longestCpuOfEach.end());
     const double boxes = static_cast<double>(side * side * side);
     state.counters["boxes"] = boxes;
     state.counters["per_box"] =
         benchmark::Counter(boxes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (!longestOfEach.empty()) state.counters["longest_frame_ms"] = longestOfEach[longestOfEach.size() / 2];
+    if (!longestCpuOfEach.empty()) state.counters["longest_frame_cpu_ms"] = longestCpuOfEach[longestCpuOfEach.size() / 2];
     state.SetLabel(std::to_string(side) + "^3 pillar in the game, built and torn down");
 }
 BENCHMARK(BuildAndTearDownInGame)->Arg(8)->Arg(18)->Arg(20)->Unit(benchmark::kMillisecond);

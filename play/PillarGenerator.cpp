@@ -107,10 +107,18 @@ PillarGenerator::Placement PillarGenerator::PlacementUnder(const Transform& pare
 void PillarGenerator::DestroyAllBoxes() {
     Transform* container = _boxesContainer.get();
     if (container) container->gameObject().SetActive(false);
+    // The old boxes go out of sight at once (they stay out when the container shows the new
+    // level) and are removed a batch a frame after OLD_BOX_LIFETIME, so no frame removes a whole
+    // large level.
+    std::size_t recycled = 0;
     for (const Ref<BoxItem>& entry : Level().BoxItems) {
         BoxItem* box = entry.get();
         if (!box) continue;  // already gone
-        if (BoxRecycle* recycle = box->Recycle()) recycle->RecycleInTime(OLD_BOX_LIFETIME);
+        BoxRecycle* recycle = box->Recycle();
+        if (!recycle) continue;
+        const float batch = static_cast<float>(recycled++ / OLD_BOXES_PER_FRAME);
+        recycle->RecycleInTime(OLD_BOX_LIFETIME + batch * OLD_BOX_BATCH_SECONDS);
+        box->gameObject().SetActive(false);
     }
     Level().BoxItems.clear();
     if (!container) return;

@@ -6,6 +6,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <cmath>
+
 RenderView CameraView::Of(const Camera& camera, glm::ivec2 viewportSize) {
     RenderView view;
     view.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
@@ -13,6 +15,14 @@ RenderView CameraView::Of(const Camera& camera, glm::ivec2 viewportSize) {
     view.viewportSize = viewportSize;
     view.backgroundTop = camera.backgroundTop;
     view.backgroundBottom = camera.backgroundBottom;
+    const float height = static_cast<float>(viewportSize.y);
+    if (camera.orthographic) {
+        view.pixelsPerUnit = camera.orthographicSize > 0.0f ? height / (2.0f * camera.orthographicSize) : 0.0f;
+        view.perspective = 0.0f;
+    } else {
+        const float halfTan = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        view.pixelsPerUnit = halfTan > 0.0f ? height / (2.0f * halfTan) : 0.0f;
+    }
     return view;
 }
 

@@ -8,10 +8,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A piece this faint is not drawn at all.
 constexpr float MIN_VISIBLE_ALPHA = 1.0f / 255.0f;
+// The rounding of the box mesh (MeshFactory::BOX_BEVEL), in the box's units.
+constexpr float BOX_BEVEL_UNITS = 0.12f;
 
 GeometryKind GeometryOf(MeshKind mesh) {
     switch (mesh) {
@@ -23,6 +26,11 @@ GeometryKind GeometryOf(MeshKind mesh) {
     return GeometryKind::RoundedCube;
 }
 }  // namespace
+
+void DrawList::SetDetail(float pixelsPerUnit, float perspective) {
+    _pixelsPerUnit = pixelsPerUnit;
+    _perspective = perspective;
+}
 
 void DrawList::Clear() {
     for (auto& bucket : _buckets) bucket.clear();
@@ -46,6 +54,7 @@ void DrawList::Put(GeometryKind geometry, bool transparent, const MeshInstance& 
 
 void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
     Clear();
+    _cameraPosition = cameraPosition;
     // The registries list exactly the active, enabled renderers and emitters.
     for (const MeshRenderer* renderer : ComponentRegistry<MeshRenderer>::Items(scene)) {
         if (!renderer->gameObject().isDestroying()) Add(*renderer);
@@ -95,7 +104,15 @@ void DrawList::Add(const MeshRenderer& renderer) {
     instance.surface = {dotted ? material.mainTextureScale : material.smoothness, material.metalness, marks,
                         dotted ? material.mainTextureOffset.x : static_cast<float>(material.pattern)};
     instance.emission = glm::vec4(material.emission, dotted ? material.mainTextureOffset.y : 0.0f);
-    Put(GeometryOf(renderer.mesh), transparent, instance, {renderer.gameObject().creationOrder(), 0});
+    GeometryKind geometry = GeometryOf(renderer.mesh);
+    if (geometry == GeometryKind::RoundedCube && _pixelsPerUnit > 0.0f) {
+        // The rounding's radius on the screen: the box's size times the pixels a unit covers there.
+        const float scale = glm::length(glm::vec3(instance.model[0]));
+        const float distance = glm::length(glm::vec3(instance.model[3]) - _cameraPosition);
+        const float pixels = _pixelsPerUnit * (_perspective > 0.0f ? 1.0f / std::max(distance, 0.001f) : 1.0f);
+        if (BOX_BEVEL_UNITS * scale * pixels < FAR_BEVEL_PIXELS) geometry = GeometryKind::RoundedCubeFar;
+    }
+    Put(geometry, transparent, instance, {renderer.gameObject().creationOrder(), 0});
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;
 }
 

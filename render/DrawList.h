@@ -15,8 +15,10 @@ class MeshRenderer;
 class ParticleEmitter;
 class GroundShadow;
 
-enum class GeometryKind { RoundedCube, Sphere, Quad };
-inline constexpr std::size_t GEOMETRY_KIND_COUNT = 3;
+// RoundedCubeFar: the same rounded box with fewer steps on its rounded edges, for boxes that
+// cover few pixels.
+enum class GeometryKind { RoundedCube, Sphere, Quad, RoundedCubeFar };
+inline constexpr std::size_t GEOMETRY_KIND_COUNT = 4;
 
 // The per-instance data of the mesh shader, in its attribute order.
 struct MeshInstance {
@@ -46,6 +48,11 @@ public:
     // Walks the active objects of the scene. Transparent instances are sorted back to front as
     // seen from cameraPosition; opaque batches come first.
     void Collect(const Scene& scene, const glm::vec3& cameraPosition);
+    // From the next Collect on, rounded boxes whose rounded edges cover fewer than
+    // FAR_BEVEL_PIXELS on the screen take the cheaper mesh; pixelsPerUnit 0 (the default) keeps
+    // the full one everywhere. See RenderView for the two values.
+    void SetDetail(float pixelsPerUnit, float perspective);
+    static constexpr float FAR_BEVEL_PIXELS = 3.0f;
     void Clear();
 
     const std::vector<MeshInstance>& instances() const { return _instances; }
@@ -87,4 +94,7 @@ private:
     std::vector<ShadowInstance> _shadows;
     std::size_t _boxInstances = 0;
     std::size_t _culledBoxes = 0;
+    glm::vec3 _cameraPosition{0.0f};
+    float _pixelsPerUnit = 0.0f;
+    float _perspective = 1.0f;
 };

@@ -8,6 +8,9 @@ public:
     static constexpr float BOX_SIZE = 0.94f;
     static constexpr float BOX_BEVEL = 0.12f;
     static constexpr int BOX_BEVEL_SEGMENTS = 2;
+    // The cheaper box for boxes that cover few pixels: one step on each face's half of a rounded
+    // edge (108 triangles against 300).
+    static constexpr int FAR_BOX_BEVEL_SEGMENTS = 1;
 
     // A cube of edge `size` centred on the origin whose edges and corners are rounded with
     // radius `bevel`; each face takes `segments` steps of its half of the rounding (so 2 * segments

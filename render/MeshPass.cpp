@@ -31,6 +31,8 @@ bool MeshPass::Init() {
     Upload(_geometry[static_cast<std::size_t>(GeometryKind::RoundedCube)], MeshFactory::RoundedCube());
     Upload(_geometry[static_cast<std::size_t>(GeometryKind::Sphere)], MeshFactory::Sphere());
     Upload(_geometry[static_cast<std::size_t>(GeometryKind::Quad)], MeshFactory::Quad());
+    Upload(_geometry[static_cast<std::size_t>(GeometryKind::RoundedCubeFar)],
+           MeshFactory::RoundedCube(MeshFactory::BOX_SIZE, MeshFactory::BOX_BEVEL, MeshFactory::FAR_BOX_BEVEL_SEGMENTS));
     return true;
 }
 
@@ -95,7 +97,10 @@ void MeshPass::PointInstances(std::size_t first) const {
 int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting& lighting, Layer layer) {
     if (!_program || list.batches().empty()) return 0;
     const bool transparentLayer = layer == Layer::Transparent;
-    if (!transparentLayer) UploadInstances(list.instances());
+    if (!transparentLayer) {
+        _triangles = 0;
+        UploadInstances(list.instances());
+    }
     const auto inLayer = [transparentLayer](const DrawBatch& batch) { return batch.transparent == transparentLayer; };
     if (std::none_of(list.batches().begin(), list.batches().end(), inLayer)) return 0;
 
@@ -129,6 +134,7 @@ int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting&
         PointInstances(batch.first);
         glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_SHORT, nullptr,
                                 static_cast<GLsizei>(batch.count));
+        _triangles += static_cast<long long>(geometry.indexCount / 3) * static_cast<long long>(batch.count);
         ++draws;
     }
     glBindVertexArray(0);

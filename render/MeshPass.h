@@ -20,6 +20,8 @@ public:
     // Draws one layer and returns the number of draw calls issued. Each frame draws the opaque
     // layer first: it fills the instance buffer both layers read.
     int Draw(const DrawList& list, const RenderView& view, const Lighting& lighting, Layer layer);
+    // Triangles drawn since the last opaque layer began (the frame's so far).
+    long long triangles() const { return _triangles; }
 
 private:
     struct Geometry {
@@ -36,6 +38,7 @@ private:
     std::array<Geometry, GEOMETRY_KIND_COUNT> _geometry;
     GlBuffer _instances;
     std::size_t _instanceCapacity = 0;   // bytes
+    long long _triangles = 0;
     GLint _viewProjection = -1, _cameraPosition = -1, _lightDirection = -1, _lightColor = -1, _skyColor = -1,
           _groundColor = -1;
 };

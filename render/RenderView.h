@@ -13,6 +13,10 @@ struct RenderView {
     // bottom (sRGB); the same colour twice clears to that colour and draws no gradient.
     glm::vec4 backgroundTop{0.16f, 0.19f, 0.26f, 1.0f};
     glm::vec4 backgroundBottom{0.16f, 0.19f, 0.26f, 1.0f};
+    // Framebuffer pixels a world unit covers one unit in front of a perspective camera (farther
+    // away, that over the distance), or at any distance when `perspective` is 0; 0: not known.
+    float pixelsPerUnit = 0.0f;
+    float perspective = 1.0f;
 };
 
 struct Lighting {

@@ -13,6 +13,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 }
 
 void Renderer::Render(const Scene& scene, const RenderView& view, std::span<const UiDrawItem> ui) {
+    _drawList.SetDetail(view.pixelsPerUnit, view.perspective);
     _drawList.Collect(scene, view.cameraPosition);
     Render(_drawList, view, ui);
 }
@@ -28,6 +29,7 @@ void Renderer::Render(const DrawList& drawList, const RenderView& view, std::spa
     _stats.drawCalls += _meshPass.Draw(drawList, view, lighting, MeshPass::Layer::Opaque);
     _stats.drawCalls += _backgroundPass.DrawShadows(drawList, view);
     _stats.drawCalls += _meshPass.Draw(drawList, view, lighting, MeshPass::Layer::Transparent);
+    _stats.triangles = _meshPass.triangles();
 
     _uiBatch.Build(ui, _font.loaded() ? &_font : nullptr);
     _stats.uiQuads = static_cast<int>(_uiBatch.quadCount());

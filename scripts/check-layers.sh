@@ -35,7 +35,7 @@ tween:core time scene
 device:core scene
 graphics:core time scene device
 input:core scene device graphics
-ui:core scene
+ui:core scene device
 audio:core time
 "
 

@@ -10,14 +10,19 @@
 
 enum class AdViewPosition { TopCenter, Centered, BottomCenter };
 
-// The standard view sizes in points (320 x 50 and 300 x 250), in the canvas units of the
-// 1080 x 1920 reference phone: three units a point. Screens lay themselves out around them.
+// The standard view sizes in points (320 x 50 and 300 x 250), which they keep on every screen.
+// The ad views' own canvas has three units a point (the sizes below in units); a screen that lays
+// itself out around them converts the points into its own canvas's units.
 struct AdViewSize {
+    static constexpr float BANNER_WIDTH_POINTS = 320.0f;
+    static constexpr float BANNER_HEIGHT_POINTS = 50.0f;
+    static constexpr float MREC_WIDTH_POINTS = 300.0f;
+    static constexpr float MREC_HEIGHT_POINTS = 250.0f;
     static constexpr float UNITS_PER_POINT = 3.0f;
-    static constexpr float BANNER_WIDTH = 320.0f * UNITS_PER_POINT;
-    static constexpr float BANNER_HEIGHT = 50.0f * UNITS_PER_POINT;
-    static constexpr float MREC_WIDTH = 300.0f * UNITS_PER_POINT;
-    static constexpr float MREC_HEIGHT = 250.0f * UNITS_PER_POINT;
+    static constexpr float BANNER_WIDTH = BANNER_WIDTH_POINTS * UNITS_PER_POINT;
+    static constexpr float BANNER_HEIGHT = BANNER_HEIGHT_POINTS * UNITS_PER_POINT;
+    static constexpr float MREC_WIDTH = MREC_WIDTH_POINTS * UNITS_PER_POINT;
+    static constexpr float MREC_HEIGHT = MREC_HEIGHT_POINTS * UNITS_PER_POINT;
 };
 
 class IAdMediation {

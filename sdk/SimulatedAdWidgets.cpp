@@ -12,8 +12,7 @@
 #include <string>
 
 namespace {
-// Canvas units of the reference phone, held either way up: the views keep their points on a
-// landscape or tablet screen instead of growing with its long side.
+// Units of the ad views' canvas, three a point: the views keep their points on every screen.
 constexpr glm::vec2 BANNER_SIZE{AdViewSize::BANNER_WIDTH, AdViewSize::BANNER_HEIGHT};
 constexpr glm::vec2 MREC_SIZE{AdViewSize::MREC_WIDTH, AdViewSize::MREC_HEIGHT};
 
@@ -88,7 +87,7 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name, const ch
 GameObject& BuildAdViewsCanvas(Scene& scene) {
     GameObject& canvas = scene.CreateObject(AD_VIEWS_CANVAS_NAME);
     canvas.AddComponent<Canvas>()->sortingOrder = AD_VIEWS_SORTING_ORDER;
-    canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;
+    canvas.AddComponent<CanvasScaler>()->unitsPerPoint = AdViewSize::UNITS_PER_POINT;
     return canvas;
 }
 

@@ -1,9 +1,12 @@
 #include "ui/LevelEndLayout.h"
 
+#include "ads/AdManager.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UILayout.h"
 #include "sdk/IAdMediation.h"
+#include "ui/UIGamePlayController.h"
 
 #include <algorithm>
 
@@ -13,6 +16,17 @@ void Put(RectTransform& rect, glm::vec2 centre, glm::vec2 size) {
     rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
     rect.anchoredPosition = centre;
     rect.sizeDelta = size;
+}
+
+// About 0.7 of the font size a letter (bold capitals); a text written later ("You reached rank
+// 2") is counted as ten letters at least.
+float TextWidth(const Text& text, float fontSize, float leastLetters) {
+    return fontSize * 0.7f * std::max(leastLetters, static_cast<float>(text.text.size()));
+}
+
+bool operator==(const LevelEndLayout::Metrics& a, const LevelEndLayout::Metrics& b) {
+    return a.unitsPerPoint == b.unitsPerPoint && a.safeInsets == b.safeInsets && a.topBarBottom == b.topBarBottom &&
+           a.mrec == b.mrec;
 }
 }  // namespace
 
@@ -41,36 +55,70 @@ glm::vec2 LevelEndLayout::CanvasSize() const {
     return UILayout::RectSize(gameObject(), pixels);
 }
 
+LevelEndLayout::Metrics LevelEndLayout::Measure(glm::vec2 canvasSize) const {
+    Metrics metrics;
+    const Screen* screen = scene().GetService<Screen>();
+    const glm::vec2 pixels = screen ? screen->size() : glm::vec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+    metrics.unitsPerPoint = UILayout::UnitsPerPoint(gameObject(), pixels);
+    const Canvas* canvas = UILayout::RootCanvas(gameObject());
+    const float pixelsPerUnit = canvas ? UILayout::ScaleFactor(*canvas, pixels) : 1.0f;
+    if (screen && pixelsPerUnit > 0.0f) {
+        const ScreenRect& safe = screen->safeArea();
+        metrics.safeInsets = glm::vec4(safe.xMin(), safe.yMin(), pixels.x - safe.xMax(), pixels.y - safe.yMax()) / pixelsPerUnit;
+    }
+    // The in-level display's widgets in the upper half of the screen make its top bar.
+    const UIGamePlayController* display = scene().FindObjectOfType<UIGamePlayController>();
+    if (display && display->gameObject().activeInHierarchy() && pixelsPerUnit > 0.0f) {
+        std::vector<UIRect> widgets;
+        display->PlayObstacles(pixels, widgets);
+        for (const UIRect& widget : widgets) {
+            if (widget.min.y + widget.max.y <= pixels.y) continue;
+            metrics.topBarBottom = std::min(metrics.topBarBottom, (widget.min.y - pixels.y * 0.5f) / pixelsPerUnit);
+        }
+    }
+    metrics.topBarBottom = std::min(metrics.topBarBottom, canvasSize.y * 0.5f);
+    const AdManager* ads = AdManager::Instance();
+    metrics.mrec = ads && ads->IsMrecLoaded();
+    return metrics;
+}
+
 void LevelEndLayout::OnEnable() {
     _appliedSize = CanvasSize();
-    Apply(_appliedSize);
+    _applied = Measure(_appliedSize);
+    Apply(_appliedSize, _applied);
 }
 
 void LevelEndLayout::LateUpdate() {
     const glm::vec2 size = CanvasSize();
-    if (size != _appliedSize) {
+    const Metrics metrics = Measure(size);
+    if (size != _appliedSize || !(metrics == _applied)) {
         _appliedSize = size;
-        Apply(size);
+        _applied = metrics;
+        Apply(size, metrics);
     }
 }
 
-// Labels stacked at the foot of the band, just over the rectangle (or centred in it), shrunk
-// together until they fit its height and width. On a tall screen that keeps them well clear of
-// the level's display at the top.
-void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float top, bool centred) {
+float LevelEndLayout::NaturalLabels() const {
     float natural = 0.0f;
-    float byWidth = 1.0f;
+    for (const LabelSlot& slot : _labels) natural += slot.Natural();
+    return natural;
+}
+
+float LevelEndLayout::LabelShrinkForWidth(float width) const {
+    float shrink = 1.0f;
     for (const LabelSlot& slot : _labels) {
-        natural += slot.Natural();
-        // About 0.7 of the font size a letter (bold); a title written later ("You reached rank
-        // 2") is counted as ten letters at least.
         if (const Text* text = slot.text.get(); text && slot.fontSize > 0.0f) {
-            const float letters = std::max(10.0f, static_cast<float>(text->text.size()));
-            byWidth = std::min(byWidth, width / (slot.fontSize * 0.7f * letters));
+            shrink = std::min(shrink, width / TextWidth(*text, slot.fontSize, 10.0f));
         }
     }
+    return shrink;
+}
+
+// Labels stacked at the foot of the band, just over the rectangle (or centred in it), at one
+// shrink for all of them.
+void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float top, float shrink, bool centred) {
+    const float natural = NaturalLabels();
     if (natural <= 0.0f) return;
-    const float shrink = std::clamp(std::min((top - bottom) / natural, byWidth), 0.1f, 1.0f);
     float y = centred ? (top + bottom + natural * shrink) * 0.5f : bottom + natural * shrink;
     for (const LabelSlot& slot : _labels) {
         const float height = slot.Natural() * shrink;
@@ -82,63 +130,92 @@ void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float
     }
 }
 
-// Buttons from the top of the band down, under the rectangle (or centred in the band), so on a
-// tall screen they stay clear of the rank bar at the bottom.
-void LevelEndLayout::StackButtons(float centreX, float width, float bottom, float top, float height, bool centred) {
-    const float count = static_cast<float>(_buttons.size());
-    const float stack = count * height + (count - 1.0f) * BUTTON_GAP;
-    float y = centred ? (top + bottom + stack) * 0.5f : top;
-    // Captions shrink with a narrower or lower button, so they stay inside it.
-    const float shrink = std::min({1.0f, width / BUTTON_WIDTH, height / BUTTON_HEIGHT});
-    for (const ButtonSlot& button : _buttons) {
-        if (RectTransform* rect = button.rect.get()) Put(*rect, {centreX, y - height * 0.5f}, {width, height});
-        if (Text* caption = button.caption.get()) caption->fontSize = button.fontSize * shrink;
-        y -= height + BUTTON_GAP;
+void LevelEndLayout::StackButtons(float centreX, float width, float top, float height, float gap, bool paired) {
+    const std::size_t count = _buttons.size();
+    const std::size_t single = paired && count >= 2 ? count - 2 : count;
+    float y = top;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool inPair = i >= single;
+        const float w = inPair ? (width - gap) * 0.5f : width;
+        const float x = inPair ? centreX + (i == single ? -1.0f : 1.0f) * (w + gap) * 0.5f : centreX;
+        const ButtonSlot& button = _buttons[i];
+        if (RectTransform* rect = button.rect.get()) Put(*rect, {x, y - height * 0.5f}, {w, height});
+        // Captions shrink with a narrower or lower button, so they stay inside it with room at
+        // both ends.
+        if (Text* caption = button.caption.get(); caption && button.fontSize > 0.0f) {
+            const float room = w - 2.0f * std::min(0.15f * w, 40.0f);
+            const float shrink = std::min({1.0f, room / TextWidth(*caption, button.fontSize, 1.0f), height / BUTTON_HEIGHT});
+            caption->fontSize = button.fontSize * shrink;
+        }
+        if (!inPair || i + 1 == count) y -= height + gap;
     }
 }
 
-void LevelEndLayout::RestoreTallPlaces() {
-    for (const LabelSlot& slot : _labels) {
-        if (RectTransform* rect = slot.rect.get()) slot.place.ApplyTo(*rect);
-        if (Text* text = slot.text.get()) text->fontSize = slot.fontSize;
-    }
-    for (const ButtonSlot& button : _buttons) {
-        if (RectTransform* rect = button.rect.get()) button.place.ApplyTo(*rect);
-        if (Text* caption = button.caption.get()) caption->fontSize = button.fontSize;
-    }
-}
-
-bool LevelEndLayout::Apply(glm::vec2 canvasSize) {
+LevelEndLayout::Form LevelEndLayout::Apply(glm::vec2 canvasSize, const Metrics& metrics) {
     const float halfW = canvasSize.x * 0.5f;
     const float halfH = canvasSize.y * 0.5f;
-    if (halfW <= 0.0f || halfH <= 0.0f) return false;
+    if (halfW <= 0.0f || halfH <= 0.0f) return _form;
+    const float u = metrics.unitsPerPoint > 0.0f ? metrics.unitsPerPoint : 1.0f;
+    const float margin = std::max(MARGIN, CLEARANCE_POINTS * u);
+    const float gap = std::max(BUTTON_GAP, BUTTON_GAP_POINTS * u);
+    const float least = MIN_TARGET_POINTS * u;
+    const float preferred = std::max(BUTTON_HEIGHT, least);
     // Units from the canvas's centre, y up.
-    const float bannerTop = -halfH + AdViewSize::BANNER_HEIGHT;
-    const float mrecHalfW = AdViewSize::MREC_WIDTH * 0.5f;
-    const float mrecHalfH = AdViewSize::MREC_HEIGHT * 0.5f;
+    const float left = -halfW + metrics.safeInsets.x + margin;
+    const float right = halfW - metrics.safeInsets.z - margin;
+    const float top = std::min(halfH - metrics.safeInsets.w - margin, metrics.topBarBottom - gap);
+    const float bottom = -halfH + std::max(AdViewSize::BANNER_HEIGHT_POINTS * u, metrics.safeInsets.y) + margin;
+    const glm::vec2 mrecHalf = metrics.mrec ? glm::vec2(AdViewSize::MREC_WIDTH_POINTS, AdViewSize::MREC_HEIGHT_POINTS) * (0.5f * u)
+                                            : glm::vec2(0.0f);
     const float count = static_cast<float>(_buttons.size());
+    const float natural = NaturalLabels();
+    const auto labelShrink = [&](float room, float width) {
+        if (natural <= 0.0f) return 1.0f;
+        return std::min({1.0f, room / natural, LabelShrinkForWidth(width)});
+    };
+    const auto rowHeight = [&](float room, float rows) {
+        return rows > 0.0f ? std::min(preferred, (room - (rows - 1.0f) * gap) / rows) : preferred;
+    };
 
-    const float below = -mrecHalfH - MARGIN - (bannerTop + MARGIN);
-    const float fitted = count > 0.0f ? (below - (count - 1.0f) * BUTTON_GAP) / count : BUTTON_HEIGHT;
-    const float sideWidth = halfW - mrecHalfW - 2.0f * MARGIN;
-    const bool side = fitted < MIN_BUTTON_HEIGHT && sideWidth >= MIN_BUTTON_HEIGHT * 3.0f;
-    if (!side && keepTallPlaces) {
-        RestoreTallPlaces();
-        return false;
+    // Tall: titles over the slot, buttons under it; closed up, they meet in the middle.
+    const float width = right - left;
+    const float labelWidth = std::min(960.0f, width);
+    const float buttonWidth = std::min(BUTTON_WIDTH, width);
+    const float labelsBottom = metrics.mrec ? mrecHalf.y + margin : gap * 0.5f;
+    const float buttonsTop = metrics.mrec ? -mrecHalf.y - margin : -gap * 0.5f;
+    const float tallShrink = labelShrink(top - labelsBottom, labelWidth);
+    const bool labelsFit = natural <= 0.0f || tallShrink >= MIN_LABEL_SHRINK;
+    const float column = rowHeight(buttonsTop - bottom, count);
+    const float pairedRows = count >= 2.0f ? count - 1.0f : count;
+    const float paired = rowHeight(buttonsTop - bottom, pairedRows);
+    if (labelsFit && column >= least) {
+        StackLabels(0.0f, labelWidth, labelsBottom, top, tallShrink, false);
+        StackButtons(0.0f, buttonWidth, buttonsTop, column, gap, false);
+        return _form = Form::Tall;
     }
-    if (!side) {
-        const float width = std::min(canvasSize.x - 2.0f * MARGIN, 960.0f);
-        StackLabels(0.0f, width, mrecHalfH + MARGIN, halfH - TOP_MARGIN, false);
-        const float height = std::clamp(fitted, 1.0f, BUTTON_HEIGHT);
-        StackButtons(0.0f, std::min(BUTTON_WIDTH, canvasSize.x - 2.0f * MARGIN), bannerTop + MARGIN,
-                     -mrecHalfH - MARGIN, height, fitted < BUTTON_HEIGHT + BUTTON_GAP);
-        return false;
+    const bool pairFits = count >= 2.0f && (buttonWidth - gap) * 0.5f >= least && paired >= least;
+
+    // Side by side: titles left of the slot, buttons right of it, each column next to it.
+    const float inner = mrecHalf.x + margin;
+    const float sideWidth = std::min(right - inner, BUTTON_WIDTH);
+    const float room = top - bottom;
+    const float sideShrink = labelShrink(room, sideWidth);
+    const float sideRow = rowHeight(room, count);
+    const bool sideFits = sideWidth >= least && sideRow >= least && (natural <= 0.0f || sideShrink >= MIN_LABEL_SHRINK);
+    if (labelsFit && pairFits && !(sideFits && canvasSize.x > canvasSize.y)) {
+        StackLabels(0.0f, labelWidth, labelsBottom, top, tallShrink, false);
+        StackButtons(0.0f, buttonWidth, buttonsTop, paired, gap, true);
+        return _form = Form::TallPaired;
     }
-    const float columnX = mrecHalfW + MARGIN + sideWidth * 0.5f;
-    StackLabels(-columnX, sideWidth, bannerTop + MARGIN, halfH - MARGIN, true);
-    const float room = halfH - MARGIN - (bannerTop + MARGIN);
-    const float height = std::clamp(count > 0.0f ? (room - (count - 1.0f) * BUTTON_GAP) / count : BUTTON_HEIGHT, 1.0f,
-                                    BUTTON_HEIGHT);
-    StackButtons(columnX, std::min(BUTTON_WIDTH, sideWidth), bannerTop + MARGIN, halfH - MARGIN, height, true);
-    return true;
+    if (sideFits) {
+        const float columnX = inner + sideWidth * 0.5f;
+        StackLabels(-columnX, sideWidth, bottom, top, sideShrink, true);
+        const float stack = count * sideRow + (count - 1.0f) * gap;
+        StackButtons(columnX, sideWidth, (top + bottom + stack) * 0.5f, sideRow, gap, false);
+        return _form = Form::Side;
+    }
+    // Nothing fits as it should (a screen far smaller than a phone): the paired form at its least.
+    StackLabels(0.0f, labelWidth, labelsBottom, top, std::max(tallShrink, 0.1f), false);
+    StackButtons(0.0f, buttonWidth, buttonsTop, std::max(paired, 1.0f), gap, count >= 2.0f);
+    return _form = Form::TallPaired;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Lays a level-end screen out around its ads, for the screen's shape. The medium rectangle sits
-// in the middle of the screen (where the mediation centres it) with the bottom banner under
-// everything, so the screen keeps three slots: on a tall screen the titles above the rectangle
-// and the buttons between it and the banner; on a screen too short for that (landscape, tablets)
-// the titles to the left of the rectangle and the buttons to its right. Nothing it places ever
-// lies under either ad, whatever the screen's shape. Positions are canvas units of the screen's
-// canvas, which the ad views share.
+// Lays a level-end screen or a reward popup out around its ads, for the screen's shape and its
+// size in points. The medium rectangle sits in the middle of the screen (where the mediation
+// centres it) with the bottom banner under everything, so the screen keeps three slots: on a tall
+// screen the titles above the rectangle and the buttons between it and the banner; on a screen
+// too short for that (landscape) the titles to the left of the rectangle and the buttons to its
+// right. While no medium rectangle is loaded the slot closes: titles and buttons meet where it
+// would be. Buttons are at least MIN_TARGET_POINTS each way, BUTTON_GAP_POINTS apart and
+// CLEARANCE_POINTS from the ads, the safe area and the screen's edges; where a column of them
+// does not fit, the last two share a row. Titles stay under the in-level display's top bar, which
+// shows dimmed behind. Positions are canvas units of the screen's canvas.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -18,13 +21,18 @@
 
 class LevelEndLayout : public Component {
 public:
-    static constexpr float MARGIN = 24.0f;        // from an ad and from the screen's edges
-    static constexpr float TOP_MARGIN = 72.0f;    // under a phone's status bar
+    // What a finger needs, in points (1/160 inch, a CSS pixel on the page).
+    static constexpr float MIN_TARGET_POINTS = 44.0f;
+    static constexpr float BUTTON_GAP_POINTS = 8.0f;
+    static constexpr float CLEARANCE_POINTS = 16.0f;
+    // The design's own sizes on the 1080 x 1920 reference, in canvas units; the sizes in points
+    // win where they are larger.
+    static constexpr float MARGIN = 24.0f;
     static constexpr float BUTTON_GAP = 20.0f;
     static constexpr float BUTTON_HEIGHT = 120.0f;
-    static constexpr float MIN_BUTTON_HEIGHT = 88.0f;
     static constexpr float BUTTON_WIDTH = 640.0f;
     static constexpr float LINE_HEIGHT = 1.6f;    // a label's height for its font size
+    static constexpr float MIN_LABEL_SHRINK = 0.4f;
 
     // Titles top to bottom, then buttons top to bottom, as the scene builds them. A figure (a
     // badge, an icon) stacks with the titles at its own height.
@@ -32,13 +40,17 @@ public:
     void AddFigure(RectTransform& figure);
     void AddButton(RectTransform& button);
 
-    // A popup that is already laid out for tall screens keeps its own places there and takes
-    // the side-by-side form only where the tall one does not fit.
-    bool keepTallPlaces = false;
-
-    // Places every widget for a canvas of this size (units); true when the side-by-side form
-    // was taken.
-    bool Apply(glm::vec2 canvasSize);
+    // The form the last Apply chose.
+    enum class Form { Tall, TallPaired, Side };
+    struct Metrics {
+        float unitsPerPoint = 1.0f;
+        glm::vec4 safeInsets{0.0f};   // left, bottom, right, top, canvas units
+        float topBarBottom = 1e9f;    // units from the canvas's centre; no top bar: far above
+        bool mrec = true;             // a medium rectangle is loaded and takes its slot
+    };
+    // Places every widget for a canvas of this size (units).
+    Form Apply(glm::vec2 canvasSize, const Metrics& metrics);
+    Form form() const { return _form; }
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -51,18 +63,23 @@ private:
         WidgetPlace place;           // as built
         float Natural() const { return fontSize > 0.0f ? fontSize * LINE_HEIGHT : place.size.y * 1.15f; }
     };
-    void RestoreTallPlaces();
-    glm::vec2 CanvasSize() const;
-    void StackLabels(float centreX, float width, float bottom, float top, bool centred);
-    void StackButtons(float centreX, float width, float bottom, float top, float height, bool centred);
-
-    std::vector<LabelSlot> _labels;
     struct ButtonSlot {
         Ref<RectTransform> rect;
         Ref<Text> caption;
         float fontSize = 0.0f;
         WidgetPlace place;
     };
+    glm::vec2 CanvasSize() const;
+    Metrics Measure(glm::vec2 canvasSize) const;
+    float NaturalLabels() const;
+    float LabelShrinkForWidth(float width) const;
+    void StackLabels(float centreX, float width, float bottom, float top, float shrink, bool centred);
+    // Rows top to bottom from `top`; with `paired` the last two buttons share a row.
+    void StackButtons(float centreX, float width, float top, float height, float gap, bool paired);
+
+    std::vector<LabelSlot> _labels;
     std::vector<ButtonSlot> _buttons;
     glm::vec2 _appliedSize{-1.0f};
+    Metrics _applied;
+    Form _form = Form::Tall;
 };

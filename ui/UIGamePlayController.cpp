@@ -1,11 +1,13 @@
 #include "ui/UIGamePlayController.h"
 
+#include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayout.h"
 #include "sdk/IAdMediation.h"
 #include "ui/SafeAreaCanvas.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
@@ -41,10 +43,14 @@ void UIGamePlayController::UpdateMoves(int num) {
 
 void UIGamePlayController::Update() {
     if (!_hasMoves) return;
-    const float dt = time().unscaledDeltaTime;
-    _popAge = std::min(_popAge + dt, POP_SECONDS);
-    if (_warning) _pulseAge = std::fmod(_pulseAge + dt, PULSE_SECONDS);
-    ShowMovesLook();
+    // The pop answers the player's tap at the full rate; the warning's pulse goes on by itself and
+    // so moves at the decoration's pace, standing still while the decoration rests.
+    const bool popping = _popAge < POP_SECONDS;
+    _popAge = std::min(_popAge + time().unscaledDeltaTime, POP_SECONDS);
+    const DecorClock& decor = scene().decor();
+    const bool pulsed = _warning && decor.stepped();
+    if (pulsed) _pulseAge = std::fmod(_pulseAge + decor.step(), PULSE_SECONDS);
+    if (popping || pulsed) ShowMovesLook();
 }
 
 // The pop eases out from POP_SCALE; the warning's pulse breathes on top of it.
@@ -101,9 +107,9 @@ void UIGamePlayController::PlayObstacles(glm::vec2 screen, std::vector<UIRect>& 
             out.push_back(UILayout::ScreenRect(widget, screen));
         }
     }
-    // The ad views share this canvas's units.
-    const Canvas* canvas = UILayout::RootCanvas(gameObject());
-    const float scale = canvas ? UILayout::ScaleFactor(*canvas, screen) : 1.0f;
-    const glm::vec2 banner = glm::vec2(AdViewSize::BANNER_WIDTH, AdViewSize::BANNER_HEIGHT) * scale;
+    // The banner keeps its points on every screen.
+    const Screen* device = scene().GetService<Screen>();
+    const float pixels = device ? device->pixelsPerPoint() : 1.0f;
+    const glm::vec2 banner = glm::vec2(AdViewSize::BANNER_WIDTH_POINTS, AdViewSize::BANNER_HEIGHT_POINTS) * pixels;
     out.push_back({{(screen.x - banner.x) * 0.5f, 0.0f}, {(screen.x + banner.x) * 0.5f, banner.y}});
 }

@@ -16,8 +16,13 @@ public:
     // screen gets the widgets of a phone held the same way, not ones blown up by its long side.
     // The match weight is not used then.
     bool fitTurnedReference = false;
+    // A constant size on the glass: this many canvas units a point, whatever the screen's size
+    // (0: off). Ad views keep their standard sizes in points this way. The other settings are not
+    // used then.
+    float unitsPerPoint = 0.0f;
 
     // Pixels per canvas unit on a screen of this size. A degenerate screen or reference (zero,
     // negative or not a number) gives 1; the match weight is clamped to 0..1.
-    float ScaleFactor(const glm::vec2& screenSize) const;
+    // pixelsPerPoint only counts with unitsPerPoint.
+    float ScaleFactor(const glm::vec2& screenSize, float pixelsPerPoint = 1.0f) const;
 };

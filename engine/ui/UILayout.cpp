@@ -1,5 +1,6 @@
 #include "engine/ui/UILayout.h"
 
+#include "engine/device/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -115,9 +116,22 @@ void Walk(GameObject& object, const Frame* parentFrame, Canvas& canvas, int pare
 
 }  // namespace
 
+namespace {
+float PixelsPerPoint(const Scene& scene) {
+    const Screen* screen = scene.GetService<Screen>();
+    return screen ? screen->pixelsPerPoint() : 1.0f;
+}
+}  // namespace
+
 float UILayout::ScaleFactor(const Canvas& canvas, const glm::vec2& screenSize) {
     const auto* scaler = canvas.gameObject().GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactor(screenSize) : 1.0f;
+    return scaler ? scaler->ScaleFactor(screenSize, PixelsPerPoint(canvas.scene())) : 1.0f;
+}
+
+float UILayout::UnitsPerPoint(const GameObject& object, const glm::vec2& screenSize) {
+    const Canvas* canvas = RootCanvas(object);
+    const float pixelsPerUnit = canvas ? ScaleFactor(*canvas, screenSize) : 1.0f;
+    return PixelsPerPoint(object.scene()) / pixelsPerUnit;
 }
 
 Canvas* UILayout::RootCanvas(const GameObject& object) {

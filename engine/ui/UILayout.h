@@ -22,6 +22,10 @@ public:
     // Pixels per canvas unit of this canvas: its CanvasScaler's factor, or 1 without one.
     static float ScaleFactor(const Canvas& canvas, const glm::vec2& screenSize);
 
+    // Canvas units of the object's canvas in one point (1/160 inch) on this screen: how a size
+    // a finger needs, given in points, is laid out. Under no canvas a unit is a pixel.
+    static float UnitsPerPoint(const GameObject& object, const glm::vec2& screenSize);
+
     // The topmost canvas at or above the object, or null when it is not under a canvas.
     static Canvas* RootCanvas(const GameObject& object);
 

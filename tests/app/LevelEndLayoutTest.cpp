@@ -1,13 +1,17 @@
-// Every screen laid out around its ads on the screen shapes players hold: with the banner up (and
-// the medium rectangle where the screen has one), no two of a screen's buttons overlap, none lies
-// under an ad or past the screen's edge, and no title lies under an ad; the level-end screens
-// during their pop-in and after it.
+// Every screen laid out for a finger on the screen shapes players hold, in points (1/160 inch, a
+// CSS pixel on the page): with the banner up (and the medium rectangle where the screen has one)
+// every button is at least 44 points each way, 8 points from the next button and 16 from the ads,
+// the screen's edge and its safe area; no label lies under an ad, on a button, on another label or,
+// over the play area, on the in-level display's top bar; captions fit their buttons. The runner's
+// `rect` answers where a widget is, in the pixels of `touch`, with the screen's pixels per point.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
 #include "app/RunnerSession.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -23,14 +27,39 @@
 #include <vector>
 
 namespace {
+// A screen's size in points and its pixels per point.
 struct Shape {
-    const char* name;
     int width;
     int height;
+    float scale;
+    std::string Name() const {
+        std::string scaleText = std::to_string(scale);
+        scaleText.erase(scaleText.find_last_not_of('0') + 1);
+        if (scaleText.back() == '.') scaleText.pop_back();
+        return std::to_string(width) + "x" + std::to_string(height) + "@" + scaleText;
+    }
+    int PixelWidth() const { return static_cast<int>(std::lround(static_cast<float>(width) * scale)); }
+    int PixelHeight() const { return static_cast<int>(std::lround(static_cast<float>(height) * scale)); }
 };
+
+const Shape SHAPES[] = {
+    {360, 640, 2.0f},  {375, 667, 2.0f},   {390, 844, 3.0f},   {412, 915, 2.0f},  {820, 1180, 2.0f},
+    {1024, 768, 1.5f}, {1920, 1080, 1.0f}, {2340, 1080, 1.0f}, {2048, 1536, 2.0f},
+    // Phones held sideways: 1920 x 1080 and 2340 x 1080 pixels at three a point.
+    {640, 360, 3.0f},  {780, 360, 3.0f},
+};
+
+constexpr float LEAST_TARGET = 44.0f;   // points
+constexpr float BUTTON_GAP = 8.0f;
+constexpr float CLEARANCE = 16.0f;
 
 bool Overlap(const UIRect& a, const UIRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// How far apart two rectangles are along the axis that parts them most (negative: they overlap).
+float Apart(const UIRect& a, const UIRect& b) {
+    return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
 }
 
 std::string Describe(const UIRect& r) {
@@ -43,114 +72,160 @@ struct Widget {
     UIRect rect;
 };
 
-// The active buttons (and switches) and labels under the screen, as the screen shows them now.
-void Gather(const Transform& parent, const glm::vec2& screen, std::vector<Widget>& buttons, std::vector<Widget>& labels) {
+float Letters(const std::string& text) {
+    return static_cast<float>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Where a label's letters lie in its rectangle: a line of its font size (bold capitals are about
+// 0.7 of it wide), placed by its alignment. Pixels.
+UIRect Letters(const Text& text, const UIRect& rect, float pixelsPerUnit) {
+    const float size = text.fontSize * pixelsPerUnit;
+    const glm::vec2 extent{std::min(rect.size().x, 0.7f * size * Letters(text.text)),
+                           std::min(rect.size().y, 1.2f * size)};
+    const int align = static_cast<int>(text.alignment);
+    const float fx = static_cast<float>(align % 3) * 0.5f;          // left, centre, right
+    const float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;   // upper, middle, lower
+    const glm::vec2 min{rect.min.x + (rect.size().x - extent.x) * fx, rect.min.y + (rect.size().y - extent.y) * fy};
+    return {min, min + extent};
+}
+
+float PixelsPerUnit(const GameObject& object, const glm::vec2& screen) {
+    const Canvas* canvas = UILayout::RootCanvas(object);
+    return canvas ? UILayout::ScaleFactor(*canvas, screen) : 1.0f;
+}
+
+// The active buttons (and switches) and labels under the screen, as the screen shows them now:
+// labels by where their letters lie; a button's caption is held against the button.
+void Gather(const Transform& parent, const glm::vec2& screen, std::vector<Widget>& buttons, std::vector<Widget>& labels,
+            std::vector<std::string>* captionsTooWide = nullptr) {
     for (const Transform* child : parent.children()) {
         const GameObject& object = child->gameObject();
         if (!object.activeInHierarchy()) continue;
         const UIRect rect = UILayout::ScreenRect(object, screen);
         if (object.GetComponent<Button>() || object.GetComponent<Toggle>()) {
             buttons.push_back({object.name, rect});
-            continue;   // its caption lies on it
+            if (!captionsTooWide) continue;
+            for (const Transform* inner : child->children()) {
+                const Text* caption = inner->gameObject().GetComponent<Text>();
+                if (!caption || !inner->gameObject().activeInHierarchy() || caption->text.empty()) continue;
+                const float letters = 0.7f * caption->fontSize * PixelsPerUnit(inner->gameObject(), screen) *
+                                      object.transform().localScale().x * Letters(caption->text);
+                if (letters > rect.size().x * 0.95f) captionsTooWide->push_back(object.name + " \"" + caption->text + "\"");
+            }
+            continue;
         }
-        if (object.GetComponent<Text>()) labels.push_back({object.name, rect});
-        Gather(*child, screen, buttons, labels);
+        if (const Text* text = object.GetComponent<Text>(); text && !text->text.empty()) {
+            const float scale = rect.size().x / std::max(1e-6f, UILayout::RectSize(object, screen).x);
+            labels.push_back({object.name, Letters(*text, rect, scale)});
+        }
+        Gather(*child, screen, buttons, labels, captionsTooWide);
     }
 }
 
-const Shape SHAPES[] = {
-    {"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"9:21", 1080, 2520}, {"16:9", 1920, 1080}, {"3:4", 1536, 2048},
+// The in-level display's widgets in the upper half of the screen: its top bar.
+std::vector<Widget> TopBar(Scene& scene, const glm::vec2& screen) {
+    std::vector<Widget> bar;
+    const GameObject* display = scene.Find("InLevelDisplay", true);
+    const Transform* area = display ? display->transform().Find("SafeArea") : nullptr;
+    if (!display || !display->activeInHierarchy() || !area) return bar;
+    for (const Transform* child : area->children()) {
+        const GameObject& widget = child->gameObject();
+        const RectTransform* rect = widget.GetComponent<RectTransform>();
+        if (!widget.activeInHierarchy() || !rect || rect->anchorMin != rect->anchorMax) continue;
+        const UIRect r = UILayout::ScreenRect(widget, screen);
+        if (r.center().y > screen.y * 0.5f) bar.push_back({widget.name, r});
+    }
+    return bar;
+}
+
+struct Ads {
+    std::vector<UIRect> views;   // pixels
 };
 
-// The buttons of the screen under `root` stay on the screen, apart and clear of the ads; its
-// labels clear of the ads.
-void ExpectClear(const GameObject& root, const glm::vec2& screen, const std::vector<UIRect>& ads, const std::string& where,
-                 std::size_t leastButtons) {
+// The screen under `root` holds what a finger needs, on a screen of this shape.
+void ExpectFitForAFinger(Scene& scene, const GameObject& root, const Shape& shape, const std::vector<UIRect>& ads,
+                         bool overPlay, const std::string& where, std::size_t leastButtons) {
+    const glm::vec2 screen(static_cast<float>(shape.PixelWidth()), static_cast<float>(shape.PixelHeight()));
+    const float pt = shape.scale;
     std::vector<Widget> buttons;
     std::vector<Widget> labels;
-    Gather(root.transform(), screen, buttons, labels);
+    std::vector<std::string> tooWide;
+    Gather(root.transform(), screen, buttons, labels, &tooWide);
     ASSERT_GE(buttons.size(), leastButtons) << where;
+    for (const std::string& caption : tooWide) ADD_FAILURE() << where << caption << " fills its button";
+    const ScreenRect& safe = scene.GetService<Screen>()->safeArea();
+    const UIRect inside{safe.min + glm::vec2(CLEARANCE * pt), safe.max - glm::vec2(CLEARANCE * pt)};
+    const std::vector<Widget> topBar = overPlay ? TopBar(scene, screen) : std::vector<Widget>{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const UIRect& b = buttons[i].rect;
-        EXPECT_TRUE(b.min.x >= 0.0f && b.min.y >= 0.0f && b.max.x <= screen.x && b.max.y <= screen.y)
-            << where << buttons[i].name << " leaves the screen " << Describe(b);
-        for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(b, ad)) << where << buttons[i].name << " under an ad " << Describe(b) << " ad " << Describe(ad);
+        const std::string name = where + buttons[i].name + " " + Describe(b);
+        EXPECT_GE(b.size().x, LEAST_TARGET * pt - 0.01f) << name << " is too narrow";
+        EXPECT_GE(b.size().y, LEAST_TARGET * pt - 0.01f) << name << " is too low";
+        EXPECT_TRUE(b.min.x >= inside.min.x - 0.01f && b.min.y >= inside.min.y - 0.01f && b.max.x <= inside.max.x + 0.01f &&
+                    b.max.y <= inside.max.y + 0.01f)
+            << name << " is within 16 points of the edge " << Describe(inside);
+        for (const UIRect& ad : ads) EXPECT_GE(Apart(b, ad), CLEARANCE * pt - 0.01f) << name << " near an ad " << Describe(ad);
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-            EXPECT_FALSE(Overlap(b, buttons[j].rect)) << where << buttons[i].name << " on " << buttons[j].name;
+            EXPECT_GE(Apart(b, buttons[j].rect), BUTTON_GAP * pt - 0.01f) << name << " near " << buttons[j].name << " " << Describe(buttons[j].rect);
         }
+        for (const Widget& bar : topBar) EXPECT_FALSE(Overlap(b, bar.rect)) << name << " on the top bar's " << bar.name;
     }
-    for (const Widget& label : labels) {
-        for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(label.rect, ad)) << where << label.name << " under an ad " << Describe(label.rect);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::string name = where + labels[i].name + " " + Describe(labels[i].rect);
+        for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(labels[i].rect, ad)) << name << " under an ad";
+        for (const Widget& button : buttons) EXPECT_FALSE(Overlap(labels[i].rect, button.rect)) << name << " on " << button.name;
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            EXPECT_FALSE(Overlap(labels[i].rect, labels[j].rect)) << name << " on " << labels[j].name << " " << Describe(labels[j].rect);
+        }
+        for (const Widget& bar : topBar) EXPECT_FALSE(Overlap(labels[i].rect, bar.rect)) << name << " on the top bar's " << bar.name;
     }
+}
+
+RunnerOptions OnShape(const Shape& shape) {
+    RunnerOptions options;
+    options.game.screenWidth = shape.PixelWidth();
+    options.game.screenHeight = shape.PixelHeight();
+    options.game.pixelsPerPoint = shape.scale;
+    return options;
 }
 }  // namespace
 
-TEST(LevelEndLayout, ButtonsAndTitlesStayClearOfTheAdsAndOfEachOtherOnEveryShape) {
-    for (const Shape& shape : SHAPES) {
-        ScratchDirectory dir;
-        RunnerOptions options;
-        options.game.dataDir = dir.Path();
-        options.game.screenWidth = shape.width;
-        options.game.screenHeight = shape.height;
-        HeadlessRunner runner(options);
-        bool quit = false;
-        runner.Execute("wait 3", quit);   // the ads have loaded
-        Scene& scene = runner.game().scene();
-        const glm::vec2 screen(static_cast<float>(shape.width), static_cast<float>(shape.height));
-        for (const char* name : {"UIWin", "UILose"}) {
-            GameObject* root = scene.Find(name, true);
-            ASSERT_NE(root, nullptr);
-            root->SetActive(true);
-            GameObject* mrec = scene.Find("AdMrec", true);
-            GameObject* banner = scene.Find("AdBanner", true);
-            ASSERT_TRUE(mrec && banner);
-            banner->SetActive(true);   // the worst case: both ads up at once
-            for (const char* moment : {"pop-in", "shown"}) {
-                runner.Execute(std::string(moment) == std::string("pop-in") ? "frames 2" : "wait 1", quit);
-                ASSERT_TRUE(mrec->activeInHierarchy()) << name << " shows its medium rectangle";
-                const std::vector<UIRect> ads{UILayout::ScreenRect(*mrec, screen), UILayout::ScreenRect(*banner, screen)};
-                ExpectClear(*root, screen, ads, std::string(shape.name) + " " + name + " " + moment + ": ", 2);
-            }
-            root->SetActive(false);
-        }
-    }
-}
-
 // The screens a player goes through, reached as a player reaches them (each press must find its
 // button under a finger), on every shape: the main menu, the level selection on each of its
-// tabs, a level in play, its pause panel, the shop, the settings, and the popups with their ads.
-TEST(ScreenLayout, EveryScreenKeepsItsButtonsApartOnScreenAndClearOfTheAdsOnEveryShape) {
+// tabs, a level in play, its pause panel, the shop, the settings, the level-end screens and the
+// popups with their ads.
+TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnEveryShape) {
     struct Case {
         const char* screen;                 // the root gathered
         std::vector<std::string> steps;     // from the main menu after the start-up
         std::size_t leastButtons;
         bool mrec;                          // the screen shows the medium rectangle
+        bool overPlay;                      // drawn over the level, its top bar dimmed behind
     };
     const std::vector<Case> cases{
-        {"MainMenu", {}, 4, false},
-        {"LevelSelection", {"press Levels", "wait 1", "press LevelTabEasy", "wait 1"}, 14, false},
-        {"LevelSelection", {"press Levels", "wait 1", "press LevelTabMedium", "wait 1"}, 24, false},
-        {"LevelSelection", {"press Levels", "wait 1", "press LevelTabHard", "wait 1"}, 34, false},
-        {"InLevelDisplay", {"press Play", "wait 3"}, 1, false},
-        {"InLevelDisplay", {"press Play", "wait 3", "press PauseButton", "wait 1"}, 3, false},
-        {"SkinShop", {"press Skins", "wait 1"}, 5, false},
-        {"SettingsScreen", {"press Settings", "wait 1"}, 3, false},
-        {"PopupRankUp", {"press Play", "wait 3", "show PopupRankUp", "wait 1.5"}, 1, true},
-        {"PopupGoldBox", {"press Play", "wait 3", "show PopupGoldBox", "wait 1.5"}, 2, true},
-        {"PopupRating", {"press Play", "wait 3", "show PopupRating", "wait 1"}, 6, false},
+        {"MainMenu", {}, 4, false, false},
+        {"LevelSelection", {"press Levels", "wait 1", "press LevelTabEasy", "wait 1"}, 14, false, false},
+        {"LevelSelection", {"press Levels", "wait 1", "press LevelTabMedium", "wait 1"}, 24, false, false},
+        {"LevelSelection", {"press Levels", "wait 1", "press LevelTabHard", "wait 1"}, 34, false, false},
+        {"InLevelDisplay", {"press Play", "wait 3"}, 1, false, false},
+        {"InLevelDisplay", {"press Play", "wait 3", "press PauseButton", "wait 1"}, 3, false, false},
+        {"SkinShop", {"press Skins", "wait 1"}, 5, false, false},
+        {"SettingsScreen", {"press Settings", "wait 1"}, 3, false, false},
+        {"UIWin", {"press Play", "wait 3", "show UIWin", "wait 1"}, 3, true, true},
+        {"UILose", {"press Play", "wait 3", "show UILose", "wait 1"}, 2, true, true},
+        {"PopupRankUp", {"press Play", "wait 3", "show PopupRankUp", "wait 1.5"}, 1, true, true},
+        {"PopupGoldBox", {"press Play", "wait 3", "show PopupGoldBox", "wait 1.5"}, 2, true, true},
+        {"PopupRating", {"press Play", "wait 3", "show PopupRating", "wait 1"}, 6, false, true},
     };
     for (const Shape& shape : SHAPES) {
         for (const Case& c : cases) {
-            RunnerOptions options;
-            options.game.screenWidth = shape.width;
-            options.game.screenHeight = shape.height;
-            RunnerSession session(options);
+            RunnerSession session(OnShape(shape));
             session.Must("wait 3");   // the start-up is over and the banner is up
             Scene& scene = session.scene();
-            std::string where = std::string(shape.name) + " " + c.screen;
+            std::string where = shape.Name() + " " + c.screen;
             for (const std::string& step : c.steps) {
                 if (step.rfind("show ", 0) == 0) {
-                    // A popup the game opens by itself; opened directly here.
+                    // A screen the game opens by itself; opened directly here.
                     GameObject* popup = scene.Find(step.substr(5), true);
                     ASSERT_NE(popup, nullptr) << step;
                     popup->SetActive(true);
@@ -164,14 +239,92 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsApartOnScreenAndClearOfTheAdsOnEver
             GameObject* banner = scene.Find("AdBanner", true);
             GameObject* mrec = scene.Find("AdMrec", true);
             ASSERT_TRUE(banner && mrec);
-            ASSERT_TRUE(banner->activeInHierarchy()) << where << ": the banner is up";
+            banner->SetActive(true);   // the worst case: both ads up at once
+            session.Must("frames 1");
             ASSERT_EQ(mrec->activeInHierarchy(), c.mrec) << where;
-            const glm::vec2 screen(static_cast<float>(shape.width), static_cast<float>(shape.height));
+            const glm::vec2 screen(static_cast<float>(shape.PixelWidth()), static_cast<float>(shape.PixelHeight()));
             std::vector<UIRect> ads{UILayout::ScreenRect(*banner, screen)};
+            EXPECT_NEAR(ads[0].size().x, 320.0f * shape.scale, 0.5f) << where << ": the banner keeps its points";
+            EXPECT_NEAR(ads[0].size().y, 50.0f * shape.scale, 0.5f) << where << ": the banner keeps its points";
             if (c.mrec) ads.push_back(UILayout::ScreenRect(*mrec, screen));
-            ExpectClear(*root, screen, ads, where + ": ", c.leastButtons);
+            ExpectFitForAFinger(scene, *root, shape, ads, c.overPlay, where + ": ", c.leastButtons);
         }
     }
+}
+
+// The level-end screens during their pop-in stay clear of the ads too; and with no medium
+// rectangle loaded they close up: titles and buttons meet where it would be, with no hole
+// between them, and still hold what a finger needs.
+TEST(LevelEndLayout, ScreensStayClearWhilePoppingInAndCloseUpWithoutAMediumRectangle) {
+    for (const Shape& shape : SHAPES) {
+        for (const float fill : {1.0f, 0.0f}) {
+            RunnerOptions options = OnShape(shape);
+            options.game.sdk.adsFill = fill;
+            RunnerSession session(options);
+            session.Must("wait 3");
+            Scene& scene = session.scene();
+            const glm::vec2 screen(static_cast<float>(shape.PixelWidth()), static_cast<float>(shape.PixelHeight()));
+            for (const char* name : {"UIWin", "UILose", "PopupGoldBox"}) {
+                const std::string where = shape.Name() + " " + name + (fill > 0.0f ? "" : " without ads");
+                GameObject* root = scene.Find(name, true);
+                GameObject* mrec = scene.Find("AdMrec", true);
+                GameObject* banner = scene.Find("AdBanner", true);
+                ASSERT_TRUE(root && mrec && banner);
+                root->SetActive(true);
+                banner->SetActive(true);   // its place is kept either way
+                session.Must("frames 2");
+                ASSERT_EQ(mrec->activeInHierarchy(), fill > 0.0f) << where;
+                std::vector<UIRect> ads{UILayout::ScreenRect(*banner, screen)};
+                if (fill > 0.0f) ads.push_back(UILayout::ScreenRect(*mrec, screen));
+                std::vector<Widget> buttons;
+                std::vector<Widget> labels;
+                Gather(root->transform(), screen, buttons, labels);
+                for (const Widget& w : buttons) {
+                    for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(w.rect, ad)) << where << " pop-in: " << w.name << " under an ad";
+                }
+                for (const Widget& w : labels) {
+                    for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(w.rect, ad)) << where << " pop-in: " << w.name << " under an ad";
+                }
+                session.Must("wait 1");
+                ExpectFitForAFinger(scene, *root, shape, ads, true, where + ": ", 2);
+                if (fill == 0.0f) {
+                    // The nearest title over the buttons and the highest button under the titles
+                    // (side by side they share the middle of the screen's height).
+                    buttons.clear();
+                    labels.clear();
+                    Gather(root->transform(), screen, buttons, labels);
+                    float labelsBottom = screen.y;
+                    float buttonsTop = 0.0f;
+                    for (const Widget& w : labels) labelsBottom = std::min(labelsBottom, w.rect.min.y);
+                    for (const Widget& w : buttons) buttonsTop = std::max(buttonsTop, w.rect.max.y);
+                    if (buttonsTop < labelsBottom) {
+                        EXPECT_LE(labelsBottom - buttonsTop, 60.0f * shape.scale) << where << ": a hole between titles and buttons";
+                    }
+                }
+                root->SetActive(false);
+            }
+        }
+    }
+}
+
+// `rect NAME` answers the widget's rectangle in the pixels of `touch` (origin top left) and the
+// screen's pixels per point; an ad view too; a name not on view is an error.
+TEST(ScreenLayout, RectAnswersWhereAWidgetIsInTouchPixelsWithThePointScale) {
+    const Shape shape{390, 844, 3.0f};
+    RunnerSession session(OnShape(shape));
+    session.Must("wait 3");
+    const auto play = session.Must("rect Play");
+    const auto where = session.Must("where Play");
+    EXPECT_EQ(play["scale"], 3.0);
+    EXPECT_NEAR(play["x"].get<double>() + play["w"].get<double>() * 0.5, where["x"].get<double>(), 0.5);
+    EXPECT_NEAR(play["y"].get<double>() + play["h"].get<double>() * 0.5, where["y"].get<double>(), 0.5);
+    const auto banner = session.Must("rect AdBanner");
+    EXPECT_NEAR(banner["w"].get<double>(), 320.0 * 3.0, 0.5);
+    EXPECT_NEAR(banner["h"].get<double>(), 50.0 * 3.0, 0.5);
+    EXPECT_NEAR(banner["y"].get<double>() + banner["h"].get<double>(), 844.0 * 3.0, 0.5) << "at the bottom";
+    EXPECT_FALSE(session.Do("rect WinNext")["ok"]) << "not on view";
+    EXPECT_FALSE(session.Do("rect NoSuchWidget")["ok"]);
+    EXPECT_FALSE(session.Do("rect")["ok"]);
 }
 
 // A phone turned while a screen is up: the screen takes its landscape form at once, clear of the
@@ -202,7 +355,8 @@ TEST(ScreenLayout, TurningThePhoneLaysTheScreenOutAgainBothWays) {
         session.Must("resize 1920 1080");
         session.Must("frames 2");
         const glm::vec2 sideways(1920.0f, 1080.0f);
-        ExpectClear(*root, sideways, {UILayout::ScreenRect(*banner, sideways)}, std::string(screenName) + " turned: ", upright.size());
+        ExpectFitForAFinger(scene, *root, Shape{1920, 1080, 1.0f}, {UILayout::ScreenRect(*banner, sideways)}, false,
+                            std::string(screenName) + " turned: ", upright.size());
 
         session.Must("resize 1080 1920");
         session.Must("frames 2");

@@ -4,6 +4,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "engine/ScratchDirectory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <sstream>
@@ -131,6 +134,25 @@ TEST_F(RunnerScreens, WhereGivesThePointAFingerPressesTheButtonAt) {
         EXPECT_FALSE(answer["ok"]) << line;
         EXPECT_TRUE(answer["error"].is_string()) << line;
     }
+}
+
+// The main menu's PLAY says which level waits under it, the level that goes on when it is pressed.
+TEST_F(RunnerScreens, PlaySaysWhichLevelWaits) {
+    const auto waiting = [this] {
+        const GameObject* label = runner.game().scene().Find("PlayLevel", true);
+        const Text* text = label ? label->GetComponent<Text>() : nullptr;
+        return text ? text->text : std::string("(no label)");
+    };
+    Do("wait 1");
+    EXPECT_EQ(waiting(), "LEVEL 1");
+    ASSERT_TRUE(Do("play 14")["ok"]);
+    Do("wait 3");
+    ASSERT_TRUE(Do("press PauseButton")["ok"]);
+    Do("wait 0.5");
+    ASSERT_TRUE(Do("press MenuButton")["ok"]);
+    Do("wait 0.5");
+    ASSERT_EQ(Screens().back(), "MainMenu");
+    EXPECT_EQ(waiting(), "LEVEL 14");
 }
 
 // One finger dragged right over the pillar turns it from level 5 on, not before.

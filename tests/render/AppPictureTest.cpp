@@ -96,19 +96,20 @@ TEST_F(AppPicture, TutorialFinger) {
     EXPECT_GT(Count(image, 0.3f, 0.42f, 0.55f, 0.56f, glow), 300) << "no highlighted box";
 }
 
-// The rank-up popup faded in: its title, the gold badge under it and the close button, up
-// after its second, between the medium rectangle and the banner.
+// The rank-up popup faded in: its title under the display's top bar, the gold badge under it and
+// the close button, up after its second, between the medium rectangle and the banner.
 TEST_F(AppPicture, RankUp) {
-    EXPECT_GT(Count(image, 0.25f, 0.1f, 0.75f, 0.16f, White), Area(image, 0.25f, 0.1f, 0.75f, 0.16f) / 10) << "the title";
-    EXPECT_GT(Count(image, 0.45f, 0.18f, 0.55f, 0.24f, Gold), Area(image, 0.45f, 0.18f, 0.55f, 0.24f) / 3) << "the badge";
-    EXPECT_GT(Count(image, 0.3f, 0.8f, 0.7f, 0.83f, Blue), Area(image, 0.3f, 0.8f, 0.7f, 0.83f) / 2) << "the close button";
+    EXPECT_GT(Count(image, 0.35f, 0.178f, 0.65f, 0.197f, White), Area(image, 0.35f, 0.178f, 0.65f, 0.197f) / 10) << "the title";
+    EXPECT_GT(Count(image, 0.47f, 0.213f, 0.53f, 0.222f, Gold), Area(image, 0.47f, 0.213f, 0.53f, 0.222f) / 3) << "the badge";
+    EXPECT_GT(Count(image, 0.25f, 0.725f, 0.75f, 0.735f, Blue), Area(image, 0.25f, 0.725f, 0.75f, 0.735f) / 2) << "the close button";
 }
 
-// The gold-box popup: the gold box, the video button (green) and the close button (blue).
+// The gold-box popup: the gold box, and under the medium rectangle the video button (green) over
+// the close button (blue).
 TEST_F(AppPicture, GoldBox) {
-    EXPECT_GT(Count(image, 0.45f, 0.18f, 0.55f, 0.24f, Gold), Area(image, 0.45f, 0.18f, 0.55f, 0.24f) / 3) << "the box";
-    EXPECT_GT(Count(image, 0.3f, 0.735f, 0.7f, 0.755f, Green), Area(image, 0.3f, 0.735f, 0.7f, 0.755f) / 2) << "the video";
-    EXPECT_GT(Count(image, 0.3f, 0.8f, 0.7f, 0.83f, Blue), Area(image, 0.3f, 0.8f, 0.7f, 0.83f) / 2) << "the close button";
+    EXPECT_GT(Count(image, 0.47f, 0.213f, 0.53f, 0.245f, Gold), Area(image, 0.47f, 0.213f, 0.53f, 0.245f) / 3) << "the box";
+    EXPECT_GT(Count(image, 0.25f, 0.725f, 0.75f, 0.735f, Green), Area(image, 0.25f, 0.725f, 0.75f, 0.735f) / 2) << "the video";
+    EXPECT_GT(Count(image, 0.25f, 0.806f, 0.75f, 0.816f, Blue), Area(image, 0.25f, 0.806f, 0.75f, 0.816f) / 2) << "the close button";
 }
 
 // The shop after a random unlock: the box tab chosen (orange), four items with their icons and

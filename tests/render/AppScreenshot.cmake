@@ -1,6 +1,6 @@
 # Makes a picture of the game from a fresh profile:
 #   cmake -DPILLAR=program -DXVFB_RUN=with-xvfb.sh -DOUT=file.png -DDATA=dir -DFRAMES=N [-DSCRIPT=file]
-#         [-DSCREEN=WxH] [-DALSO=file] -P AppScreenshot.cmake
+#         [-DSCREEN=WxH] [-DSCALE=S] [-DALSO=file] -P AppScreenshot.cmake
 # ALSO names another file the run makes (a sound recording), removed first like the picture.
 file(REMOVE_RECURSE ${DATA})
 file(REMOVE ${OUT})
@@ -13,6 +13,9 @@ if(SCRIPT)
 endif()
 if(SCREEN)
   list(APPEND script_arg --screen ${SCREEN})
+endif()
+if(SCALE)
+  list(APPEND script_arg --scale ${SCALE})
 endif()
 # The data folder first: the options come in any order, the mode option among them.
 execute_process(
