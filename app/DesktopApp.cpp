@@ -1,5 +1,6 @@
 #include "app/DesktopApp.h"
 
+#include "app/DataFolderClaim.h"
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelReplay.h"
@@ -162,6 +163,8 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         options.game = LevelReplay::OptionsFor(*recording, options.game);
         replay.emplace(std::move(*recording));
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     const bool sizeGiven = replay || std::find(args.begin(), args.end(), "--screen") != args.end();
@@ -266,6 +269,8 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
         script.open(options.script);
         if (!script) return SayUsage("cannot read script '" + options.script + "'");
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     windowOptions.visible = false;

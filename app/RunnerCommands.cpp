@@ -25,6 +25,7 @@
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
 #include "sdk/SimulatedAdWidgets.h"
+#include "ui/SaveNotice.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
@@ -384,6 +385,8 @@ Json ActiveScreens(const Scene& scene) {
         const PopupAdsError* popup = object->GetComponent<PopupAdsError>();
         const FullScreenAdView* ad = object->GetComponent<FullScreenAdView>();
         if ((popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing())) add(object->name);
+        const SaveNotice* notice = object->GetComponent<SaveNotice>();
+        if (notice && notice->panel && notice->panel->activeInHierarchy()) add(notice->panel->name);
     }
     return names;
 }
@@ -564,4 +567,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["sounds"] = SoundRequests(game.scene());
     const SoundService* sound = game.scene().GetService<SoundService>();
     state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);
+    // Whether saves reach storage now, and why not when they do not (what SaveNotice shows).
+    const std::optional<std::string> problem = game.store().SaveProblem();
+    state["saving"] = Json{{"ok", !problem}, {"reason", problem ? Json(*problem) : Json()}};
 }

@@ -35,6 +35,8 @@ public:
     bool Start();
     void Frame();
     const std::string& Command(const char* line);
+    // Another tab took the game over: no more frames, commands or saves here.
+    void Stop();
     // The page at rest asks for no animation frame until an input, a timer of the game, a
     // resize or a change of visibility wakes it.
     void Wake();
@@ -60,6 +62,7 @@ private:
     double _lastMs = 0.0;
     bool _clockRunning = false;
     bool _drawn = false;
+    bool _stopped = false;
     bool _resting = false;
     double _restFromMs = 0.0;
     long _wakeTimer = 0;
@@ -152,6 +155,7 @@ void WebApp::Prepare(Game& game) {
 }
 
 void WebApp::Frame() {
+    if (_stopped) return;
     const double now = emscripten_get_now();
     const float realDt = _clockRunning ? static_cast<float>(std::max(now - _lastMs, 0.0) / 1000.0) : 0.0f;
     _lastMs = now;
@@ -182,7 +186,7 @@ void WebApp::Rest(double seconds) {
 }
 
 void WebApp::Wake() {
-    if (!_resting) return;
+    if (!_resting || _stopped) return;
     _resting = false;
     if (_wakeTimer != 0) emscripten_clear_timeout(_wakeTimer);
     _wakeTimer = 0;
@@ -193,7 +197,21 @@ void WebApp::Wake() {
     emscripten_resume_main_loop();
 }
 
+void WebApp::Stop() {
+    if (_stopped) return;
+    _stopped = true;
+    _input.CancelAll();
+    if (_runner) _runner->game().StopWriting();
+    if (_wakeTimer != 0) emscripten_clear_timeout(_wakeTimer);
+    _wakeTimer = 0;
+    emscripten_pause_main_loop();
+}
+
 const std::string& WebApp::Command(const char* line) {
+    if (_stopped) {
+        _answer = R"({"ok":false,"error":"the game plays in another tab now"})";
+        return _answer;
+    }
     Wake();   // a command may start something the page's frames have to play
     bool quit = false;   // the page keeps playing: quitting is closing the tab
     _answer = _runner->Execute(line ? line : "", quit).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -208,6 +226,11 @@ std::unique_ptr<WebApp> theApp;
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pillar_command(const char* line) {
     if (!theApp) return R"({"ok":false,"error":"the game has not started"})";
     return theApp->Command(line).c_str();
+}
+
+// The page's store calls it when another tab takes the game over (WebStore.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_stop() {
+    if (theApp) theApp->Stop();
 }
 
 // The page's layout listeners (resize, a turn of the phone, the safe area) wake the game here.
