@@ -1,5 +1,6 @@
 #include "app/DesktopApp.h"
 
+#include "app/DataFolderClaim.h"
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelReplay.h"
@@ -162,6 +163,8 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         options.game = LevelReplay::OptionsFor(*recording, options.game);
         replay.emplace(std::move(*recording));
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     const bool sizeGiven = replay || std::find(args.begin(), args.end(), "--screen") != args.end();
@@ -215,11 +218,17 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         };
         window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
     }
+    window->OnRefresh = [&renderer] { renderer->Redraw(); };
 
     if (hooks.prepare) hooks.prepare(game);
     int status = 0;
     int framesAfterReplay = 0;
     FrameLoop loop(*window);
+    // At rest the window draws nothing and sleeps until an event or the game's next timer.
+    // A replay plays its recording in time: every frame.
+    loop.nextFrameIn = [&scene, &replay] { return replay ? 0.0 : scene.SecondsToNextFrame(); };
+    loop.passStillTime = [&scene](double seconds) { scene.PassStillTime(seconds); };
+    loop.drewFrame = [&renderer] { return renderer->drewLastFrame(); };
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
         if (replay) {
@@ -248,6 +257,7 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     // Closing the window may still report a focus change; the game is gone by then.
     window->OnFocus = nullptr;
     window->OnIconify = nullptr;
+    window->OnRefresh = nullptr;
     return status;
 }
 
@@ -265,6 +275,8 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
         script.open(options.script);
         if (!script) return SayUsage("cannot read script '" + options.script + "'");
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     windowOptions.visible = false;

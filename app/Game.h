@@ -72,6 +72,8 @@ public:
     // Saves of the store handed to its writer in this run (each written unless a newer one took
     // its place while it waited); crash points count these.
     int StoreWrites() const;
+    // The file store of this run; null where the platform keeps the store (the browser).
+    const FileKeyValueBackend* fileStore() const { return _backend; }
     const GameOptions& options() const { return _options; }
     // The recorder of the levels played; null when this run records none.
     const LevelRecorder* recorder() const { return _recorder.get(); }

@@ -27,6 +27,7 @@
 #include "sdk/SdkServices.h"
 #include "sdk/SimulatedAdWidgets.h"
 #include "ui/DailyButton.h"
+#include "ui/SaveNotice.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
@@ -128,9 +129,18 @@ CellBox BoxInCell(Game& game, const char* command, const std::vector<std::string
 }
 
 // Taps the box in a cell through its tap recognizer, as a finger would.
+// A finger's touch that goes past the touch input (press, tapcell): the decoration wakes and the
+// next frames come at the full rate, as after a touch on the screen.
+void Touched(Game& game) {
+    Scene& scene = game.scene();
+    scene.decor().Touched(scene.time().unscaledTime);
+    scene.pacing().KeepAwake();
+}
+
 Json TapCell(Game& game, const std::vector<std::string_view>& args) {
     const CellBox found = BoxInCell(game, "tapcell", args);
     if (found.error) return *found.error;
+    Touched(game);
     BoxItem* box = found.box;
     TapRecognizer* recognizer = box->gameObject().GetComponent<TapRecognizer>();
     if (!recognizer || !recognizer->Tap()) return Fail("tapcell: the box in that cell takes no taps");
@@ -259,6 +269,7 @@ Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Fail("usage: press NAME");
     UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
     if (!ui) return Fail("press: no touch input in this run");
+    Touched(game);
     const UIEventSystem::Reach reach = ui->PressByName(args[0]);
     if (reach.result == UIClickResult::Clicked) return Ok();
     return Unreachable(game, "press", args[0], reach);
@@ -376,6 +387,8 @@ Json ActiveScreens(const Scene& scene) {
         const PopupAdsError* popup = object->GetComponent<PopupAdsError>();
         const FullScreenAdView* ad = object->GetComponent<FullScreenAdView>();
         if ((popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing())) add(object->name);
+        const SaveNotice* notice = object->GetComponent<SaveNotice>();
+        if (notice && notice->panel && notice->panel->activeInHierarchy()) add(notice->panel->name);
     }
     return names;
 }
@@ -526,6 +539,10 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
     state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
+    // When the game needs its next frame: 0 at once, seconds until its next timer, null for none
+    // until an input (the window and the page then draw nothing and wait).
+    const double nextFrame = game.scene().SecondsToNextFrame();
+    state["nextFrame"] = std::isfinite(nextFrame) ? Json(nextFrame) : Json(nullptr);
     state["buttons"] = ReachableButtons(game);
     if (const Screen* screen = game.scene().GetService<Screen>()) {
         state["screen"] = Json::array({screen->width(), screen->height()});
@@ -571,4 +588,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     state["sounds"] = SoundRequests(game.scene());
     const SoundService* sound = game.scene().GetService<SoundService>();
     state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);
+    // Whether saves reach storage now, and why not when they do not (what SaveNotice shows).
+    const std::optional<std::string> problem = game.store().SaveProblem();
+    state["saving"] = Json{{"ok", !problem}, {"reason", problem ? Json(*problem) : Json()}};
 }

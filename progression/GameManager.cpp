@@ -280,9 +280,13 @@ void GameManager::UnlockSkin(int index) {
         Logs::Warn("profile: UnlockSkin of skin", index, "of", playerData->Skins.size(), "; ignored");
         return;
     }
-    playerData->Skins[static_cast<std::size_t>(index)] = 1;
+    // Choosing the look already worn (as the shop's reveal does at its end) changes nothing
+    // stored: no write, so the unlock stays one write.
+    int& owned = playerData->Skins[static_cast<std::size_t>(index)];
+    const bool changed = owned != 1 || playerData->SkinIndex != index;
+    owned = 1;
     playerData->SkinIndex = index;
-    SavePlayerData();
+    if (changed) SavePlayerData();
     OnChangeSkin.Raise();
 }
 
@@ -292,9 +296,11 @@ void GameManager::UnLockTrail(int index) {
         Logs::Warn("profile: UnLockTrail of trail", index, "of", playerData->Trails.size(), "; ignored");
         return;
     }
-    playerData->Trails[static_cast<std::size_t>(index)] = 1;
+    int& owned = playerData->Trails[static_cast<std::size_t>(index)];
+    const bool changed = owned != 1 || playerData->TrailIndex != index;
+    owned = 1;
     playerData->TrailIndex = index;
-    SavePlayerData();
+    if (changed) SavePlayerData();
     OnChangeTrail.Raise();
 }
 

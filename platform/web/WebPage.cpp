@@ -83,7 +83,11 @@ EM_JS(void, pillar_console, (int level, const char* text, int size), {
 EM_JS(int, pillar_layout_version, (), {
     if (Module['pillarLayoutVersion'] === undefined) {
         Module['pillarLayoutVersion'] = 0;
-        var changed = function () { Module['pillarLayoutVersion']++; };
+        // A resting game (it asks for no frame while nothing moves) wakes to lay itself out again.
+        var changed = function () {
+            Module['pillarLayoutVersion']++;
+            if (Module['_pillar_wake']) Module['_pillar_wake']();
+        };
         window.addEventListener('resize', changed);
         window.addEventListener('orientationchange', changed);
         if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
