@@ -1,5 +1,6 @@
 #include "app/DesktopApp.h"
 
+#include "app/DataFolderClaim.h"
 #include "app/Game.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelReplay.h"
@@ -111,9 +112,9 @@ void FollowFramebuffer(Scene& scene, glm::ivec2 size, std::optional<float> pixel
 }  // namespace
 
 const char* DesktopUsage() {
-    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [--replay FILE]\n"
-           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]\n"
-           "       pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]";
+    return "usage: pillar [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N] [--replay FILE]\n"
+           "       pillar --screenshot FILE [--frames N] [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]\n"
+           "       pillar --headless [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N] [SCRIPT]";
 }
 
 // Takes "--frames N" out of the arguments; false (said) when N is unusable.
@@ -162,6 +163,8 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         options.game = LevelReplay::OptionsFor(*recording, options.game);
         replay.emplace(std::move(*recording));
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     const bool sizeGiven = replay || std::find(args.begin(), args.end(), "--screen") != args.end();
@@ -197,6 +200,12 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     Application& application = *scene.GetService<Application>();
     Input& input = *scene.GetService<Input>();
     application.SetUrlOpener([](std::string_view url) { OpenInBrowser(url); });
+    // The desktop has no share sheet: the link is printed, to be pasted after the page's address.
+    application.SetSharer([](std::string_view fragment) {
+        std::printf("pillar: share this level: %.*s (the page's address, then this)\n", static_cast<int>(fragment.size()),
+                    fragment.data());
+        std::fflush(stdout);
+    });
     renderer->Install(scene, [&window] { return window->framebufferSize(); });
 
     DesktopTouchFeed feed;
@@ -209,11 +218,17 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
         };
         window->OnIconify = [&application](bool iconified) { application.SetPaused(iconified); };
     }
+    window->OnRefresh = [&renderer] { renderer->Redraw(); };
 
     if (hooks.prepare) hooks.prepare(game);
     int status = 0;
     int framesAfterReplay = 0;
     FrameLoop loop(*window);
+    // At rest the window draws nothing and sleeps until an event or the game's next timer.
+    // A replay plays its recording in time: every frame.
+    loop.nextFrameIn = [&scene, &replay] { return replay ? 0.0 : scene.SecondsToNextFrame(); };
+    loop.passStillTime = [&scene](double seconds) { scene.PassStillTime(seconds); };
+    loop.drewFrame = [&renderer] { return renderer->drewLastFrame(); };
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
         if (replay) {
@@ -242,6 +257,7 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     // Closing the window may still report a focus change; the game is gone by then.
     window->OnFocus = nullptr;
     window->OnIconify = nullptr;
+    window->OnRefresh = nullptr;
     return status;
 }
 
@@ -259,6 +275,8 @@ int RunDesktopScreenshot(std::vector<std::string> args) {
         script.open(options.script);
         if (!script) return SayUsage("cannot read script '" + options.script + "'");
     }
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
 
     WindowOptions windowOptions;
     windowOptions.visible = false;

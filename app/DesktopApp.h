@@ -18,11 +18,10 @@ class Game;
 
 // What a measurement adds to a window run (bench/DesktopRestBench): a step once the game has
 // started, before the first frame, and the end of the run. keepGoing is asked after every frame
-// and at least every `checkSeconds` while the window waits for events.
+// (a resting window runs none until an event: post one to have it asked).
 struct WindowRunHooks {
     std::function<void(Game&)> prepare;
     std::function<bool(Game&)> keepGoing;
-    double checkSeconds = 0.5;
 };
 
 int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks = {});

@@ -21,6 +21,11 @@ class KeyValueStore;
 struct GameOptions {
     std::filesystem::path dataDir;      // where the key-value store lives; empty: the user data directory
     std::filesystem::path levelsFile;   // empty: the shipped level text
+    // A shared level to play once the game has started: a level line (`--level LINE`) or the text
+    // of a link (`#level=` in the page's address). Empty: none. A bad one opens the main menu
+    // with a message saying why.
+    std::string sharedLevel;
+    std::string sharedLink;
     int screenWidth = 1080;
     int screenHeight = 1920;
     // Screen pixels per point (1/160 inch; a CSS pixel on the page): 2 or 3 on a phone. Touch
@@ -67,6 +72,8 @@ public:
     // Saves of the store handed to its writer in this run (each written unless a newer one took
     // its place while it waited); crash points count these.
     int StoreWrites() const;
+    // The file store of this run; null where the platform keeps the store (the browser).
+    const FileKeyValueBackend* fileStore() const { return _backend; }
     const GameOptions& options() const { return _options; }
     // The recorder of the levels played; null when this run records none.
     const LevelRecorder* recorder() const { return _recorder.get(); }

@@ -76,7 +76,7 @@ std::string_view Rest(std::string_view line, std::size_t count) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--screen WxH] [--scale S] [--seed N]\n"
+    return "usage: pillar --headless [--data-dir DIR] [--levels FILE] [--level LINE] [--screen WxH] [--scale S] [--seed N]\n"
            "       [--ads-fill 0..1] [--ads-latency S] [--ads-fail-display] [--remote FILE]\n"
            "       [--fetch success|throttled|failure|pending] [--crash-at N[:STEP]] [SCRIPT]";
 }
@@ -161,6 +161,9 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
                 return false;
             }
             options.game.seed = seed;
+        } else if (arg == "--level") {
+            if (!value(text)) return false;
+            options.game.sharedLevel = text;
         } else if (arg == "--ads-fill") {
             if (!value(text)) return false;
             float fill = 0.0f;

@@ -20,7 +20,8 @@
 //
 // Commands come from SCRIPT or standard input, one per line; blank lines and lines starting
 // with '#' are skipped. Answers go to standard output, diagnostics to standard error. The exit
-// status is 0 when every command answered ok, 1 when one did not, 2 for unusable options.
+// status is 0 when every command answered ok, 1 when one did not, 2 for unusable options, 3 when
+// another game holds the data folder (see DataFolderClaim.h).
 #include "app/Game.h"
 #include "engine/core/RecentRecord.h"
 

@@ -14,6 +14,7 @@
 #include "engine/input/TapRecognizer.h"
 #include "engine/core/TextParsing.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIEventSystem.h"
 #include "levels/PillarUtils.h"
 #include "play/LevelsContext.h"
@@ -25,6 +26,8 @@
 #include "sdk/FullScreenAdView.h"
 #include "sdk/SdkServices.h"
 #include "sdk/SimulatedAdWidgets.h"
+#include "ui/DailyButton.h"
+#include "ui/SaveNotice.h"
 #include "ui/PopupAdsError.h"
 #include "ui/SplashScreen.h"
 #include "engine/ui/UILayout.h"
@@ -126,9 +129,18 @@ CellBox BoxInCell(Game& game, const char* command, const std::vector<std::string
 }
 
 // Taps the box in a cell through its tap recognizer, as a finger would.
+// A finger's touch that goes past the touch input (press, tapcell): the decoration wakes and the
+// next frames come at the full rate, as after a touch on the screen.
+void Touched(Game& game) {
+    Scene& scene = game.scene();
+    scene.decor().Touched(scene.time().unscaledTime);
+    scene.pacing().KeepAwake();
+}
+
 Json TapCell(Game& game, const std::vector<std::string_view>& args) {
     const CellBox found = BoxInCell(game, "tapcell", args);
     if (found.error) return *found.error;
+    Touched(game);
     BoxItem* box = found.box;
     TapRecognizer* recognizer = box->gameObject().GetComponent<TapRecognizer>();
     if (!recognizer || !recognizer->Tap()) return Fail("tapcell: the box in that cell takes no taps");
@@ -257,6 +269,7 @@ Json PressCommand(Game& game, const std::vector<std::string_view>& args) {
     if (args.size() != 1) return Fail("usage: press NAME");
     UIEventSystem* ui = game.scene().GetService<UIEventSystem>();
     if (!ui) return Fail("press: no touch input in this run");
+    Touched(game);
     const UIEventSystem::Reach reach = ui->PressByName(args[0]);
     if (reach.result == UIClickResult::Clicked) return Ok();
     return Unreachable(game, "press", args[0], reach);
@@ -374,6 +387,8 @@ Json ActiveScreens(const Scene& scene) {
         const PopupAdsError* popup = object->GetComponent<PopupAdsError>();
         const FullScreenAdView* ad = object->GetComponent<FullScreenAdView>();
         if ((popup && popup->root && popup->root->activeInHierarchy()) || (ad && ad->showing())) add(object->name);
+        const SaveNotice* notice = object->GetComponent<SaveNotice>();
+        if (notice && notice->panel && notice->panel->activeInHierarchy()) add(notice->panel->name);
     }
     return names;
 }
@@ -524,12 +539,21 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
     state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
+    // When the game needs its next frame: 0 at once, seconds until its next timer, null for none
+    // until an input (the window and the page then draw nothing and wait).
+    const double nextFrame = game.scene().SecondsToNextFrame();
+    state["nextFrame"] = std::isfinite(nextFrame) ? Json(nextFrame) : Json(nullptr);
     state["buttons"] = ReachableButtons(game);
     if (const Screen* screen = game.scene().GetService<Screen>()) {
         state["screen"] = Json::array({screen->width(), screen->height()});
     }
     state["rotation"] = PillarTurn(game.scene());
     state["levelFaces"] = LevelFaces(game.scene());
+    // What is on the pillar (the progression's level, the daily or a shared level) and today's daily.
+    const PillarGame* pillar = PillarGame::PillarInstance();
+    state["mode"] = NameOf(pillar ? pillar->Mode() : PlayMode::Levels);
+    const DailyStatus daily = DailyButton::Today(game.scene());
+    state["daily"] = Json{{"date", daily.Date}, {"done", daily.Done}, {"streak", daily.Streak}};
     state["tutorial"] = TutorialState(game.scene());
     state["hint"] = HintState(game.scene());
     // The analytics and attribution events sent since the last `state`, as the event log has them.
@@ -545,9 +569,26 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
         for (std::string& url : application->TakeRecentUrls()) opened.push_back(std::move(url));
     }
     state["opened"] = std::move(opened);
+    // Links handed to the platform's share sheet since the last `state` (the part after the address).
+    Json shared = Json::array();
+    if (application) {
+        for (std::string& link : application->TakeRecentShares()) shared.push_back(std::move(link));
+    }
+    state["shared"] = std::move(shared);
+    // The main menu's message (a shared level that could not be played), null when none shows.
+    const GameObject* notice = game.scene().Find("MenuNotice");
+    const Text* noticeText = notice && notice->activeInHierarchy() ? notice->GetComponent<Text>() : nullptr;
+    const GameObject* reason = game.scene().Find("MenuNoticeReason");
+    const Text* reasonText = reason ? reason->GetComponent<Text>() : nullptr;
+    state["notice"] = noticeText && !noticeText->text.empty()
+                          ? Json(noticeText->text + " " + (reasonText ? reasonText->text : std::string()))
+                          : Json();
     // What the platform last reported: the page shown or hidden, the window focused or not.
     if (application) state["application"] = Json{{"focused", application->isFocused()}, {"paused", application->isPaused()}};
     state["sounds"] = SoundRequests(game.scene());
     const SoundService* sound = game.scene().GetService<SoundService>();
     state["volume"] = Level(sound ? sound->GetMasterVolume() : 1.0f);
+    // Whether saves reach storage now, and why not when they do not (what SaveNotice shows).
+    const std::optional<std::string> problem = game.store().SaveProblem();
+    state["saving"] = Json{{"ok", !problem}, {"reason", problem ? Json(*problem) : Json()}};
 }

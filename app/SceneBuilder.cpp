@@ -41,13 +41,16 @@
 #include "play/PillarShadow.h"
 #include "progression/GameManager.h"
 #include "ui/ObjectDontDestroy.h"
+#include "ui/SaveNotice.h"
 #include "ui/ScrollTexture.h"
+#include "ui/SharedLevelStart.h"
 #include "ui/SplashScreen.h"
 #include "ui/UIGameController.h"
 
 namespace {
 constexpr int SPLASH_SORTING_ORDER = 1000;  // above every screen and popup
 constexpr int SCREENS_SORTING_ORDER = 100;
+constexpr int SAVE_NOTICE_SORTING_ORDER = 500;  // over the menus, the display and the popups
 
 // The game's mark and name: an orange box with its arrow, as the player meets it in the pillar.
 void BuildSplashMark(Scene& scene, Transform& parent) {
@@ -257,6 +260,23 @@ void BuildScreens(Scene& scene) {
     BuildPopupAdsError(scene, canvas);
 }
 
+// The notice that progress is not being saved: one line on a dark red strip along the top of the
+// safe area, over every screen but the splash and above the in-level display's counters (which
+// start 56 units down). It takes no touch.
+void BuildSaveNotice(Scene& scene) {
+    const ScreenWidgets::Screen screen =
+        ScreenWidgets::MakeScreen(scene, "SaveNoticeCanvas", SAVE_NOTICE_SORTING_ORDER, glm::vec4(0.0f));
+    GameObject& panel = ScreenWidgets::Widget(scene, *screen.content, "SaveNotice",
+                                              {{0.5f, 1.0f}, {0.0f, -4.0f}, {1060.0f, 48.0f}, {0.5f, 1.0f}});
+    ScreenWidgets::Fill(panel, glm::vec4(0.55f, 0.10f, 0.08f, 0.92f), ImageShape::RoundedRect, 16.0f);
+    Text& label = ScreenWidgets::Label(scene, panel.transform(), "SaveNoticeLabel", "", 28.0f, UiColors::TEXT,
+                                       {{0.5f, 0.5f}, {0.0f, 0.0f}, {1040.0f, 44.0f}});
+    SaveNotice& notice = *screen.root->AddComponent<SaveNotice>();
+    notice.panel = &panel;
+    notice.label = &label;
+    panel.SetActive(false);
+}
+
 void BuildScene(Scene& scene, const GameOptions& options) {
     BuildManagers(scene);
     Camera& camera = BuildCamera(scene);
@@ -264,6 +284,15 @@ void BuildScene(Scene& scene, const GameOptions& options) {
     Transform& container = BuildPillar(scene, camera);
     BuildPuzzle(scene, options, camera, container);
     BuildScreens(scene);
+    BuildSaveNotice(scene);
     BuildTutorial(scene);
     BuildNavigation(scene);
+    // A level shared by a link or given on the command line starts once the game is up.
+    if (!options.sharedLevel.empty() || !options.sharedLink.empty()) {
+        SharedLevelStart& shared = *scene.CreateObject("SharedLevelStart").AddComponent<SharedLevelStart>();
+        shared.line = options.sharedLevel;
+        shared.link = options.sharedLink;
+        if (GameObject* notice = scene.Find("MenuNotice", true)) shared.notice = notice->GetComponent<Text>();
+        if (GameObject* reason = scene.Find("MenuNoticeReason", true)) shared.reason = reason->GetComponent<Text>();
+    }
 }

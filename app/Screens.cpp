@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayout.h"
 #include "engine/scene/Scene.h"
+#include "play/PillarGame.h"
+#include "ui/DailyButton.h"
 #include "ui/MainMenuController.h"
 #include "ui/PingPongHeight.h"
 #include "ui/PlayLevelLabel.h"
@@ -40,11 +42,15 @@ Transform& RoundButton(Scene& scene, ShapeLayout& shape, Transform& parent, cons
     Button& button = ScreenWidgets::MakeButton(scene, parent, name, place, UiColors::PANEL, ImageShape::Circle, 0.0f,
                                                "", 0.0f, std::move(onClick));
     Text& label = ScreenWidgets::Label(scene, parent, name + "Caption", caption, 34.0f, UiColors::TEXT_MUTED,
-                                       {{0.5f, 0.5f}, {x, -680.0f}, {260.0f, 50.0f}});
+                                       {{0.5f, 0.5f}, {x, -680.0f}, {250.0f, 50.0f}});
     shape.Landscape(*button.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways, {156.0f, 156.0f}});
-    shape.Landscape(*label.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways - glm::vec2(0.0f, 120.0f), {260.0f, 50.0f}});
+    shape.Landscape(*label.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways - glm::vec2(0.0f, 120.0f), {220.0f, 50.0f}});
     return button.transform();
 }
+
+// The row of round buttons under PLAY: its places across, held upright and sideways.
+constexpr float ROW_STEP = 270.0f;
+constexpr float ROW_STEP_SIDEWAYS = 230.0f;
 
 void Square(Scene& scene, Transform& parent, const char* name, glm::vec2 position, float size, const glm::vec4& color) {
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, parent, name, {{0.5f, 0.5f}, position, {size, size}}), color,
@@ -96,6 +102,13 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     Text& tagline = ScreenWidgets::Label(scene, content, "Tagline", "Turn the tower. Free every box.", 44.0f, UiColors::TEXT_MUTED,
                                          {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 70.0f}});
     Sideways(shape, tagline.gameObject(), {-MENU_SIDE_X, -220.0f});
+    // Why a shared level could not be played, when one could not; empty otherwise.
+    Text& notice = ScreenWidgets::Label(scene, content, "MenuNotice", "", 40.0f, UiColors::ACCENT_LIGHT,
+                                        {{0.5f, 0.5f}, {0.0f, -25.0f}, {980.0f, 56.0f}});
+    Sideways(shape, notice.gameObject(), {MENU_SIDE_X, 390.0f});
+    Text& reason = ScreenWidgets::Label(scene, content, "MenuNoticeReason", "", 34.0f, UiColors::ACCENT_LIGHT,
+                                        {{0.5f, 0.5f}, {0.0f, -85.0f}, {980.0f, 50.0f}});
+    Sideways(shape, reason.gameObject(), {MENU_SIDE_X, 335.0f});
 
     Button& play = ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}}, UiColors::PLAY,
                                              ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f, Call(navigation, &UIController::OnClickPlay));
@@ -117,7 +130,11 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
 
     // Levels: three steps rising to the right.
     const float rowY = -110.0f;
-    Transform& levels = RoundButton(scene, shape, content, "Levels", -270.0f, {MENU_SIDE_X - 250.0f, rowY}, "LEVELS",
+    const auto across = [](int slot) { return (static_cast<float>(slot) - 1.5f) * ROW_STEP; };
+    const auto sideways = [rowY](int slot) {
+        return glm::vec2(MENU_SIDE_X + (static_cast<float>(slot) - 1.5f) * ROW_STEP_SIDEWAYS, rowY);
+    };
+    Transform& levels = RoundButton(scene, shape, content, "Levels", across(0), sideways(0), "LEVELS",
                                     Call(navigation, &UIController::OnClickLevel));
     for (int i = 0; i < 3; ++i) {
         const float height = 22.0f + 18.0f * static_cast<float>(i);
@@ -126,17 +143,28 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
                             UiColors::TEXT, ImageShape::RoundedRect, 4.0f);
     }
     // Skins: two boxes of different looks.
-    Transform& skins = RoundButton(scene, shape, content, "Skins", 0.0f, {MENU_SIDE_X, rowY}, "SKINS",
+    Transform& skins = RoundButton(scene, shape, content, "Skins", across(1), sideways(1), "SKINS",
                                    Call(navigation, &UIController::OnClickSkin));
     Square(scene, skins, "Back", {12.0f, 12.0f}, 52.0f, UiColors::GOLD);
     Square(scene, skins, "Front", {-12.0f, -12.0f}, 52.0f, UiColors::ACCENT);
     // Settings: a ring.
-    Transform& settings = RoundButton(scene, shape, content, "Settings", 270.0f, {MENU_SIDE_X + 250.0f, rowY}, "SETTINGS",
+    Transform& settings = RoundButton(scene, shape, content, "Settings", across(2), sideways(2), "SETTINGS",
                                       Call(navigation, &UIController::OnClickSetting));
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Ring", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}), UiColors::TEXT,
                         ImageShape::Circle);
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Hole", {{0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f}}), UiColors::PANEL,
                         ImageShape::Circle);
+    // Daily: the streak of days in a row inside, today's state under it.
+    Transform& daily = RoundButton(scene, shape, content, "Daily", across(3), sideways(3), "DAILY",
+                                   Call(navigation, &UIController::OnClickDaily));
+    DailyButton& dailyButton = *daily.gameObject().AddComponent<DailyButton>();
+    dailyButton.face = daily.gameObject().GetComponent<Image>();
+    dailyButton.openColor = UiColors::PANEL;
+    dailyButton.streakLabel = &ScreenWidgets::Label(scene, daily, "DailyStreak", "0", 64.0f, UiColors::TEXT,
+                                                    {{0.5f, 0.5f}, {0.0f, 14.0f}, {140.0f, 70.0f}});
+    ScreenWidgets::Label(scene, daily, "DailyStreakCaption", "STREAK", 22.0f, UiColors::TEXT,
+                         {{0.5f, 0.5f}, {0.0f, -36.0f}, {140.0f, 30.0f}});
+    if (GameObject* caption = scene.Find("DailyCaption", true)) dailyButton.captionLabel = caption->GetComponent<Text>();
     return *screen.root;
 }
 
@@ -187,6 +215,13 @@ UIController& BuildNavigation(Scene& scene) {
     navigation.setting = &BuildSettingsScreen(scene);
     AddMenuButton(scene, navigation);
     navigation.resumeButton = scene.Find("ResumeButton", true);
+    // Leaving a daily or a shared level from its win screen comes back to the main menu.
+    if (PillarGame* game = scene.FindObjectOfType<PillarGame>(true)) {
+        const Ref<UIController> target = &navigation;
+        game->specialLevelLeft = [target] {
+            if (target) target->ShowMainMenu();
+        };
+    }
     // The level selection is built when the puzzle starts; a level chosen there closes every
     // screen first.
     if (UIGameController* controls = scene.FindObjectOfType<UIGameController>(true)) {

@@ -18,9 +18,11 @@
 #include "ui/UIController.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -33,9 +35,15 @@ public:
     bool Start();
     void Frame();
     const std::string& Command(const char* line);
+    // Another tab took the game over: no more frames, commands or saves here.
+    void Stop();
+    // The page at rest asks for no animation frame until an input, a timer of the game, a
+    // resize or a change of visibility wakes it.
+    void Wake();
 
 private:
     void Prepare(Game& game);
+    void Rest(double seconds);
     // The page shown or hidden (also gone into or back from the back-forward cache): the game
     // paused or going on, and when hidden its last save handed to storage at once.
     void Show(bool visible);
@@ -54,7 +62,12 @@ private:
     double _lastMs = 0.0;
     bool _clockRunning = false;
     bool _drawn = false;
+    bool _stopped = false;
+    bool _resting = false;
+    double _restFromMs = 0.0;
+    long _wakeTimer = 0;
 };
+
 
 bool WebApp::Start() {
     WebPage::MarkStartStep("main");
@@ -83,16 +96,29 @@ bool WebApp::Start() {
     WebSound::ResumeOnTouch();
     options.game.soundPlayer = [sound = _sound] { return std::make_unique<SharedSoundPlayer>(sound); };
     options.onLaunch = [this](Game& game) { Prepare(game); };
+    // A level shared by a link: `#level=` in the page's address.
+    options.game.sharedLink = WebPage::LevelFragment();
 
-    _page.OnVisibility = [this](bool visible) { Show(visible); };
+    _page.OnVisibility = [this](bool visible) {
+        Wake();
+        Show(visible);
+    };
     // Going away, or into the back-forward cache: as hidden (the page may never run again).
-    _page.OnPageHide = [this](bool) { Show(false); };
-    _page.OnPageRestored = [this] { Show(true); };
+    _page.OnPageHide = [this](bool) {
+        Wake();
+        Show(false);
+    };
+    _page.OnPageRestored = [this] {
+        Wake();
+        Show(true);
+    };
     _page.OnContextLost = [this] { _renderer->LoseContext(); };
     _page.OnContextRestored = [this] {
+        Wake();   // a resting page draws again what it showed
         if (!_renderer->RestoreContext()) WebPage::ShowProblem("The game could not draw again after the browser took its drawing away.");
     };
     _page.OnFocus = [this](bool focused) {
+        Wake();
         if (!focused) _input.CancelAll();
         if (Scene* scene = CurrentScene()) scene->GetService<Application>()->SetFocus(focused);
     };
@@ -100,6 +126,7 @@ bool WebApp::Start() {
         Scene* scene = CurrentScene();
         if (UIController* navigation = scene ? scene->FindObjectOfType<UIController>() : nullptr) navigation->OnBack();
     };
+    _input.OnEvent = [this] { Wake(); };
     _input.Install();
     _runner = std::make_unique<HeadlessRunner>(std::move(options));
     WebPage::MarkStartStep("game");
@@ -126,10 +153,12 @@ void WebApp::Prepare(Game& game) {
     _renderer->Install(scene, [this] { return _page.pixelSize(); });
     Application& application = *scene.GetService<Application>();
     application.SetUrlOpener([](std::string_view url) { WebPage::OpenUrl(url); });
+    application.SetSharer([](std::string_view fragment) { WebPage::ShareLink(fragment); });
     if (WebSound::CanVibrate()) application.SetVibrator([](int milliseconds) { WebSound::Vibrate(milliseconds); });
 }
 
 void WebApp::Frame() {
+    if (_stopped) return;
     const double now = emscripten_get_now();
     const float realDt = _clockRunning ? static_cast<float>(std::max(now - _lastMs, 0.0) / 1000.0) : 0.0f;
     _lastMs = now;
@@ -146,9 +175,47 @@ void WebApp::Frame() {
         _drawn = true;
         WebPage::MarkFirstFrameDrawn();
     }
+    const double rest = scene.SecondsToNextFrame();
+    if (rest > 0.0) Rest(rest);
+}
+
+void WebApp::Rest(double seconds) {
+    emscripten_pause_main_loop();
+    _resting = true;
+    _restFromMs = emscripten_get_now();
+    if (std::isfinite(seconds)) {
+        _wakeTimer = emscripten_set_timeout([](void* app) { static_cast<WebApp*>(app)->Wake(); }, seconds * 1000.0, this);
+    }
+}
+
+void WebApp::Wake() {
+    if (!_resting || _stopped) return;
+    _resting = false;
+    if (_wakeTimer != 0) emscripten_clear_timeout(_wakeTimer);
+    _wakeTimer = 0;
+    // The time at rest passes on the game's clocks at once, not as the next frame's step.
+    const double restMs = std::max(emscripten_get_now() - _restFromMs, 0.0);
+    if (Scene* scene = CurrentScene()) scene->PassStillTime(restMs / 1000.0);
+    _lastMs += restMs;
+    emscripten_resume_main_loop();
+}
+
+void WebApp::Stop() {
+    if (_stopped) return;
+    _stopped = true;
+    _input.CancelAll();
+    if (_runner) _runner->game().StopWriting();
+    if (_wakeTimer != 0) emscripten_clear_timeout(_wakeTimer);
+    _wakeTimer = 0;
+    emscripten_pause_main_loop();
 }
 
 const std::string& WebApp::Command(const char* line) {
+    if (_stopped) {
+        _answer = R"({"ok":false,"error":"the game plays in another tab now"})";
+        return _answer;
+    }
+    Wake();   // a command may start something the page's frames have to play
     bool quit = false;   // the page keeps playing: quitting is closing the tab
     _answer = _runner->Execute(line ? line : "", quit).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return _answer;
@@ -162,6 +229,16 @@ std::unique_ptr<WebApp> theApp;
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pillar_command(const char* line) {
     if (!theApp) return R"({"ok":false,"error":"the game has not started"})";
     return theApp->Command(line).c_str();
+}
+
+// The page's store calls it when another tab takes the game over (WebStore.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_stop() {
+    if (theApp) theApp->Stop();
+}
+
+// The page's layout listeners (resize, a turn of the phone, the safe area) wake the game here.
+extern "C" EMSCRIPTEN_KEEPALIVE void pillar_wake() {
+    if (theApp) theApp->Wake();
 }
 
 int main() {

@@ -1,3 +1,4 @@
+#include "app/DataFolderClaim.h"
 #include "app/HeadlessRunner.h"
 
 #include <unistd.h>
@@ -26,6 +27,9 @@ int RunHeadless(const std::vector<std::string>& args) {
             return 2;
         }
     }
+    // Held until the process ends: restarts keep the folder, a kill lets it go.
+    std::unique_ptr<DataFolderLock> lock;
+    if (!ClaimDataFolder(options.game, lock)) return EXIT_DATA_FOLDER_IN_USE;
     HeadlessRunner runner(options);
     return runner.Run(options.script.empty() ? std::cin : script, std::cout);
 }

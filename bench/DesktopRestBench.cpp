@@ -22,11 +22,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -92,13 +94,23 @@ int RunGameChild(const std::string& place, const std::string& dataDir) {
     int mark = 0;
     WindowRunHooks hooks;
     hooks.prepare = [&](Game& game) { prepared = Prepare(game, place); };
-    hooks.checkSeconds = 0.05;
+    // A resting window runs no frame to be asked in: a clock beside it wakes it at each mark.
+    std::atomic<bool> done = false;
+    std::thread marks;
     hooks.keepGoing = [&](Game&) {
         if (!prepared) return false;
         const double now = WallSeconds();
         if (mark == 0) {
             start = now;
             cpu[mark++] = CpuSeconds();
+            marks = std::thread([&done] {
+                const auto begin = std::chrono::steady_clock::now();
+                for (const double at : {PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS, 2.0 * PHASE_SECONDS + SETTLE_SECONDS}) {
+                    std::this_thread::sleep_until(begin + std::chrono::duration<double>(at + 0.002));
+                    if (done) return;
+                    glfwPostEmptyEvent();
+                }
+            });
         }
         const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS,
                                           2.0 * PHASE_SECONDS + SETTLE_SECONDS};
@@ -107,6 +119,8 @@ int RunGameChild(const std::string& place, const std::string& dataDir) {
     };
     std::vector<std::string> args = {"--data-dir", dataDir};
     const int status = RunDesktopWindow(args, hooks);
+    done = true;
+    if (marks.joinable()) marks.join();
     if (status != 0 || !prepared || mark < 4) return 1;
     std::printf("%f %f\n", 100.0 * (cpu[1] - cpu[0]) / PHASE_SECONDS, 100.0 * (cpu[3] - cpu[2]) / PHASE_SECONDS);
     return 0;

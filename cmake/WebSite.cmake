@@ -9,7 +9,7 @@ function(pillar_web_site target)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-    "-sEXPORTED_FUNCTIONS=_main,_pillar_command,_pillar_page_hidden,_pillar_page_shown,_malloc,_free"
+    "-sEXPORTED_FUNCTIONS=_main,_pillar_command,_pillar_wake,_pillar_page_hidden,_pillar_page_shown,_malloc,_free"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8"
     --pre-js ${PILLAR_WEB_DIR}/WebStore.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PILLAR_WEB_DIR}/WebStore.js)

@@ -7,7 +7,6 @@
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/Screenshot.h"
-#include "render/UiCollector.h"
 
 #include <optional>
 
@@ -15,25 +14,32 @@ struct SceneRenderer::Impl {
     RendererOptions options;
     std::unique_ptr<Renderer> renderer;   // none while the context is lost
     FrameDrawList frame;
-    UiCollector ui;
     std::optional<RenderTarget> target;
     FrameFence offscreenFence;  // offscreen frames have no swap to pace them
     glm::ivec2 lostTargetSize{0};   // the offscreen picture's, made again with the context
     RenderStats noStats;
     int frames = 0;
+    bool drewLast = false;
+    bool redraw = true;
 
-    void Draw(const Scene& scene, glm::ivec2 viewportSize) {
-        if (!renderer) return;   // the context is lost
+    // True when the picture changed. The same picture again is not drawn on the screen (the
+    // window keeps showing it); an offscreen picture is drawn every frame.
+    bool Draw(const Scene& scene, glm::ivec2 viewportSize) {
+        drewLast = false;
+        if (!renderer) return false;   // the context is lost
         if (target) {
             viewportSize = target->size();
             target->Bind();
         }
-        if (viewportSize.x <= 0 || viewportSize.y <= 0) return;   // minimised
-        frame.Gather(scene, viewportSize);
-        ui.Collect(scene, glm::vec2(viewportSize));
-        renderer->Render(frame.drawList(), frame.view(), ui.items());
+        if (viewportSize.x <= 0 || viewportSize.y <= 0) return false;   // minimised
+        const bool changed = frame.Gather(scene, viewportSize);
+        if (!changed && !redraw && !target) return false;
+        redraw = false;
+        renderer->Render(frame.drawList(), frame.view(), frame.uiItems());
         if (target) offscreenFence.EndFrame();
         ++frames;
+        drewLast = true;
+        return changed;
     }
 };
 
@@ -49,15 +55,23 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const RendererOptions& opti
     return scene;
 }
 
-void SceneRenderer::Draw(const Scene& scene, glm::ivec2 viewportSize) { _impl->Draw(scene, viewportSize); }
+void SceneRenderer::Draw(const Scene& scene, glm::ivec2 viewportSize) {
+    _impl->redraw = true;
+    _impl->Draw(scene, viewportSize);
+}
 
 void SceneRenderer::Install(Scene& scene, std::function<glm::ivec2()> viewportSize) {
     std::weak_ptr<Impl> weak = _impl;
-    const Scene* drawn = &scene;
+    Scene* drawn = &scene;
+    _impl->redraw = true;
     scene.AddFrameHook(FramePhase::Render, [weak, drawn, size = std::move(viewportSize)] {
-        if (const auto impl = weak.lock()) impl->Draw(*drawn, size ? size() : glm::ivec2(0));
+        const auto impl = weak.lock();
+        if (impl && impl->Draw(*drawn, size ? size() : glm::ivec2(0))) drawn->pacing().PictureChanged(drawn->decor().stepped());
     });
 }
+
+bool SceneRenderer::drewLastFrame() const { return _impl->drewLast; }
+void SceneRenderer::Redraw() { _impl->redraw = true; }
 
 bool SceneRenderer::DrawOffscreen(glm::ivec2 size) {
     _impl->target = RenderTarget::Create(size, 4);
@@ -90,6 +104,7 @@ bool SceneRenderer::RestoreContext() {
         return false;
     }
     if (offscreen.x > 0 && !DrawOffscreen(offscreen)) return false;
+    _impl->redraw = true;   // the picture was lost with the context, changed or not
     Log::Info("render: the drawing context is back; shaders, meshes and the font atlas are made again");
     return true;
 }

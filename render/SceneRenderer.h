@@ -38,7 +38,9 @@ public:
     // Draws one frame of the scene into a framebuffer of this size.
     void Draw(const Scene& scene, glm::ivec2 viewportSize);
     // Adds Draw as the scene's render step, at the size `viewportSize` gives each frame. The step
-    // does nothing once this renderer is gone.
+    // does nothing once this renderer is gone. On the screen, a frame whose picture is the last
+    // one's again is not drawn (see drewLastFrame), and each change is told to the scene's
+    // FramePacing, so the game knows when it rests.
     void Install(Scene& scene, std::function<glm::ivec2()> viewportSize);
 
     // From now on draws into an offscreen picture of this size (multisampled when possible)
@@ -62,6 +64,11 @@ public:
     // What the 3D pass drew in the last frame.
     const DrawList& lastDrawList() const;
     int framesDrawn() const;
+    // False when the last frame showed the same picture as the one before and nothing was drawn
+    // (on the screen): the platform then leaves the shown picture up instead of swapping buffers.
+    bool drewLastFrame() const;
+    // The next frame is drawn even if its picture has not changed (the window's content was lost).
+    void Redraw();
 
 private:
     struct Impl;

@@ -10,6 +10,8 @@ int CheckCommand(const Arguments& args);
 int StatsCommand(const Arguments& args);
 int GenerateCommand(const Arguments& args);
 int PlotCommand(const Arguments& args);
+int LinkCommand(const Arguments& args);
+int UnlinkCommand(const Arguments& args);
 
 // Reads a level file for a command; false after telling why on standard error.
 bool ReadLevelFile(const std::string& path, std::string& text);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 namespace {
-constexpr const char* USAGE = "usage: pillar-levels check FILE | stats FILE | plot [LEVELS] OUT.svg | generate [--seed N] [--count N]";
+constexpr const char* USAGE = "usage: pillar-levels check FILE | stats FILE | plot [LEVELS] OUT.svg | link LINE | unlink TEXT | generate [--seed N] [--count N]";
 
 void PrintHelp() {
     std::printf("%s\n\n", USAGE);
@@ -16,6 +16,8 @@ void PrintHelp() {
     std::puts("  stats FILE     a table per level: band, size, boxes, free boxes, depth, move budget, spare moves,\n"
               "                 and what a player meets from the start view (boxes seen, ways shown, turns needed)");
     std::puts("  plot OUT.svg   draws those measures over the shipped levels (or LEVELS) as an SVG picture");
+    std::puts("  link LINE      the compact, URL-safe form of a level line, for #level= in a shared link");
+    std::puts("  unlink TEXT    the level line of a link's TEXT, or why it cannot be played");
     std::puts("  generate       writes a level text to standard output; the same seed gives the same text");
     std::puts("\nEach command takes --help. Exit status: 0 done, 1 bad level text, 2 unusable arguments.");
 }
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     if (command == "check") return CheckCommand(args);
     if (command == "stats") return StatsCommand(args);
     if (command == "plot") return PlotCommand(args);
+    if (command == "link") return LinkCommand(args);
+    if (command == "unlink") return UnlinkCommand(args);
     if (command == "generate") return GenerateCommand(args);
     return UsageError(USAGE, "unknown command " + std::string(command));
 }

@@ -24,6 +24,17 @@ void Application::Vibrate(int milliseconds) {
     if (_vibrator && milliseconds > 0) _vibrator(milliseconds);
 }
 
+void Application::ShareLink(std::string_view fragment) {
+    _shares.emplace_back(fragment);
+    if (_sharer) _sharer(fragment);
+}
+
+std::vector<std::string> Application::TakeRecentShares() {
+    std::vector<std::string> recent;
+    recent.swap(_shares);
+    return recent;
+}
+
 std::vector<std::string> Application::TakeRecentUrls() {
     std::vector<std::string> recent(_openedUrls.begin() + static_cast<std::ptrdiff_t>(_urlsTaken), _openedUrls.end());
     _urlsTaken = _openedUrls.size();

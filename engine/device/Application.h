@@ -20,6 +20,7 @@ class Application {
 public:
     using UrlOpener = std::function<void(std::string_view url)>;
     using Vibrator = std::function<void(int milliseconds)>;
+    using Sharer = std::function<void(std::string_view fragment)>;
 
     explicit Application(Scene& scene) : _scene(&scene) {}
 
@@ -37,6 +38,15 @@ public:
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
     // The addresses asked for since the last call (the runner's `opened`).
     std::vector<std::string> TakeRecentUrls();
+
+    // Hands a link to the game's own page to the platform's way of sharing (the system's share
+    // sheet or the clipboard in a browser, the terminal on a desktop). `fragment` is the part
+    // after the page's address ("#level=..."). Without a sharer installed (headless) it is only
+    // recorded.
+    void ShareLink(std::string_view fragment);
+    void SetSharer(Sharer sharer) { _sharer = std::move(sharer); }
+    // The fragments shared since the last call (the runner's `shared`).
+    std::vector<std::string> TakeRecentShares();
 
     // Vibrates the device briefly where the platform can (a phone's browser); elsewhere, with
     // no vibrator installed, nothing happens.
@@ -73,6 +83,8 @@ private:
     UrlOpener _urlOpener;
     std::vector<std::string> _openedUrls;
     Vibrator _vibrator;
+    Sharer _sharer;
+    std::vector<std::string> _shares;
     std::size_t _urlsTaken = 0;
     bool _quitRequested = false;
     bool _focused = true;

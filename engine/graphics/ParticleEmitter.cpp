@@ -1,6 +1,8 @@
 #include "engine/graphics/ParticleEmitter.h"
 
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -70,7 +72,11 @@ void ParticleEmitter::Emit(int requested) {
     }
 }
 
-void ParticleEmitter::Update() { Step(time().unscaledDeltaTime); }
+void ParticleEmitter::Update() {
+    Step(time().unscaledDeltaTime);
+    // Pieces in the air, or more to come: the frames keep coming.
+    if (!_particles.empty() || emitPerSecond > 0.0f) scene().pacing().KeepAwake();
+}
 
 void ParticleEmitter::Step(float dt) {
     if (dt <= 0.0f) return;

@@ -95,6 +95,12 @@ void Input::Step() {
         _allTouches.push_back(touch);
         if (!touch.overUI) _sceneTouches.push_back(touch);
     }
+    // A finger on the screen: every frame counts (the pillar follows it), and the decoration
+    // wakes from its rest.
+    if (!_fingers.empty() || !_queue.empty()) {
+        _scene->pacing().KeepAwake();
+        _scene->decor().Touched(now);
+    }
 }
 
 bool Input::Apply(const RawEvent& event, double now) {

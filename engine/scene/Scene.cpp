@@ -129,6 +129,7 @@ void Scene::Frame(float dt, float realDt) {
     _time.unscaledTime += static_cast<double>(_time.unscaledDeltaTime);
     _time.deltaTime = std::min(std::max(dt, 0.0f), _time.maximumDeltaTime) * _time.timeScale;
     _time.time += static_cast<double>(_time.deltaTime);
+    _decor.Step(_time.unscaledTime);
 
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::Gestures);
@@ -147,8 +148,11 @@ void Scene::Frame(float dt, float realDt) {
     RunStarts();
     ForEachLive(_updaters, [](Component& c) { c.Update(); });
 
+    // A timer that went off did something: the frames after it may show what.
+    const std::uint64_t happened = _routines.resumed() + _delayedCalls.callsRun();
     _routines.StepFrame();
     _delayedCalls.Step();
+    if (_routines.resumed() + _delayedCalls.callsRun() != happened) _pacing.KeepAwake();
     RunHooks(FramePhase::Tweens);
 
     ForEachLive(_lateUpdaters, [](Component& c) { c.LateUpdate(); });
@@ -156,6 +160,21 @@ void Scene::Frame(float dt, float realDt) {
     RunHooks(FramePhase::Render);
     _routines.StepEndOfFrame();
     RemoveDestroyed();
+}
+
+double Scene::SecondsToNextFrame() const {
+    NextWake timers = _routines.Wake();
+    timers.Merge(_delayedCalls.Wake());
+    timers.realTime = std::min(timers.realTime, _decor.NextStep(_time.unscaledTime));
+    return _pacing.SecondsToNextFrame(timers);
+}
+
+void Scene::PassStillTime(double seconds) {
+    if (!(seconds > 0.0)) return;
+    const double game = seconds * static_cast<double>(_time.timeScale);
+    _time.unscaledTime += seconds;
+    _time.time += game;
+    _time.fixedTime += game;   // no burst of fixed steps for time in which nothing moved
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

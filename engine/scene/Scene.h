@@ -14,7 +14,9 @@
 //   9. objects destroyed during the frame are removed
 #include "engine/core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/DecorClock.h"
 #include "engine/time/DelayedCalls.h"
+#include "engine/time/FramePacing.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
 
@@ -65,6 +67,16 @@ public:
     const TimeState& time() const { return _time; }
     RoutineRunner& routines() { return _routines; }
     DelayedCalls& delayedCalls() { return _delayedCalls; }
+    FramePacing& pacing() { return _pacing; }
+    const FramePacing& pacing() const { return _pacing; }
+    DecorClock& decor() { return _decor; }
+    const DecorClock& decor() const { return _decor; }
+    // Real seconds until the game needs its next frame, after this frame (see FramePacing): 0
+    // while something moves, infinity while nothing is due until an input.
+    double SecondsToNextFrame() const;
+    // The host ran no frame for `seconds` because nothing was due (the game at rest): both clocks
+    // move on by as much, so every timer keeps its real time, and nothing else happens.
+    void PassStillTime(double seconds);
 
     void AddFrameHook(FramePhase phase, std::function<void()> hook);
 
@@ -134,6 +146,8 @@ private:
     TimeState _time;
     RoutineRunner _routines{_time};
     DelayedCalls _delayedCalls{_time};
+    FramePacing _pacing{_time};
+    DecorClock _decor;
     std::vector<std::shared_ptr<GameObject>> _objects;
     std::uint64_t _objectsMade = 0;
     std::vector<Component*> _updaters;

@@ -30,11 +30,12 @@ std::filesystem::path DataDirectory() {
     return directory;
 }
 
-bool EnsureDirectory(const std::filesystem::path& directory) {
+bool EnsureDirectory(const std::filesystem::path& directory, std::string* reason) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (!error && std::filesystem::is_directory(directory, error)) return true;
-    Logs::Warn("could not create the directory", directory.string(),
-               "(" + (error ? error.message() : std::string("a file is in the way")) + ")");
+    const std::string why = error ? error.message() : std::string("a file is in the way");
+    Logs::Warn("could not create the directory", directory.string(), "(" + why + ")");
+    if (reason) *reason = why;
     return false;
 }

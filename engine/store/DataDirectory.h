@@ -1,6 +1,7 @@
 #pragma once
 // Where the player's data lives on a desktop or headless run.
 #include <filesystem>
+#include <string>
 
 // $XDG_DATA_HOME/pillar, else $HOME/.local/share/pillar, created when missing. Relative values of
 // the variables are ignored, as the XDG convention asks. An empty path, with a log line, when
@@ -8,5 +9,5 @@
 std::filesystem::path DataDirectory();
 
 // Creates `directory` and its parents when missing. False, with a log line, when it cannot, or
-// when something other than a directory is in the way.
-bool EnsureDirectory(const std::filesystem::path& directory);
+// when something other than a directory is in the way; `reason` then says why.
+bool EnsureDirectory(const std::filesystem::path& directory, std::string* reason = nullptr);

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 #include <cerrno>
+#include <charconv>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <csignal>
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+constexpr const char* TEMPORARY_MARK = ".tmp-";
+
 // The system's words for errno, safe on any thread (the store writes on a thread of its own).
 std::string Reason() { return std::generic_category().message(errno); }
 
@@ -81,7 +85,9 @@ bool FlushDirectory(const std::filesystem::path& directory, std::string& reason)
 }
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error,
+                                    bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     // Non-blocking, so that opening a named pipe with no writer returns at once.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -101,9 +107,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
         error = "not a regular file";
         return std::nullopt;
     }
-    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    const std::string tooLargeText = "larger than " + std::to_string(maxBytes) + " bytes";
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        error = tooLarge;
+        error = tooLargeText;
+        if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
     std::string bytes;
@@ -119,7 +126,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
         if (count == 0) break;
         // The file may grow while it is read: the limit holds whatever its size said.
         if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
-            error = tooLarge;
+            error = tooLargeText;
+            if (tooLarge) *tooLarge = true;
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
@@ -149,23 +157,57 @@ bool ParseWriteStep(std::string_view name, WriteStep& step) {
     return false;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteHook& hook) {
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, std::uintptr_t writer) {
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, "%s%ld-%jx", TEMPORARY_MARK, static_cast<long>(::getpid()),
+                  static_cast<std::uintmax_t>(writer));
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += suffix;
+    return temporary;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteHook& hook,
+                         const std::filesystem::path& temporaryGiven, std::string* reasonOut) {
+    const std::filesystem::path temporary =
+        temporaryGiven.empty() ? TemporaryPathFor(path, std::hash<std::thread::id>{}(std::this_thread::get_id()))
+                               : temporaryGiven;
     if (!Reached(hook, WriteStep::Start)) return false;
     std::string step, reason;
-    if (!WriteTemporary(temporary, bytes, hook, step, reason)) return step.empty() ? false : Fail(path, step, reason);
+    auto fail = [&](std::string_view what) {
+        if (reasonOut) *reasonOut = reason;
+        return Fail(path, what, reason);
+    };
+    if (!WriteTemporary(temporary, bytes, hook, step, reason)) return step.empty() ? false : fail(step);
     if (!Reached(hook, WriteStep::TemporaryFlushed)) return false;
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         reason = Reason();
         ::unlink(temporary.c_str());
-        return Fail(path, "replace", reason);
+        return fail("replace");
     }
     if (!Reached(hook, WriteStep::Replaced)) return false;
     std::filesystem::path directory = path.parent_path();
     if (directory.empty()) directory = ".";
-    if (!FlushDirectory(directory, reason)) return Fail(path, "flush directory", reason);
+    if (!FlushDirectory(directory, reason)) return fail("flush directory");
     return true;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    std::filesystem::path directory = path.parent_path();
+    if (directory.empty()) directory = ".";
+    const std::string prefix = path.filename().string() + TEMPORARY_MARK;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        long pid = 0;
+        const char* digits = name.c_str() + prefix.size();
+        const auto [last, parsed] = std::from_chars(digits, name.c_str() + name.size(), pid);
+        if (parsed != std::errc() || *last != '-' || pid <= 0) continue;
+        // Gone: the system knows no such process. EPERM means one runs under another user.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        std::filesystem::remove(it->path(), removeError);
+    }
 }
 
 void EndProcessAbruptly() {

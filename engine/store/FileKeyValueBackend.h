@@ -4,17 +4,24 @@
 //
 // Saving replaces the file atomically (WriteFileAtomically), so a crash leaves the old or the new
 // store, never a torn one. The game writes in the background (WriteInBackground): Save then hands
-// the values to a writer thread and returns at once, and Flush waits for the writes. A missing file is an empty store. A file that cannot be read (not a
-// regular file, larger than MAX_FILE_BYTES, no permission) or is not a JSON object is kept aside as "<file>.unreadable-<n>" (the first unused n, so no earlier one is
-// ever overwritten) and the store starts empty, with a log line. Values of another shape inside a
-// good file are skipped with a log line, and a copy of that file is kept as
-// "<file>.partly-read-<n>", so the next save loses nothing for good. While a file that needs
-// keeping cannot be kept aside, Save refuses to write over it.
+// the values to a writer thread and returns at once, and Flush waits for the writes.
+//
+// A missing file is an empty store. A file the system will not let the game read (no permission,
+// an I/O error, a folder or a device in its place) is left exactly as it is: the store starts
+// empty, SaveProblem says why, and Save refuses to write over it for as long as it is there, so
+// it comes back at the next start that can read it. Content that was read and is no store (not a
+// JSON object, or larger than MAX_FILE_BYTES) is kept aside as "<file>.unreadable-<n>" (the first
+// unused n, so no earlier one is ever overwritten) and the store starts empty, with a log line.
+// Values of another shape inside a good file are skipped with a log line, and a copy of that file
+// is kept as "<file>.partly-read-<n>", so the next save loses nothing for good. While a file that
+// needs keeping cannot be kept aside, Save refuses to write over it too.
 #include "engine/store/FileIo.h"
 #include "engine/store/IKeyValueBackend.h"
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,8 +48,15 @@ public:
     // will not save over; a write that fails later says why in the log, and Flush answers false.
     bool Save(const KeyValueMap& values) override;
     bool Flush() override;
+    // Why saves do not reach the disk: the last write's failure in the system's words ("No
+    // space left on device"), or the store file that must not be written over; nothing once a
+    // write succeeded.
+    std::optional<std::string> SaveProblem() const override;
 
     const std::filesystem::path& FilePath() const { return _file; }
+    // The temporary file this backend writes before each rename (see TemporaryPathFor); Load
+    // removes those that writers no longer running left behind.
+    const std::filesystem::path& TemporaryPath() const { return _temporary; }
 
     // For tests: called at every step of every write (see WriteFileAtomically), on the thread
     // that writes. Set it before the first save.
@@ -66,11 +80,16 @@ private:
     KeyValueMap Parse(const std::string& bytes);
     // Moves the unreadable file out of the way; when it cannot, saving stays off so it is not lost.
     void KeepAside(const std::string& reason);
-    // "<file>.<why>-<n>" for the first n that names nothing yet; empty when none can be found.
-    std::filesystem::path UnusedAsideName(const std::string& why) const;
+    // No save until the file is gone from where the store goes; `reason` is the SaveProblem.
+    void Block(const std::string& reason);
+    // "<file>.<why>-<n>" for the first n that names nothing yet; empty, with `reason`, when none
+    // can be found.
+    std::filesystem::path UnusedAsideName(const std::string& why, std::string& reason) const;
+    void SetProblem(std::optional<std::string> problem);
 
     std::filesystem::path _directory;
     std::filesystem::path _file;
+    std::filesystem::path _temporary;
     AtomicWriteHook _writeHook;
     std::unique_ptr<SaveWriter> _writer;
     int _saves = 0;
@@ -78,4 +97,6 @@ private:
     int _crashWrite = 0;  // 0: no crash point
     WriteStep _crashStep = WriteStep::Start;
     bool _saveBlocked = false;
+    mutable std::mutex _problemMutex;  // the writer thread sets the problem, the frame reads it
+    std::optional<std::string> _problem;
 };

@@ -2,6 +2,9 @@
 // Where the key-value store keeps its values between runs: a file, the browser, memory in tests.
 #include "engine/store/KeyValue.h"
 
+#include <optional>
+#include <string>
+
 class IKeyValueBackend {
 public:
     virtual ~IKeyValueBackend() = default;
@@ -19,4 +22,9 @@ public:
     // Waits until every save handed over has reached storage, where a backend writes them later.
     // False, with a log line at the time, when one of them since the last Flush failed.
     virtual bool Flush() { return true; }
+
+    // Why saves do not reach storage now, in words a player can be shown ("No space left on
+    // device"); nothing once a save has reached it. A backend that writes later answers for the
+    // writes done so far.
+    virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
 };

@@ -88,6 +88,11 @@ bool KeyValueStore::Write() {
 
 bool KeyValueStore::Flush() { return _backend ? _backend->Flush() : true; }
 
+std::optional<std::string> KeyValueStore::SaveProblem() const {
+    if (!_backend) return std::string("no storage");
+    return _backend->SaveProblem();
+}
+
 KeyValueStore::Batch::Batch(KeyValueStore* store) : _store(store) {
     if (_store) ++_store->_batchDepth;
 }

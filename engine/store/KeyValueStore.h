@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // Waits until every save so far has reached storage (quitting, going to the background).
     // False when one of them failed since the last Flush.
     bool Flush();
+    // Why saves do not reach storage now (the game shows it); nothing while they do. See
+    // IKeyValueBackend::SaveProblem.
+    std::optional<std::string> SaveProblem() const;
 
     // Holds back every Save() until it and every batch opened inside it have closed; the last one
     // to close writes once, when anything asked for a save. Made by BeginBatch, or on a null store

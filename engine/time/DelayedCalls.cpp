@@ -94,6 +94,7 @@ void DelayedCalls::Step() {
         _pending[i].cancelled = true;
         if (_pending[i].hasOwner && _pending[i].owner.expired()) continue;
         std::function<void()> call = std::move(_pending[i].call);
+        ++_callsRun;
         if (call) call();
     }
     --_stepping;
@@ -107,4 +108,14 @@ void DelayedCalls::Compact() {
         _invokers.Remove(pending.invoker);
     }
     std::erase_if(_pending, [](const Pending& pending) { return pending.cancelled; });
+}
+
+NextWake DelayedCalls::Wake() const {
+    NextWake wake;
+    for (const Pending& pending : _pending) {
+        if (pending.cancelled) continue;
+        double& due = pending.realTime ? wake.realTime : wake.gameTime;
+        if (pending.due < due) due = pending.due;
+    }
+    return wake;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Calls made later: named calls of a component on the game clock ("Invoke"), and delayed calls
 // on either clock that a target can cancel (a popup timer, a box's fade and destruction).
+#include "engine/time/FramePacing.h"
 #include "engine/core/KeyCounts.h"
 #include "engine/time/Time.h"
 
@@ -38,6 +39,10 @@ public:
     int CancelTarget(const void* target);
     bool IsPending(DelayedCallId id) const;
     std::size_t Count() const;
+    // The earliest due time of the pending calls on each clock.
+    NextWake Wake() const;
+    // Calls run since the start: something happened when it moves.
+    std::uint64_t callsRun() const { return _callsRun; }
 
     // Runs the calls that are due; calls added meanwhile wait for a later step.
     void Step();
@@ -63,6 +68,7 @@ private:
     std::vector<Pending> _pending;
     DelayedCallId _lastId = 0;
     int _stepping = 0;
+    std::uint64_t _callsRun = 0;
     // The entries of _pending (cancelled ones included) per target and per invoker: a level
     // teardown cancels per box and per component, so cancelling finds "none" without a scan.
     KeyCounts<const void*> _targets;

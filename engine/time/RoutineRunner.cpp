@@ -26,7 +26,7 @@ Promise::Awaiter Promise::await_transform(Routine&& inner) {
     std::shared_ptr<bool> finished;
     if (runner) runner->StartNested(std::move(inner), Routine::Handle::from_promise(*this), finished);
     if (!finished) finished = std::make_shared<bool>(true);
-    return {this, {RoutineWait::Kind::Until, 0, 0.0, [finished] { return *finished; }}};
+    return {this, {RoutineWait::Kind::Nested, 0, 0.0, [finished] { return *finished; }}};
 }
 
 RoutineRunner::~RoutineRunner() {
@@ -107,6 +107,24 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
                        [id](const Running& running) { return running.id == id && !running.stopped; });
 }
 
+NextWake RoutineRunner::Wake() const {
+    using Kind = RoutineWait::Kind;
+    NextWake wake;
+    for (const Running& running : _running) {
+        if (running.stopped || !running.handle || running.handle.done()) continue;
+        const RoutineWait& wait = running.handle.promise().wait;
+        switch (wait.kind) {
+            case Kind::GameTime: wake.gameTime = std::min(wake.gameTime, wait.until); break;
+            case Kind::RealTime: wake.realTime = std::min(wake.realTime, wait.until); break;
+            case Kind::Nested: break;
+            case Kind::NextFrame:
+            case Kind::EndOfFrame:
+            case Kind::Until: wake.everyFrame = true; break;
+        }
+    }
+    return wake;
+}
+
 std::size_t RoutineRunner::Count() const {
     return static_cast<std::size_t>(
         std::count_if(_running.begin(), _running.end(), [](const Running& running) { return !running.stopped; }));
@@ -127,7 +145,8 @@ bool RoutineRunner::Due(const RoutineWait& wait, bool endOfFrame) const {
         case Kind::NextFrame: return true;
         case Kind::GameTime: return _time.time + CLOCK_EPSILON >= wait.until;
         case Kind::RealTime: return _time.unscaledTime + CLOCK_EPSILON >= wait.until;
-        case Kind::Until: return !wait.condition || wait.condition();
+        case Kind::Until:
+        case Kind::Nested: return !wait.condition || wait.condition();
         case Kind::EndOfFrame: return false;
     }
     return false;
@@ -145,6 +164,7 @@ void RoutineRunner::Step(bool endOfFrame) {
         // Only routines present when the step began run in it: one that waits for the end of
         // the frame again from inside this step resumes at the end of the next frame.
         if (!Due(_running[i].handle.promise().wait, endOfFrame)) continue;
+        ++_resumed;
         Resume(i);
     }
     --_stepping;

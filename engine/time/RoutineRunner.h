@@ -1,9 +1,11 @@
 #pragma once
 // Runs the routines of a scene: resumes each when what it waits for has come.
 #include "engine/core/KeyCounts.h"
+#include "engine/time/FramePacing.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,11 @@ public:
     void StepFrame();       // the routine step of the frame
     void StepEndOfFrame();  // after the frame has been drawn
     std::size_t Count() const;
+    // What the waiting routines wait for: a routine waiting for a frame or a condition needs every
+    // frame; one waiting for seconds, its due time on its clock.
+    NextWake Wake() const;
+    // Routines resumed by the steps since the start.
+    std::uint64_t resumed() const { return _resumed; }
 
 private:
     friend struct Routine::promise_type;
@@ -51,4 +58,5 @@ private:
     KeyCounts<const Component*> _owners;  // entries of _running per owner
     RoutineId _lastId = 0;
     int _stepping = 0;
+    std::uint64_t _resumed = 0;
 };

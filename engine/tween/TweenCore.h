@@ -42,6 +42,9 @@ public:
     void SetDelay(float seconds);
     void SetLoops(int count, LoopType type);
     void SetRealTime(bool realTime) { _realTime = realTime; }
+    // A decorative tween moves at the decoration's pace (DecorClock) and keeps no frame awake.
+    void SetDecor(bool decor) { _decor = decor; }
+    bool IsDecor() const { return _decor; }
     void SetTarget(const void* target) { _target = target; }
     void SetLink(const GameObject& object);
     void SetOnStart(TweenCallback call);
@@ -121,6 +124,7 @@ private:
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     bool _realTime = false;
+    bool _decor = false;
     bool _hasLink = false;
     bool _prepared = false;
     bool _started = false;

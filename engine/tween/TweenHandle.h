@@ -24,6 +24,8 @@ public:
     // realTime: advance on the real clock, ignoring the time scale (game time by default).
     // Inside a sequence the sequence's clock counts.
     Derived SetUpdate(bool realTime) const { return Set([&](TweenCore& t) { t.SetRealTime(realTime); }); }
+    // Moves at the decoration's pace: a few steps a second, none while it rests (DecorClock).
+    Derived SetDecor() const { return Set([](TweenCore& t) { t.SetDecor(true); }); }
     // What TweenManager::Kill(target) matches. Transform tweens have their transform already.
     Derived SetTarget(const void* target) const { return Set([&](TweenCore& t) { t.SetTarget(target); }); }
     // Ties the tween to an object: once the object is gone the tween stops quietly. For value

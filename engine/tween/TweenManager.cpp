@@ -145,7 +145,13 @@ void TweenManager::Step() {
         TweenCore& tween = *_tweens[i];
         if (!tween.IsActive() || tween.IsNested() || tween.IsPaused()) continue;
         if (tween.CreatedFrame() >= time.frameCount) continue;
+        if (tween.IsDecor()) {
+            const DecorClock& decor = _scene.decor();
+            if (decor.stepped()) tween.Advance(tween.RealTime() ? decor.step() : decor.step() * time.timeScale);
+            continue;
+        }
         tween.Advance(tween.RealTime() ? time.unscaledDeltaTime : time.deltaTime);
+        _scene.pacing().KeepAwake();
     }
     std::erase_if(_tweens, [](const std::shared_ptr<TweenCore>& tween) { return !tween->IsActive() || tween->IsNested(); });
 }

@@ -172,7 +172,7 @@ struct Candidate {
 };
 
 // Candidates for `level`, the best by its target; a figure already used is never taken again.
-GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& shapes) {
+GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& shapes, bool measureSight = true) {
     const BandPlan& band = BandOf(level);
     const double t = BandPosition(band, level);
     const Target target = TargetOf(band, level);
@@ -212,7 +212,7 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& s
         if (level == 4 && report.Rounds != 2) score += 10.0;
         if (band.ClearFrom >= 1.0 && report.Rounds != 1) score += 10.0;
         // Only a candidate near enough in boxes is looked at from the start view.
-        if (score < std::min(best.Score, 0.35)) {
+        if (measureSight && score < std::min(best.Score, 0.35)) {
             const StartSight sight =
                 LevelMeasures::FromStart(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
             score += std::abs(sight.Turns - target.Turns) / static_cast<double>(target.Turns + 1);
@@ -221,7 +221,7 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& s
             // Its turn must be needed: tapping whatever shows, even blindly, never clears it.
             if (level == 5 && sight.ClearsUnturned) score += 10.0;
             if (level >= ZOOM_LEVEL && sight.BoxPoints > SMALL_BOX_POINTS) score += 4.0 * (sight.BoxPoints / SMALL_BOX_POINTS - 1.0);
-        } else {
+        } else if (measureSight) {
             score += 1.0;
         }
         candidate.Score = score;
@@ -301,6 +301,11 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateLevels(std::uint64_t seed, i
     std::set<std::string> shapes;
     for (int level = 1; level <= total; ++level) levels.push_back(MakeLevel(seed, level, shapes));
     return levels;
+}
+
+GeneratedLevel LevelGenerator::GenerateOne(std::uint64_t seed, int level) {
+    std::set<std::string> shapes;
+    return MakeLevel(seed, std::max(1, level), shapes, false);
 }
 
 std::string LevelGenerator::Generate(std::uint64_t seed, int count) {

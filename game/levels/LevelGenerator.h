@@ -41,6 +41,10 @@ public:
     // levels do not depend on `count`: a shorter text is the start of a longer one.
     static std::string Generate(std::uint64_t seed, int count);
     static std::vector<GeneratedLevel> GenerateLevels(std::uint64_t seed, int count);
+    // One level shaped as level `level` of the list is (its band's plan at its place), drawn from
+    // `seed`, chosen by exact figures alone (its boxes and rounds; no view is measured, so no
+    // floating-point function takes part): the same on every platform. Always clears.
+    static GeneratedLevel GenerateOne(std::uint64_t seed, int level);
 
     // Which arrows a level may use and how often an arrow should point out of the figure at once.
     struct ArrowPlan {

@@ -22,6 +22,9 @@
 #include "play/PillarGenerator.h"
 #include "play/PillarLevel.h"
 #include "play/PillarSaver.h"
+#include "levels/DailyLevel.h"
+#include "levels/LevelSolver.h"
+#include "engine/device/Application.h"
 #include "play/SavedLevelText.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
@@ -119,7 +122,66 @@ GameConfigs* PillarGame::Configs() const {
 
 int PillarGame::GetCurrentLevel() const { return _pillarLevel ? _pillarLevel->CurrentLevel : 0; }
 
+void PillarGame::Save() {
+    if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveGame();
+}
+
+std::string PillarGame::PlayedLine() const {
+    const LevelData& data = _mode == PlayMode::Levels && _pillarLevel ? _pillarLevel->Data : _specialData;
+    if (!data.RawData || data.RawData->size() < 3) return {};
+    std::string line = std::to_string(data.Depth) + "|" + std::to_string(data.Width) + "|" + std::to_string(data.Height) + "|";
+    for (int cell = 0; cell < data.CellCount(); ++cell) line.push_back(static_cast<char>('0' + data.CellCode(cell)));
+    return line;
+}
+
+int PillarGame::PlayedAs() const {
+    if (_mode != PlayMode::Levels) return _specialNumber;
+    return _pillarLevel ? _pillarLevel->CurrentLevel : 0;
+}
+
+bool PillarGame::StartDaily() {
+    if (!_pillarLevel) return false;
+    const Application* application = scene().GetService<Application>();
+    const int today = DailyLevel::DayOf(application ? application->UtcNow() : 0.0);
+    // The daily is sized like the band of the player's own level, wherever the pillar is now.
+    int own = _pillarLevel->CurrentLevel;
+    if (_mode != PlayMode::Levels) own = _ownLevel;
+    const DailyPlan plan = DailyLevel::Make(today, std::max(own, 1));
+    const SolveReport proof = LevelSolver().Solve(plan.Level.Width, plan.Level.Height, plan.Level.Depth, plan.Level.Codes);
+    LevelData data;
+    if (!proof.Solvable || !_levelParser || !_levelParser->ParseLine(plan.Level.Line(), data)) {
+        Logs::Error("The daily level of", plan.Date, "cannot be cleared; none is offered");
+        return false;
+    }
+    Logs::Info("Daily level of", plan.Date, "shaped as level", plan.ShapedAs, ":", proof.Boxes, "boxes");
+    _dailyDay = today;
+    StartSpecial(data, PlayMode::Daily, plan.ShapedAs);
+    return true;
+}
+
+void PillarGame::StartShared(const LevelData& data) { StartSpecial(data, PlayMode::Shared, SHARED_LEVEL_NUMBER); }
+
+void PillarGame::StartSpecial(const LevelData& data, PlayMode mode, int number) {
+    if (!_pillarLevel) return;
+    if (_mode == PlayMode::Levels) _ownLevel = _pillarLevel->CurrentLevel;
+    _mode = mode;
+    _specialData = data;
+    _specialNumber = number;
+    PillarLevel& level = *_pillarLevel;
+    if (_pillarGenerator) _pillarGenerator->GenerateLevel(_specialData, _boxesContainer.get());
+    level.RemainMoveCount = MoveBudget(number, static_cast<int>(level.BoxItems.size()));
+    InitGame();
+}
+
+void PillarGame::LeaveSpecial() {
+    if (_mode == PlayMode::Levels) return;
+    _mode = PlayMode::Levels;
+    if (_pillarLevel) _pillarLevel->CurrentLevel = _ownLevel;
+    LoadSaveGame();
+}
+
 void PillarGame::LoadSaveGame() {
+    _mode = PlayMode::Levels;
     int level = 1;
     if (!_pillarSaver || !_pillarSaver->LoadGame(level)) {
         OnPlayLevelClicked(level);
@@ -138,7 +200,7 @@ void PillarGame::LoadSaveGame() {
 
 void PillarGame::OnPlayLevelClicked(int level) {
     if (!_pillarLevel) return;
-    if (level == _pillarLevel->CurrentLevel && _pillarLevel->State == LevelStates::Paused) {
+    if (_mode == PlayMode::Levels && level == _pillarLevel->CurrentLevel && _pillarLevel->State == LevelStates::Paused) {
         ResumeGame();
         return;
     }
@@ -148,6 +210,10 @@ void PillarGame::OnPlayLevelClicked(int level) {
 
 void PillarGame::StartGame() {
     if (!_pillarLevel) return;
+    if (_mode != PlayMode::Levels) {
+        _mode = PlayMode::Levels;
+        _pillarLevel->CurrentLevel = _ownLevel;
+    }
     const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
     // A level whose entry builds no board is never started: the nearest one that does is.
@@ -164,7 +230,7 @@ void PillarGame::StartGame() {
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(level.CurrentLevel - 1);
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
     InitGame();
-    if (_pillarSaver) _pillarSaver->SaveGame();
+    Save();
 }
 
 void PillarGame::StartLevelData(const LevelData& data) {
@@ -174,7 +240,7 @@ void PillarGame::StartLevelData(const LevelData& data) {
     if (_pillarGenerator) _pillarGenerator->GenerateLevel(data, _boxesContainer.get());
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
     InitGame();
-    if (_pillarSaver) _pillarSaver->SaveGame();
+    Save();
 }
 
 void PillarGame::InitGame() {
@@ -185,18 +251,22 @@ void PillarGame::InitGame() {
     if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(false);
     SetState(LevelStates::Transition);
     if (UIGamePlayController* display = _uiGamePlayController.get()) {
-        display->UpdateLevel(level.CurrentLevel);
+        if (_mode == PlayMode::Levels) {
+            display->UpdateLevel(level.CurrentLevel);
+        } else {
+            display->UpdateLevelText(_mode == PlayMode::Daily ? "DAILY" : "SHARED");
+        }
         display->UpdateMoves(level.RemainMoveCount);
     }
     if (Transform* container = _boxesContainer.get()) container->Rotate(LevelStartView::TILT, Space::Self);
     UpdatePos();
     ShowBoxContainer();
     if (GameConfigs* configs = Configs()) {
-        configs->lockedPillarRotation = level.CurrentLevel < configs->minRotationLevel;
-        configs->lockedMovePillar = level.CurrentLevel < configs->minMoveLevel;
-        configs->lockedZoom = level.CurrentLevel < configs->minZoomLevel;
+        configs->lockedPillarRotation = PlayedAs() < configs->minRotationLevel;
+        configs->lockedMovePillar = PlayedAs() < configs->minMoveLevel;
+        configs->lockedZoom = PlayedAs() < configs->minZoomLevel;
     }
-    GameEvents::LevelBeginLoading.Raise(level.CurrentLevel);
+    GameEvents::LevelBeginLoading.Raise(PlayedAs());
     StartCoroutine(LoadLevelFadeIn(++_intro));
 }
 
@@ -309,12 +379,17 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
     // A level decided while its boxes flew in (a restored level with none left) stays decided.
     if (_pillarLevel->State != LevelStates::Transition) co_return;
     SetState(LevelStates::OnPlay);
-    GameEvents::LoadedLevel.Raise(_pillarLevel->CurrentLevel);
+    GameEvents::LoadedLevel.Raise(PlayedAs());
 }
 
 void PillarGame::NextGame() {
     if (!_pillarLevel) return;
     const KeyValueStore::Batch batch = GameManager::BatchSaves();
+    if (_mode != PlayMode::Levels) {
+        LeaveSpecial();
+        if (specialLevelLeft) specialLevelLeft();
+        return;
+    }
     PillarLevel& level = *_pillarLevel;
     level.CurrentLevel = NextLevelNumber(level.CurrentLevel);
     const std::uint32_t count = _levelsCollection ? _levelsCollection->Count() : 0;
@@ -411,6 +486,11 @@ bool PillarGame::BuildsLevel(int level, std::string* problem) const {
 
 void PillarGame::RestartGame() {
     if (!_pillarLevel) return;
+    if (_mode != PlayMode::Levels) {
+        const KeyValueStore::Batch batch = GameManager::BatchSaves();
+        StartSpecial(_specialData, _mode, _specialNumber);
+        return;
+    }
     Logs::Info("Restart current Level:", _pillarLevel->CurrentLevel);
     StartGame();
 }
@@ -432,7 +512,7 @@ void PillarGame::OnBoxTouched(BoxItem& /*boxItem*/) {
     if (level.State != LevelStates::OnPlay) return;
     const KeyValueStore::Batch batch = GameManager::BatchSaves();
     level.RemainMoveCount -= 1;  // freed or blocked, every tap costs a move
-    if (_pillarSaver) _pillarSaver->SaveGame();
+    Save();
     Logs::Info("Remaining Move Count:", level.RemainMoveCount, "/ Box Remain:", level.BoxRemainCount);
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(level.RemainMoveCount);
     DecideLevel();
@@ -445,19 +525,24 @@ void PillarGame::DecideLevel() {
         // The last box wins even on the last move.
         SetState(LevelStates::Win);
         // The win's coins are banked with the tap that earned them, so leaving from the win
-        // screen keeps them; its video only adds the difference to the larger reward.
-        if (GameManager* manager = GameManager::Instance()) {
+        // screen keeps them; its video only adds the difference to the larger reward. A daily
+        // pays as a level does, once a day, and passes nothing; a shared level pays nothing.
+        GameManager* manager = GameManager::Instance();
+        _lastWinPaid = _mode == PlayMode::Levels;
+        if (manager && _mode == PlayMode::Levels) {
             manager->PassLevel(level.CurrentLevel);
             manager->UpdateCoin(GameManager::COIN_WIN);
+        } else if (manager && _mode == PlayMode::Daily) {
+            _lastWinPaid = manager->WinDaily(_dailyDay);
         }
-        if (_pillarSaver) _pillarSaver->SaveText(std::to_string(NextLevelNumber(level.CurrentLevel)));
+        if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveText(std::to_string(NextLevelNumber(level.CurrentLevel)));
         if (GameObject* confetti = _confettiEffect.get()) {
             PlaceConfetti(confetti->transform());
             confetti->SetActive(true);
         }
     } else {
         SetState(LevelStates::Lose);
-        if (_pillarSaver) _pillarSaver->SaveText(std::to_string(level.CurrentLevel));
+        if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveText(std::to_string(level.CurrentLevel));
     }
     scene().delayedCalls().After(GAME_OVER_DELAY, [this] { OnGameOver(); },
                                  {true, this, gameObject().weak_from_this()});
@@ -468,7 +553,7 @@ void PillarGame::OnGameOver() {
     HideBoxContainer();
     if (GameObject* confetti = _confettiEffect.get()) confetti->SetActive(false);
     Logs::Info("Game Over With State:", NameOf(level.State));
-    const std::string number = std::to_string(level.CurrentLevel);
+    const std::string number = _mode == PlayMode::Levels ? std::to_string(level.CurrentLevel) : NameOf(_mode);
     if (level.State == LevelStates::Win) {
         Logs::Info("Pass Level:", level.CurrentLevel);
         GameEvents::Win.Raise();
@@ -486,7 +571,7 @@ void PillarGame::Revive(int moves) {
     SetState(LevelStates::OnPlay);
     if (UIGamePlayController* display = _uiGamePlayController.get()) display->UpdateMoves(moves);
     // The bought moves are saved at once: a relaunch goes on with them, not from the start.
-    if (_pillarSaver) _pillarSaver->SaveGame();
+    Save();
 }
 
 void PillarGame::PlaceConfetti(Transform& confetti) const {

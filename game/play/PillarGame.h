@@ -18,7 +18,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIRect.h"
+#include "levels/LevelData.h"
 #include "play/LevelStates.h"
+#include "play/PlayMode.h"
 #include "progression/IPillarGame.h"
 #include "ui/IPillarGameFlow.h"
 
@@ -100,6 +102,25 @@ public:
     // Starts `data` in place of a line of the collection, as level CurrentLevel: for tools and
     // tests that play a level of their own.
     void StartLevelData(const LevelData& data);
+    // Today's daily level (by the application's UTC clock), sized like the band of the player's
+    // level, proven clearable before it starts; outside the progression: nothing of it is saved
+    // but its win (the day, the streak and the coins, as one write). False when none could be made.
+    bool StartDaily() override;
+    // A level shared by a link, outside the progression: nothing of it is saved, its win pays
+    // nothing. Every gesture is unlocked.
+    void StartShared(const LevelData& data);
+    PlayMode Mode() const { return _mode; }
+    // Whether the last win paid its coins (a level's, a day's first daily); not for a shared
+    // level or a daily won again the same day. True before any win.
+    bool LastWinPaid() const { return _lastWinPaid; }
+    // The line of the level on the pillar as it started (for a link to it); empty with none.
+    std::string PlayedLine() const;
+    // The day number of the daily being played (Mode() == Daily).
+    int DailyDay() const { return _dailyDay; }
+    // The player leaves a daily or shared level from its win screen (NEXT): the progression's
+    // level comes back as it was saved; then this is called (the app opens the main menu).
+    std::function<void()> specialLevelLeft;
+
     // The next level. Past the last line, the levels that replay after the end (the builder's
     // wrap-around) follow, from the first number it has a line for; a collection without them
     // replays its last level.
@@ -146,6 +167,13 @@ private:
     int PlayableLevel(int level) const;
     // Puts the win's confetti where it is seen: in front of the pillar, under its centre.
     void PlaceConfetti(Transform& confetti) const;
+    // Builds a daily or shared level (`number`: the level it is played as, for budget and locks).
+    void StartSpecial(const LevelData& data, PlayMode mode, int number);
+    // Back to the progression's own level after a daily or shared one.
+    void LeaveSpecial();
+    void Save();
+    // The number the level is played as: the progression's own, or a special level's.
+    int PlayedAs() const;
     // Sets the level's state, telling pauseChanged when it enters or leaves Paused.
     void SetState(LevelStates state);
     // After a move (or a restore): no box left wins, no move left loses; else nothing.
@@ -176,4 +204,12 @@ private:
     UIRect _playArea{{0.0f, 0.0f}, {1.0f, 1.0f}};
     std::vector<UIRect> _obstacles;
     unsigned _intro = 0;  // the intro that may still finish; a level start ends the earlier ones
+    PlayMode _mode = PlayMode::Levels;
+    LevelData _specialData;   // the daily or shared level, to replay it
+    int _specialNumber = 0;   // the level it is played as
+    int _dailyDay = 0;
+    bool _lastWinPaid = true;
+    int _ownLevel = 1;        // the progression's level while a special one is played
+    // A shared level is played as a level past the bands: every gesture unlocked, no tutorial.
+    static constexpr int SHARED_LEVEL_NUMBER = 61;
 };

@@ -1,5 +1,7 @@
 #include "progression/GameManager.h"
 
+#include "levels/DailyLevel.h"
+
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
@@ -188,6 +190,14 @@ void GameManager::UpdateCoin(int coin) {
     SavePlayerData();
 }
 
+bool GameManager::WinDaily(int today) {
+    if (!HasProfile("WinDaily")) return false;
+    if (!DailyStatus::RecordWin(today, playerData->DailyDate, playerData->DailyStreak)) return false;
+    playerData->Coins = SaturatingAdd(playerData->Coins, COIN_WIN);
+    SavePlayerData();
+    return true;
+}
+
 GameManager::HintPayment GameManager::NextHintPayment() const {
     if (!playerData) return HintPayment::Video;
     if (playerData->HintsTaken < FREE_HINTS) return HintPayment::Free;
@@ -270,9 +280,13 @@ void GameManager::UnlockSkin(int index) {
         Logs::Warn("profile: UnlockSkin of skin", index, "of", playerData->Skins.size(), "; ignored");
         return;
     }
-    playerData->Skins[static_cast<std::size_t>(index)] = 1;
+    // Choosing the look already worn (as the shop's reveal does at its end) changes nothing
+    // stored: no write, so the unlock stays one write.
+    int& owned = playerData->Skins[static_cast<std::size_t>(index)];
+    const bool changed = owned != 1 || playerData->SkinIndex != index;
+    owned = 1;
     playerData->SkinIndex = index;
-    SavePlayerData();
+    if (changed) SavePlayerData();
     OnChangeSkin.Raise();
 }
 
@@ -282,9 +296,11 @@ void GameManager::UnLockTrail(int index) {
         Logs::Warn("profile: UnLockTrail of trail", index, "of", playerData->Trails.size(), "; ignored");
         return;
     }
-    playerData->Trails[static_cast<std::size_t>(index)] = 1;
+    int& owned = playerData->Trails[static_cast<std::size_t>(index)];
+    const bool changed = owned != 1 || playerData->TrailIndex != index;
+    owned = 1;
     playerData->TrailIndex = index;
-    SavePlayerData();
+    if (changed) SavePlayerData();
     OnChangeTrail.Raise();
 }
 

@@ -123,6 +123,10 @@ public:
     void PayOwedGoldBox();
     // Moves the band of `level` on by one when `level` is its first unpassed level or later; saves.
     void PassLevel(int level);
+    // Today's daily (`today` a day number) won: the first win of the day records the day and its
+    // streak and pays COIN_WIN, in one save; a later win of the same day pays nothing. True for
+    // the first.
+    bool WinDaily(int today);
     // The level the player's progress stands at: the current level of the first band not yet
     // through (easy, then medium, then hard), or once all three are, the hard band's, which
     // counts on past level 60. Where a saved level that does not read sends the player.

@@ -17,6 +17,9 @@ public:
     // player comes back to the level from the menus.
     virtual void ResumeGame() {}
 
+    // Starts today's daily level; false when there is none to play.
+    virtual bool StartDaily() { return false; }
+
     // Turns the tappable box nearest the camera into a gold box. False when no box can be
     // tapped now; nothing changes then.
     virtual bool MakeTappableBoxGold() = 0;

@@ -22,6 +22,7 @@ nlohmann::ordered_json PlayerData::ToJson() const {
     record["Skins"] = Skins;
     record["Trails"] = Trails;
     record["HintsTaken"] = HintsTaken;
+    if (!DailyDate.empty()) record["Daily"] = nlohmann::ordered_json{{"date", DailyDate}, {"streak", DailyStreak}};
     return record;
 }
 

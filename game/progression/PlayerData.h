@@ -6,6 +6,9 @@
 //   {"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,
 //    "currentBoxOfRank":0,"Coins":0,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,...],"Trails":[1,0,...]}
 //
+// and, once a daily level has been won, "Daily":{"date":"YYYY-MM-DD","streak":N} at the end: the
+// last day whose daily was won and the days in a row won up to it.
+//
 // A default-constructed PlayerData is the profile of a new player.
 #include <nlohmann/json.hpp>
 
@@ -30,6 +33,8 @@ public:
     std::vector<int> Skins = NewList(SKIN_COUNT);    // per skin: 1 unlocked, 0 locked
     std::vector<int> Trails = NewList(TRAIL_COUNT);  // per trail: 1 unlocked, 0 locked
     int HintsTaken = 0;             // hints shown since the profile began (the first ones are free)
+    std::string DailyDate;          // the last day a daily level was won, "YYYY-MM-DD"; empty: never
+    int DailyStreak = 0;            // days in a row a daily was won, up to DailyDate
 
     // The stored form: the members in field order.
     nlohmann::ordered_json ToJson() const;

@@ -11,9 +11,9 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 12> MEMBER_NAMES = {
+constexpr std::array<std::string_view, 13> MEMBER_NAMES = {
     "LevelEasy", "LevelMedium", "LevelHard", "currentLevelData", "currentRank", "currentBoxOfRank",
-    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails",     "HintsTaken"};
+    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails",     "HintsTaken", "Daily"};
 
 // Reads the members of one stored object into a record that starts as a new profile.
 class MemberReader {
@@ -66,6 +66,22 @@ public:
             _result.textLost = true;
         }
         field = std::move(values);
+    }
+
+    // The daily record, a member only once a daily has been won: read when whole, else dropped.
+    void Daily(std::string& date, int& streak) {
+        const auto found = _members.find("Daily");
+        if (found == _members.end()) return;
+        const Json& member = *found;
+        const Json* text = member.is_object() && member.contains("date") ? &member["date"] : nullptr;
+        int days = -1;
+        if (member.is_object() && member.contains("streak")) days = JsonToInt(member["streak"]).value_or(-1);
+        if (text && text->is_string() && days >= 0) {
+            date = text->get<std::string>();
+            streak = days;
+            return;
+        }
+        Unreadable("Daily", member, "no daily won yet");
     }
 
     // One line for every member that is missing.
@@ -121,6 +137,7 @@ void ReadMembers(const Json& members, PlayerDataReader::Result& result) {
     reader.List("Skins", data.Skins);
     reader.List("Trails", data.Trails);
     reader.LaterInt("HintsTaken", data.HintsTaken);
+    reader.Daily(data.DailyDate, data.DailyStreak);
     reader.NoteMissingMembers();
     reader.NoteUnknownMembers();
 }

@@ -1,5 +1,6 @@
 #include "sdk/FullScreenAdView.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -16,6 +17,7 @@ void FullScreenAdView::Begin(Showing showing) {
 
 void FullScreenAdView::Update() {
     if (!_running || _watched) return;
+    scene().pacing().KeepAwake();   // the video plays: every frame counts
     _remaining -= time().unscaledDeltaTime;
     if (_remaining <= 0.0f) {
         _remaining = 0.0f;

@@ -1,6 +1,7 @@
 #include "sdk/SdkEventLog.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/DataDirectory.h"
 #include "engine/store/Json.h"
 #include "engine/time/Time.h"
 
@@ -51,6 +52,14 @@ void SdkEventLog::Append(std::string_view service, std::string_view name, const 
 
 void SdkEventLog::Write(const std::string& line) {
     if (_file.empty() || _writeFailed) return;
+    // The file may have gone from under the open stream (the data folder removed while the game
+    // runs): the stream would go on writing into a file no one can reach. Start it again where
+    // it belongs, as the store's next save puts the store back.
+    std::error_code gone;
+    if (_out.is_open() && !std::filesystem::exists(_file, gone) && !gone) {
+        _out.close();
+        if (_file.has_parent_path()) EnsureDirectory(_file.parent_path());
+    }
     if (!_out.is_open()) {
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(_file, error);

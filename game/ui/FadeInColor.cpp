@@ -22,6 +22,7 @@ void FadeInColor::OnEnable() {
             1.0f, duration, target)
         .SetDelay(delay)
         .SetLink(target->gameObject())
+        .SetDecor()
         .OnStart([pressable] {
             if (pressable) pressable->interactable = true;
         });

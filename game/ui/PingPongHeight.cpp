@@ -23,7 +23,7 @@ void PingPongHeight::OnEnable() {
         };
     }
     const float start = getter();
-    Tweens(*this).To(getter, setter, start + height, duration, &own).SetLoops(-1, LoopType::Yoyo).SetLink(gameObject());
+    Tweens(*this).To(getter, setter, start + height, duration, &own).SetLoops(-1, LoopType::Yoyo).SetLink(gameObject()).SetDecor();
 }
 
 void PingPongHeight::OnDisable() { Tweens(*this).Kill(&transform()); }

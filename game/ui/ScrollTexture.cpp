@@ -1,5 +1,6 @@
 #include "ui/ScrollTexture.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -12,8 +13,11 @@ void ScrollTexture::Start() {
 void ScrollTexture::Update() {
     MeshRenderer* renderer = _renderer.get();
     if (!renderer) return;
+    // Decoration: it moves at the decoration's pace and stands still while that rests.
+    const DecorClock& decor = scene().decor();
+    if (!decor.stepped()) return;
     glm::vec2& offset = renderer->material.mainTextureOffset;
-    offset += speed * time().deltaTime;
+    offset += speed * (decor.step() * time().timeScale);
     // The texture repeats every unit: keep the offset small so it stays exact over a long run.
     offset -= glm::floor(offset);
 }

@@ -156,6 +156,22 @@ void UIController::OnClickLevel() {
     GameEvents::UIButtonPressed.Raise();
 }
 
+void UIController::OnClickDaily() {
+    GameEvents::UIButtonPressed.Raise();
+    IPillarGame* game = PillarGame();
+    if (!game) return;
+    CloseAllScreens();
+    if (GameObject* menu = mainMenu.get()) {
+        if (BaseUI* screen = menu->GetComponent<BaseUI>(); screen && menu->activeSelf() && !screen->isHiding()) screen->OnHide();
+    }
+    if (game->StartDaily()) ShowBoxContainer();
+}
+
+void UIController::ShowMainMenu() {
+    HideBoxContainer();
+    if (std::find(listUIShowing.begin(), listUIShowing.end(), mainMenu) == listUIShowing.end()) ShowNewUI(mainMenu.get());
+}
+
 void UIController::OnClickSetting() {
     if (setting) setting->SetActive(true);
     GameEvents::UIButtonPressed.Raise();

@@ -53,6 +53,10 @@ public:
     void OnClickSkin();
     void OnClickLevel();
     void OnClickSetting();
+    // DAILY on the main menu: the menu closes and today's daily level starts.
+    void OnClickDaily();
+    // After a daily or shared level: the main menu opens over the player's own level.
+    void ShowMainMenu();
     void OnClickRestart();
     void OnClickBadge() {}
 

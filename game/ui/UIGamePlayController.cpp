@@ -7,9 +7,11 @@
 #include "sdk/IAdMediation.h"
 #include "ui/SafeAreaCanvas.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
+#include "play/PillarGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,7 @@ std::string UIGamePlayController::TwoDigits(int number) {
 }
 
 void UIGamePlayController::UpdateLevel(int num) { Show(txtLevel, std::to_string(num)); }
+void UIGamePlayController::UpdateLevelText(const std::string& text) { Show(txtLevel, text); }
 void UIGamePlayController::UpdateMoves(int num) {
     Text* label = txtNumberMoves.get();
     if (label && !_hasMoves) _movesColor = label->color;
@@ -42,10 +45,14 @@ void UIGamePlayController::UpdateMoves(int num) {
 
 void UIGamePlayController::Update() {
     if (!_hasMoves) return;
-    const float dt = time().unscaledDeltaTime;
-    _popAge = std::min(_popAge + dt, POP_SECONDS);
-    if (_warning) _pulseAge = std::fmod(_pulseAge + dt, PULSE_SECONDS);
-    ShowMovesLook();
+    // The pop answers the player's tap at the full rate; the warning's pulse goes on by itself and
+    // so moves at the decoration's pace, standing still while the decoration rests.
+    const bool popping = _popAge < POP_SECONDS;
+    _popAge = std::min(_popAge + time().unscaledDeltaTime, POP_SECONDS);
+    const DecorClock& decor = scene().decor();
+    const bool pulsed = _warning && decor.stepped();
+    if (pulsed) _pulseAge = std::fmod(_pulseAge + decor.step(), PULSE_SECONDS);
+    if (popping || pulsed) ShowMovesLook();
 }
 
 // The pop eases out from POP_SCALE; the warning's pulse breathes on top of it.
@@ -62,6 +69,9 @@ void UIGamePlayController::ShowMovesLook() {
 void UIGamePlayController::OnStartLevel(int /*level*/) { RefreshRank(); }
 
 void UIGamePlayController::OnTakedBox() {
+    // Boxes of a daily or a shared level count toward no rank: they are played beside the progression.
+    const PillarGame* game = PillarGame::PillarInstance();
+    if (game && game->Mode() != PlayMode::Levels) return;
     if (GameManager* manager = GameManager::Instance()) manager->AddBoxToUpRank();
     RefreshRank();
 }

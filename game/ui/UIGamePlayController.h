@@ -36,6 +36,8 @@ public:
     static constexpr float PULSE_SECONDS = 0.7f;
 
     void UpdateLevel(int num);
+    // A level without a number (the daily, a shared one) shows a word in its place.
+    void UpdateLevelText(const std::string& text);
     void UpdateMoves(int num);
     // Listener of LoadedLevel: refreshes the rank bar; the level is not used.
     void OnStartLevel(int level);

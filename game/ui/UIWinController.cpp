@@ -1,6 +1,10 @@
 #include "ui/UIWinController.h"
 
 #include "ads/AdManager.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "levels/LevelLink.h"
+#include "play/PillarGame.h"
 #include "engine/core/Log.h"
 #include "progression/GameEvents.h"
 #include "progression/GameManager.h"
@@ -25,6 +29,18 @@ IPillarGameFlow* UIWinController::PillarGame() {
 
 void UIWinController::OnEnable() {
     pillarGame.Get(scene());
+    // A win that paid nothing (a shared level, a daily won again) offers no coins to double.
+    const ::PillarGame* game = ::PillarGame::PillarInstance();
+    _paid = !game || game->LastWinPaid();
+    if (Text* coins = lblCoinReward.get()) {
+        if (_coinText.empty()) _coinText = coins->text;
+        coins->text = _paid ? _coinText : "+0";
+    }
+    if (Text* times = lblXReward.get()) {
+        if (_timesText.empty()) _timesText = times->text;
+        times->text = _paid ? _timesText : "";
+    }
+    if (GameObject* reward = rewardButton.get()) reward->SetActive(_paid);
     OnShow();
     isClickedButton = false;
 }
@@ -84,6 +100,18 @@ void UIWinController::OnCloseAdsRetry() {
     }
 }
 
+void UIWinController::OnClickShare() {
+    GameEvents::UIButtonPressed.Raise();
+    const ::PillarGame* game = ::PillarGame::PillarInstance();
+    const std::string text = game ? LevelLink::Encode(game->PlayedLine()) : std::string();
+    Application* application = scene().GetService<Application>();
+    if (text.empty() || !application) {
+        Logs::Warn("win screen: the level cannot be shared");
+        return;
+    }
+    application->ShareLink("#level=" + text);
+}
+
 void UIWinController::OnClickReward() {
     GameEvents::UIButtonPressed.Raise();
     AdManager* ads = AdManager::Instance();
@@ -103,7 +131,7 @@ void UIWinController::OnClickReward() {
 
 void UIWinController::OnWacthRewardDone() {
     // A reward that arrives after the screen has closed (its level already left) pays nothing more.
-    if (!gameObject().activeInHierarchy()) {
+    if (!gameObject().activeInHierarchy() || !_paid) {
         Logs::Warn("win screen: a video reward came after the screen closed; ignored");
         return;
     }

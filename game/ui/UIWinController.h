@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The win screen. It pops in and shows the medium-rectangle ad. Next pays the level's 200 coins
 // and starts the next level, after an interstitial when the won level is 5 or higher; Retry pays
 // them and replays the level after an interstitial; the video pays 400 instead and starts the
@@ -27,6 +28,8 @@ public:
     void OnClickNext();
     void OnClickRetry();
     void OnClickReward();
+    // SHARE: hands a link to the level just won to the platform (share sheet, clipboard, terminal).
+    void OnClickShare();
 
 private:
     void OnWacthRewardDone();
@@ -36,4 +39,7 @@ private:
 
     PillarGameLink pillarGame;
     bool isClickedButton = false;
+    bool _paid = true;        // the win shown paid its coins
+    std::string _coinText;    // the labels as built, for a win that pays
+    std::string _timesText;
 };

@@ -107,6 +107,10 @@ void DesktopWindow::InstallCallbacks() {
         DesktopWindow& self = Of(w);
         if (self.OnIconify) self.OnIconify(iconified == GLFW_TRUE);
     });
+    glfwSetWindowRefreshCallback(_window, [](GLFWwindow* w) {
+        DesktopWindow& self = Of(w);
+        if (self.OnRefresh) self.OnRefresh();
+    });
     glfwSetFramebufferSizeCallback(_window, [](GLFWwindow* w, int, int) { Of(w).RefreshSizes(); });
     glfwSetWindowSizeCallback(_window, [](GLFWwindow* w, int, int) { Of(w).RefreshSizes(); });
 }
@@ -135,6 +139,12 @@ bool DesktopWindow::iconified() const { return glfwGetWindowAttrib(_window, GLFW
 bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(_window) == GLFW_TRUE; }
 void DesktopWindow::SetShouldClose(bool close) { glfwSetWindowShouldClose(_window, close ? GLFW_TRUE : GLFW_FALSE); }
 void DesktopWindow::PollEvents() { glfwPollEvents(); }
-void DesktopWindow::WaitEvents(double timeoutSeconds) { glfwWaitEventsTimeout(timeoutSeconds); }
+void DesktopWindow::WaitEvents(double timeoutSeconds) {
+    if (std::isfinite(timeoutSeconds)) {
+        glfwWaitEventsTimeout(timeoutSeconds);
+    } else {
+        glfwWaitEvents();
+    }
+}
 void DesktopWindow::SwapBuffers() { glfwSwapBuffers(_window); }
 double DesktopWindow::Now() const { return glfwGetTime(); }

@@ -55,6 +55,7 @@ public:
     bool ShouldClose() const;
     void SetShouldClose(bool close);
     void PollEvents();
+    // Sleeps until an event comes or the timeout has passed (infinity: until an event).
     void WaitEvents(double timeoutSeconds);
     void SwapBuffers();
     // Seconds on the window library's clock.
@@ -66,6 +67,8 @@ public:
 
     std::function<void(bool hasFocus)> OnFocus;
     std::function<void(bool iconified)> OnIconify;
+    // The window system lost what the window showed (uncovered, exposed): draw it again.
+    std::function<void()> OnRefresh;
 
 private:
     static DesktopWindow& Of(GLFWwindow* window);

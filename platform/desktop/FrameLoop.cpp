@@ -23,10 +23,18 @@ void FrameLoop::Run(const FrameCallback& onFrame) {
         const float dt = std::min(realDt, maxDeltaTime);
         ++_frames;
         if (!onFrame(dt, realDt)) break;
-        _window.SwapBuffers();
+        if (!drewFrame || drewFrame()) _window.SwapBuffers();
         if (targetFrameRate > 0) {
             const double wait = now + 1.0 / targetFrameRate - _window.Now();
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        const double rest = nextFrameIn ? std::min(nextFrameIn(), longestRest) : 0.0;
+        if (rest > 0.0) {
+            const double from = _window.Now();
+            _window.WaitEvents(rest);
+            const double slept = std::max(_window.Now() - from, 0.0);
+            if (passStillTime) passStillTime(slept);
+            last += slept;
         }
     }
 }

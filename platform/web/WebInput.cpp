@@ -11,17 +11,23 @@
 #include <cstring>
 
 namespace {
+// Every event first wakes a resting page (OnEvent), then is handled.
+WebInput& Woken(void* self) {
+    WebInput& input = *static_cast<WebInput*>(self);
+    if (input.OnEvent) input.OnEvent();
+    return input;
+}
 EM_BOOL TouchCallback(int type, const EmscriptenTouchEvent* event, void* self) {
-    return static_cast<WebInput*>(self)->OnTouch(type, *event) ? EM_TRUE : EM_FALSE;
+    return Woken(self).OnTouch(type, *event) ? EM_TRUE : EM_FALSE;
 }
 EM_BOOL MouseCallback(int type, const EmscriptenMouseEvent* event, void* self) {
-    return static_cast<WebInput*>(self)->OnMouse(type, *event) ? EM_TRUE : EM_FALSE;
+    return Woken(self).OnMouse(type, *event) ? EM_TRUE : EM_FALSE;
 }
 EM_BOOL WheelCallback(int, const EmscriptenWheelEvent* event, void* self) {
-    return static_cast<WebInput*>(self)->OnWheel(*event) ? EM_TRUE : EM_FALSE;
+    return Woken(self).OnWheel(*event) ? EM_TRUE : EM_FALSE;
 }
 EM_BOOL KeyCallback(int, const EmscriptenKeyboardEvent* event, void* self) {
-    return static_cast<WebInput*>(self)->OnKey(*event) ? EM_TRUE : EM_FALSE;
+    return Woken(self).OnKey(*event) ? EM_TRUE : EM_FALSE;
 }
 
 TouchAction ActionOf(int eventType) {

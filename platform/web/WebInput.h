@@ -44,6 +44,8 @@ public:
     void CancelAll();
 
     std::function<void()> OnBack;
+    // Called at every touch, mouse, wheel and key event, before it is handled (the page wakes).
+    std::function<void()> OnEvent;
 
     // For the event callbacks.
     bool OnTouch(int eventType, const EmscriptenTouchEvent& event);

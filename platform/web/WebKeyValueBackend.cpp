@@ -10,17 +10,12 @@
 
 namespace {
 // The text the page holds, in memory the caller frees; null when it holds none.
-EM_JS(char*, pillar_store_text, (), {
-    var text = Module['pillarStore'].text();
-    if (text === null) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var bytes = _malloc(size);
-    if (bytes) stringToUTF8(text, bytes, size);
-    return bytes;
-});
+EM_JS(char*, pillar_store_text, (), { return Module['pillarStore'].heapText(Module['pillarStore'].text()); });
 EM_JS(int, pillar_store_save, (const char* text, int size), {
     return Module['pillarStore'].save(UTF8ToString(text, size)) ? 1 : 0;
 });
+// Why saves do not reach the database, the same way; null while they do.
+EM_JS(char*, pillar_store_problem, (), { return Module['pillarStore'].heapText(Module['pillarStore'].problem()); });
 EM_JS(void, pillar_store_commit_now, (), {
     Module['pillarStore'].commitNow();
 });
@@ -50,6 +45,13 @@ KeyValueMap WebKeyValueBackend::Load() {
         return {};
     }
     return std::move(read.values);
+}
+
+std::optional<std::string> WebKeyValueBackend::SaveProblem() const {
+    if (_saveBlocked) return std::string("the saved progress could not be kept aside");
+    const std::unique_ptr<char, FreeText> problem(pillar_store_problem());
+    if (!problem) return std::nullopt;
+    return std::string(problem.get());
 }
 
 bool WebKeyValueBackend::Save(const KeyValueMap& values) {

@@ -12,6 +12,9 @@ public:
     // True once the text is queued for the database; false (logged) when the page has none
     // (IndexedDB unavailable, or refused) or an unreadable text could not be kept aside.
     bool Save(const KeyValueMap& values) override;
+    // The page's words for why saves do not reach IndexedDB (refused, unavailable, a record that
+    // cannot be read); nothing once one is committed.
+    std::optional<std::string> SaveProblem() const override;
     // Hands the text still waiting behind a write under way to the database at once (IndexedDB
     // runs its transactions in the order they were made) and asks it to commit without delay:
     // the page is going to the background or away and may never run again. The commits come

@@ -1,5 +1,7 @@
 #include "platform/web/WebPage.h"
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 #include <emscripten.h>
@@ -20,6 +22,30 @@ EM_JS(void, pillar_show_problem, (const char* text, int size), {
 });
 EM_JS(void, pillar_open_url, (const char* text, int size), {
     window.open(UTF8ToString(text, size), '_blank', 'noopener,noreferrer');
+});
+// The page's own address with the fragment, to the system's share sheet where the browser has
+// one, else to the clipboard; the page says which in its console.
+EM_JS(void, pillar_share_link, (const char* text, int size), {
+    var url = location.href.split('#')[0] + UTF8ToString(text, size);
+    var pillar = window['pillar'] = window['pillar'] || {};
+    pillar['sharedLinks'] = (pillar['sharedLinks'] || []).concat([url]);
+    if (navigator.share) {
+        navigator.share({url: url}).catch(function(e) { console.log('pillar: share: ' + e); });
+    } else if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(url).then(function() { console.log('pillar: link copied: ' + url); },
+                                                function(e) { console.log('pillar: copy: ' + e); });
+    } else {
+        console.log('pillar: share this level: ' + url);
+    }
+});
+// The text after "#level=" in the page's address when it holds one, else nothing.
+EM_JS(char*, pillar_level_fragment, (), {
+    var match = /[#&]level=([^&]*)/.exec(location.hash);
+    var text = match ? match[1] : '';
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
 });
 // Hands a text file to the player as a download; the page keeps the last one offered as
 // window.pillar.offered ({name, size}) for whoever drives it.
@@ -57,7 +83,11 @@ EM_JS(void, pillar_console, (int level, const char* text, int size), {
 EM_JS(int, pillar_layout_version, (), {
     if (Module['pillarLayoutVersion'] === undefined) {
         Module['pillarLayoutVersion'] = 0;
-        var changed = function () { Module['pillarLayoutVersion']++; };
+        // A resting game (it asks for no frame while nothing moves) wakes to lay itself out again.
+        var changed = function () {
+            Module['pillarLayoutVersion']++;
+            if (Module['_pillar_wake']) Module['_pillar_wake']();
+        };
         window.addEventListener('resize', changed);
         window.addEventListener('orientationchange', changed);
         if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
@@ -188,6 +218,15 @@ void WebPage::OfferFile(std::string_view name, std::string_view text) {
 }
 
 void WebPage::MarkFirstFrameDrawn() { pillar_mark_ready(); }
+
+void WebPage::ShareLink(std::string_view fragment) { pillar_share_link(fragment.data(), static_cast<int>(fragment.size())); }
+
+std::string WebPage::LevelFragment() {
+    char* text = pillar_level_fragment();
+    std::string fragment = text ? text : "";
+    std::free(text);
+    return fragment;
+}
 
 void WebPage::MarkStartStep(const char* name) { pillar_mark_step(name); }
 

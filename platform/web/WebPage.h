@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class WebPage {
@@ -37,6 +38,10 @@ public:
 
     // Opens the address in a new browsing context, as a phone opens a store listing.
     static void OpenUrl(std::string_view url);
+    // Shares the page's address with `fragment` ("#level=...") by the share sheet or the clipboard.
+    static void ShareLink(std::string_view fragment);
+    // What follows "#level=" in the page's address; empty when it has none.
+    static std::string LevelFragment();
     // Offers a text file to the player as a download named `name`.
     static void OfferFile(std::string_view name, std::string_view text);
     // Sets window.pillar.ready and records when the first frame was drawn.

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 enum class Kept {
     Nothing,        // the file is fine, or the game never writes it: it stays as it was
     StoreAside,     // prefs.json moved to prefs.json.unreadable-1
+    StoreLeft,      // the system would not let prefs.json be read: left where it is, never written
     ProfileKey,     // the profile text kept under PlayerData.unreadable-1
     SavedLevelKey,  // the saved level kept under currentLevelData.unreadable-1
     StoreCopy,      // prefs.json read in part, copied as it was to prefs.json.partly-read-1
@@ -123,11 +124,11 @@ std::vector<Case> Cases() {
         {"store nested deep", store("{\"PlayerData\": " + Deep(100000) + "}"), "nested deeper than", Kept::StoreAside},
         {"store oversized", store("{\"Sound\": 1}" + big), "larger than", Kept::StoreAside},
         {"store is a named pipe", [](const fs::path& d, const fs::path&) { Fifo(d / "prefs.json"); return fs::path(); },
-         "not a regular file", Kept::StoreAside},
+         "not a regular file", Kept::StoreLeft},
         {"store is a directory", [](const fs::path& d, const fs::path&) { fs::create_directory(d / "prefs.json"); return fs::path(); },
-         "not a regular file", Kept::StoreAside},
+         "not a regular file", Kept::StoreLeft},
         {"store is a dangling link", [](const fs::path& d, const fs::path&) { fs::create_symlink(d / "gone", d / "prefs.json"); return fs::path(); },
-         "No such file or directory", Kept::StoreAside},
+         "No such file or directory", Kept::StoreLeft},
         {"store truncated", store(Store(Profile("3")).substr(0, 40)), "is not valid JSON", Kept::StoreAside},
         {"store binary", store(binary), "is not valid JSON", Kept::StoreAside},
         {"store with a byte-order mark", store("\xEF\xBB\xBF" + Store(Profile("3"))), "", Kept::Nothing, 3},
@@ -203,7 +204,7 @@ std::vector<Case> Cases() {
                              fs::permissions(file, fs::perms::none);
                              return fs::path();
                          },
-                         "Permission denied", Kept::StoreAside});
+                         "Permission denied", Kept::StoreLeft});
     }
     return cases;
 }
@@ -218,6 +219,7 @@ TEST(BadInput, EveryDamagedFileStartsAPlayableGameWithItsWarningAndTheFileKept) 
         fs::create_directory(data);
         const fs::path levelsFile = c.make(data, scratch.Path());
         const bool storeWasFile = fs::is_regular_file(data / "prefs.json");
+        const fs::file_type storeTypeBefore = fs::symlink_status(data / "prefs.json").type();
         const std::string storeBefore = storeWasFile ? ScratchDirectory::Read(data / "prefs.json") : "";
 
         LogCapture log;
@@ -249,6 +251,9 @@ TEST(BadInput, EveryDamagedFileStartsAPlayableGameWithItsWarningAndTheFileKept) 
             const auto stored = [&](const char* prefix) { return runner.Execute(std::string("get ") + prefix + "1", quit)["value"]; };
             EXPECT_EQ(stored("PlayerData.unreadable-").is_string(), c.kept == Kept::ProfileKey);
             EXPECT_EQ(stored("currentLevelData.unreadable-").is_string(), c.kept == Kept::SavedLevelKey);
+        }
+        if (c.kept == Kept::StoreLeft) {
+            EXPECT_EQ(fs::symlink_status(data / "prefs.json").type(), storeTypeBefore) << "the unreadable store was replaced";
         }
         const fs::path aside = data / "prefs.json.unreadable-1";
         EXPECT_EQ(fs::exists(fs::symlink_status(aside)), c.kept == Kept::StoreAside);

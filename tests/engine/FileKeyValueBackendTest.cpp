@@ -5,6 +5,9 @@
 #include "engine/store/FileKeyValueBackend.h"
 #include "engine/store/KeyValueStore.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -89,20 +92,24 @@ TEST_F(FileStore, CrashBeforeTheRenameLeavesTheOldStoreIntact) {
         ASSERT_TRUE(store.Save());
     }
     const std::string before = ScratchDirectory::Read(file);
+    std::filesystem::path temporary;
     {
         bool reachedCrashPoint = false;
-        KeyValueStore store = Open([&](WriteStep step) {
+        auto backend = std::make_unique<FileKeyValueBackend>(scratch.Path());
+        temporary = backend->TemporaryPath();
+        backend->SetWriteHook([&](WriteStep step) {
             if (step != WriteStep::TemporaryFlushed) return true;
             reachedCrashPoint = true;
             return false;  // the process dies here
         });
+        KeyValueStore store(std::move(backend));
         store.SetInt("Coins", 999);
         store.DeleteKey("PlayerData");
         EXPECT_FALSE(store.Save());
         EXPECT_TRUE(reachedCrashPoint);
     }
     EXPECT_EQ(ScratchDirectory::Read(file), before);
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".tmp"));  // left behind, as by a real crash
+    EXPECT_TRUE(std::filesystem::exists(temporary));  // left behind, as by a real crash
 
     KeyValueStore relaunched = Open();
     EXPECT_EQ(relaunched.GetInt("Coins"), 100);
@@ -111,7 +118,53 @@ TEST_F(FileStore, CrashBeforeTheRenameLeavesTheOldStoreIntact) {
     relaunched.SetInt("Coins", 101);
     ASSERT_TRUE(relaunched.Save());
     EXPECT_EQ(Open().GetInt("Coins"), 101);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+// Every writer has a temporary file of its own: two stores on one folder (two games that bypass
+// the folder's lock) never write into one file, and a reader never finds a torn store.
+TEST_F(FileStore, TwoWritersOfOneFileNeverShareATemporaryFileNorTearTheStore) {
+    FileKeyValueBackend first(scratch.Path());
+    FileKeyValueBackend second(scratch.Path());
+    EXPECT_NE(first.TemporaryPath(), second.TemporaryPath());
+    EXPECT_EQ(first.TemporaryPath().parent_path(), file.parent_path());
+    first.WriteInBackground();
+    second.WriteInBackground();
+    const std::string padding(20000, 'x');  // a write long enough to overlap the other's
+    std::thread reader([&] {
+        for (int i = 0; i < 400; ++i) {
+            std::string error;
+            if (const std::optional<std::string> bytes = ReadFile(file, FileKeyValueBackend::MAX_FILE_BYTES, error)) {
+                ASSERT_TRUE(nlohmann::json::parse(*bytes, nullptr, false).is_object()) << bytes->size() << " bytes";
+            }
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        first.Save({{"Writer", 1}, {"Padding", padding}, {"Round", i}});
+        second.Save({{"Writer", 2}, {"Padding", padding}, {"Round", i}});
+    }
+    EXPECT_TRUE(first.Flush());
+    EXPECT_TRUE(second.Flush());
+    reader.join();
+    const KeyValueMap last = FileKeyValueBackend(scratch.Path()).Load();
+    EXPECT_EQ(last.size(), 3u);
+}
+
+// A crash mid-write leaves the temporary file behind; the next start removes those of processes
+// that are gone and leaves a running writer's alone.
+TEST_F(FileStore, LoadRemovesTheTemporaryFilesOfWritersThatAreGone) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    std::filesystem::path gone = file;
+    gone += ".tmp-" + std::to_string(child) + "-1";
+    const std::filesystem::path running = TemporaryPathFor(file, 7);
+    std::filesystem::path other = scratch.Path() / "events.jsonl.tmp-1-1";
+    for (const auto& path : {gone, running, other}) ScratchDirectory::Write(path, "half a store");
+    FileKeyValueBackend(scratch.Path()).Load();
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST_F(FileStore, UnreadableFileIsKeptAsideUnchangedAndNeverOverwritten) {
@@ -143,16 +196,26 @@ TEST_F(FileStore, UnreadableFileIsKeptAsideUnchangedAndNeverOverwritten) {
     }
 }
 
-TEST_F(FileStore, FileThatCannotBeReadAtAllIsKeptAsideToo) {
-    std::filesystem::create_directory(file);  // reading a directory fails
+// What the system will not let the game read is no damaged store: it stays where it is, is never
+// written over, and says why saves are off; once it is gone from the store's place they go on.
+TEST_F(FileStore, AFileTheSystemWillNotLetBeReadIsLeftAsItIsAndNeverSavedOver) {
+    std::filesystem::create_directory(file);  // a folder in the store's place
     ScratchDirectory::Write(file / "inside", "kept");
     LogCapture log;
     KeyValueStore store = Open();
     EXPECT_TRUE(store.Keys().empty());
-    EXPECT_TRUE(log.Contains("cannot be read"));
-    EXPECT_EQ(ScratchDirectory::Read(Aside(1) / "inside"), "kept");
+    EXPECT_TRUE(log.Contains("cannot be read (not a regular file)")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(store.SaveProblem(), "prefs.json: not a regular file");
     store.SetInt("Sound", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ScratchDirectory::Read(file / "inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(Aside(1)));
+    EXPECT_TRUE(store.SaveProblem());
+
+    std::filesystem::rename(file, scratch.Path() / "moved");
     EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.SaveProblem());
+    EXPECT_EQ(Open().GetInt("Sound"), 1);
 }
 
 TEST_F(FileStore, ValuesOfAnotherShapeAreSkippedAndTheFileCopied) {
@@ -263,21 +326,23 @@ TEST_F(FileStore, AWriteThatFailsInTheBackgroundSaysWhyAndKeepsTheOldStore) {
         store.SetInt("Coins", 100);
         ASSERT_TRUE(store.Save());
     }
-    // The temporary file's name is taken by a directory: creating it fails, as on a full disk.
-    std::filesystem::create_directory(file.string() + ".tmp");
     LogCapture log;
     BackgroundStore s(scratch.Path(), {});
+    // The temporary file's name is taken by a directory: creating it fails, as on a full disk.
+    std::filesystem::create_directory(s.backend->TemporaryPath());
     s.store->SetInt("Coins", 200);
     EXPECT_TRUE(s.store->Save());
     EXPECT_FALSE(s.store->Flush());
     EXPECT_TRUE(log.Contains("Is a directory")) << (log.Lines().empty() ? "" : log.Lines()[0]);
     EXPECT_TRUE(log.Contains("the next save tries again"));
+    EXPECT_EQ(s.store->SaveProblem(), "Is a directory");
     EXPECT_EQ(Open().GetInt("Coins"), 100);
 
-    std::filesystem::remove(file.string() + ".tmp");
+    std::filesystem::remove(s.backend->TemporaryPath());
     s.store->SetInt("Coins", 300);
     ASSERT_TRUE(s.store->Save());
     EXPECT_TRUE(s.store->Flush());
+    EXPECT_FALSE(s.store->SaveProblem());
     EXPECT_EQ(Open().GetInt("Coins"), 300);
 }
 

@@ -54,6 +54,7 @@ export async function startBrowser(site = SITE, { scale = PHONE.scale, backForwa
   return {
     origin,
     scale,
+    profile,   // the browser's profile folder: its processes name it on their command lines
     context: browser,
     async close() {
       await browser.close();

@@ -253,18 +253,25 @@ describe('the game in a phone browser', { timeout: 300000 }, () => {
     await waitState(page, (s) => s.state === 'OnPlay', 'the level to go on');
   });
 
-  test('a reload in the middle of saves finds whole values', async () => {
+  // Three saves in one go, a reload at some moment of their write: the store is the one before
+  // them or the one after the newest, never one in between.
+  test('a reload in the middle of saves finds the old or the newest store', async () => {
     for (const delay of [0, 1, 4, 16]) {
       const old = 'A'.repeat(50000);
       assert.ok((await command(page, `set Long ${old}`)).ok);
+      assert.ok((await command(page, 'set Short a')).ok);
       assert.ok(await page.evaluate(() => window.pillar.flushed()));
       await reload(page, (p) => p.evaluate(([d]) => {
         window.pillar.command('set Long ' + 'B'.repeat(60000));
+        window.pillar.command('set Middle m');
         window.pillar.command('set Short b');
         setTimeout(() => location.reload(), d);
       }, [delay]));
-      const long = (await command(page, 'get Long')).value;
-      assert.ok(long === old || long === 'B'.repeat(60000), `after a reload ${delay} ms into a save: ${String(long).slice(0, 20)}…`);
+      const found = [];
+      for (const key of ['Long', 'Middle', 'Short']) found.push((await command(page, `get ${key}`)).value);
+      const before = found[0] === old && found[2] === 'a';
+      const newest = found[0] === 'B'.repeat(60000) && found[1] === 'm' && found[2] === 'b';
+      assert.ok(before || newest, `after a reload ${delay} ms into the saves: ${found.map((v) => String(v).slice(0, 8)).join(', ')}`);
       assert.equal(typeof (await command(page, 'get PlayerData')).value, 'string');
     }
   });

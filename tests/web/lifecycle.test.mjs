@@ -197,7 +197,8 @@ describe('a page as phones treat it', { timeout: 300000 }, () => {
           IDBObjectStore.prototype.put = put;
         }
       }, [hide.toString()]);
-      assert.deepEqual(written.beforeHiding, [1], `${what}: the first save is written, the newest waits behind it`);
+      // Saves made in one go wait for the end of the page's task and give way to the newest.
+      assert.deepEqual(written.beforeHiding, [], `${what}: the saves of one go wait for the newest`);
       assert.equal(written.afterHiding.at(-1), 3, `${what}: the newest save is handed to the database at once`);
       await page.evaluate(() => {
         Object.defineProperty(document, 'hidden', { value: false, configurable: true });
