@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that every include keeps its layer, builds every target and
+# Installs what is missing, checks that every include keeps its layer and every C++ file its
+# format, builds every target and
 # runs every test, in the optimised build and then under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then a short kill test, a short run of every fuzz target, and the
 # web build played in a phone-shaped Chromium (the browser tests, tests/web/).
@@ -7,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
 scripts/check-layers.sh
+scripts/check-format.sh
 for preset in default debug; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
