@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every include keeps its layer and every C++ file its
-# format, builds every target and
-# runs every test, in the optimised build and then under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then a short kill test, a short run of every fuzz target, and the
+# format, builds every target and runs every test, in the optimised build and then under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then a short kill test, a short run of every fuzz target, and the
 # web build played in a phone-shaped Chromium (the browser tests, tests/web/).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
