@@ -19,18 +19,16 @@ if [[ "${1:-}" == --fix ]]; then
   echo "check-format: formatted ${#files[@]} files"
   exit 0
 fi
-# --dry-run -Werror prints "FILE:LINE:COL: error: code should be clang-formatted" for each change.
-report=$(printf '%s\0' "${files[@]}" |
-  xargs -0 -n 50 -P "$(nproc)" clang-format --dry-run -Werror --style=file --ferror-limit=1 2>&1 || true)
-bad=$(grep -oE '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | LC_ALL=C sort -u || true)
+# Each file on its own, so one file's complaint never runs into another's; a file clang-format
+# cannot read or parse counts as unformatted too, with its own message below.
+bad=$(printf '%s\0' "${files[@]}" | xargs -0 -n 25 -P "$(nproc)" sh -c '
+  for f; do clang-format --dry-run -Werror --style=file "$f" >/dev/null 2>&1 || echo "$f"; done' sh |
+  LC_ALL=C sort)
 if [[ -n "$bad" ]]; then
-  while read -r file; do echo "check-format: $file is not formatted (clang-format -i $file)"; done <<<"$bad"
+  while read -r file; do
+    echo "check-format: $file is not formatted (clang-format -i $file)"
+  done <<<"$bad"
   echo "check-format: $(wc -l <<<"$bad") of ${#files[@]} files need clang-format; scripts/check-format.sh --fix formats them" >&2
   exit 1
-fi
-if grep -q . <<<"$report"; then
-  echo "$report" >&2
-  echo "check-format: clang-format failed" >&2
-  exit 2
 fi
 echo "check-format: ${#files[@]} files formatted"
