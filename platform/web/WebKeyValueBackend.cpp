@@ -10,6 +10,8 @@
 
 namespace {
 // The text the page holds, in memory the caller frees; null when it holds none.
+// The JavaScript in these blocks is not C++: the formatter leaves it as written.
+// clang-format off
 EM_JS(char*, pillar_store_text, (), { return Module['pillarStore'].heapText(Module['pillarStore'].text()); });
 EM_JS(int, pillar_store_save, (const char* text, int size), {
     return Module['pillarStore'].save(UTF8ToString(text, size)) ? 1 : 0;
@@ -22,6 +24,7 @@ EM_JS(void, pillar_store_commit_now, (), {
 EM_JS(int, pillar_store_keep_aside, (const char* kind), {
     return Module['pillarStore'].keepAside(UTF8ToString(kind)) ? 1 : 0;
 });
+// clang-format on
 
 struct FreeText {
     void operator()(char* text) const { std::free(text); }

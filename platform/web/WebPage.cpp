@@ -11,6 +11,8 @@
 #include <cmath>
 
 namespace {
+// The JavaScript in these blocks is not C++: the formatter leaves it as written.
+// clang-format off
 EM_JS(void, pillar_show_problem, (const char* text, int size), {
     var message = UTF8ToString(text, size);
     console.error('pillar: ' + message);
@@ -127,6 +129,7 @@ EM_JS(void, pillar_page_lifecycle, (void* page), {
     window.addEventListener('pageshow', handlers.show);
     Module['pillarPageHandlers'] = handlers;
 });
+// clang-format on
 
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* page) {
     WebPage& self = *static_cast<WebPage*>(page);

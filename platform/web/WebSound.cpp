@@ -4,6 +4,8 @@
 
 namespace {
 // The audio contexts of Emscripten's OpenAL: the one the game opened, if any.
+// The JavaScript in these blocks is not C++: the formatter leaves it as written.
+// clang-format off
 EM_JS(void, pillar_resume_audio_on_touch, (), {
     var contexts = function () {
         var found = [];
@@ -39,6 +41,7 @@ EM_JS(void, pillar_vibrate, (int milliseconds), {
         // A browser that refuses (no gesture yet, or no vibrator) leaves the game as it is.
     }
 });
+// clang-format on
 }  // namespace
 
 void WebSound::ResumeOnTouch() { pillar_resume_audio_on_touch(); }
