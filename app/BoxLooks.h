@@ -12,16 +12,16 @@
 
 struct SkinLook {
     const char* name;
-    Material material;                      // colour, smoothness, metalness and pattern
-    std::vector<BoxSkinConfig> variants;    // empty: the material stays as it is
+    Material material;                    // colour, smoothness, metalness and pattern
+    std::vector<BoxSkinConfig> variants;  // empty: the material stays as it is
 };
 
 struct TrailLook {
     const char* name;
     std::vector<glm::vec4> colors;
-    float perSecond;    // pieces thrown per second while the box slides
-    float lifetime;     // seconds
-    float speed;        // how fast the pieces leave the box, backwards
+    float perSecond;  // pieces thrown per second while the box slides
+    float lifetime;   // seconds
+    float speed;      // how fast the pieces leave the box, backwards
     glm::vec2 size;
     glm::vec3 gravity;  // negative y falls, positive rises
 };

@@ -34,7 +34,8 @@
 namespace {
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 60;
 constexpr double SOUND_DRAIN_SECONDS = 3.0;
-constexpr int REPLAY_END_FRAMES = 90;         // the frames a replay's end stays on the window   // the longest a scripted run's last cues are waited for
+constexpr int REPLAY_END_FRAMES =
+    90;  // the frames a replay's end stays on the window   // the longest a scripted run's last cues are waited for
 
 // The process's sound: one device for every run of the game in it (the runner's restart keeps it).
 // The runs hold it from their start; the device opens when Open() says (the window opens it once
@@ -107,7 +108,8 @@ void FollowFramebuffer(Scene& scene, glm::ivec2 size, std::optional<float> pixel
     if (size.x > 0 && size.y > 0 && (screen->width() != size.x || screen->height() != size.y)) {
         screen->SetSize(size.x, size.y);
     }
-    if (pixelsPerPoint && std::abs(*pixelsPerPoint - screen->pixelsPerPoint()) > 1e-4f) screen->SetDpi(Screen::POINTS_PER_INCH * *pixelsPerPoint);
+    if (pixelsPerPoint && std::abs(*pixelsPerPoint - screen->pixelsPerPoint()) > 1e-4f)
+        screen->SetDpi(Screen::POINTS_PER_INCH * *pixelsPerPoint);
 }
 }  // namespace
 
@@ -150,7 +152,7 @@ bool TakeReplay(std::vector<std::string>& args, std::optional<LevelRecording>& r
 }
 
 int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks) {
-    int frames = 0;   // 0: until the window closes
+    int frames = 0;  // 0: until the window closes
     if (!TakeFrames(args, frames)) return 2;
     std::optional<LevelRecording> recording;
     if (!TakeReplay(args, recording)) return 2;

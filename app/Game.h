@@ -19,8 +19,8 @@ class IKeyValueBackend;
 class KeyValueStore;
 
 struct GameOptions {
-    std::filesystem::path dataDir;      // where the key-value store lives; empty: the user data directory
-    std::filesystem::path levelsFile;   // empty: the shipped level text
+    std::filesystem::path dataDir;     // where the key-value store lives; empty: the user data directory
+    std::filesystem::path levelsFile;  // empty: the shipped level text
     // A shared level to play once the game has started: a level line (`--level LINE`) or the text
     // of a link (`#level=` in the page's address). Empty: none. A bad one opens the main menu
     // with a message saying why.
@@ -31,8 +31,8 @@ struct GameOptions {
     // Screen pixels per point (1/160 inch; a CSS pixel on the page): 2 or 3 on a phone. Touch
     // thresholds and the turn per finger travel are counted in points.
     float pixelsPerPoint = 1.0f;
-    std::optional<int> seed;            // seeds Random when set
-    SdkOptions sdk;                     // over the SDK settings file
+    std::optional<int> seed;  // seeds Random when set
+    SdkOptions sdk;           // over the SDK settings file
     // Where the key-value store lives when the platform has its own storage (the browser's);
     // unset: a file in dataDir. Called once for every game.
     std::function<std::unique_ptr<IKeyValueBackend>()> storeBackend;

@@ -84,9 +84,9 @@ const char* RunnerUsage() {
 namespace {
 // The options followed by a value, of the runner and of the window and the screenshot.
 bool TakesValue(std::string_view option) {
-    static constexpr std::string_view VALUED[] = {"--data-dir", "--levels",   "--screen", "--seed",   "--ads-fill",
-                                                  "--ads-latency", "--crash-at", "--remote", "--fetch", "--frames",
-                                                  "--screenshot"};
+    static constexpr std::string_view VALUED[] = {"--data-dir", "--levels",      "--screen",    "--seed",
+                                                  "--ads-fill", "--ads-latency", "--crash-at",  "--remote",
+                                                  "--fetch",    "--frames",      "--screenshot"};
     return std::find(std::begin(VALUED), std::end(VALUED), option) != std::end(VALUED);
 }
 }  // namespace
@@ -94,7 +94,7 @@ bool TakesValue(std::string_view option) {
 bool TakeModeOption(std::vector<std::string>& args, std::string_view name, std::string* value) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] != name) {
-            if (TakesValue(args[i])) ++i;   // its value is not an option
+            if (TakesValue(args[i])) ++i;  // its value is not an option
             continue;
         }
         const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);

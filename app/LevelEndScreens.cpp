@@ -81,7 +81,7 @@ GameObject& BuildPopupAdsError(Scene& scene, GameObject& canvas) {
     panel.SetActive(false);
     PlaceAt(panel, 0.5f, PopupAdsError::DEFAULT_SIZE);
     Image* image = panel.AddComponent<Image>();
-    image->color = glm::vec4(0.62f, 0.13f, 0.13f, 1.0f);   // white on it: about 7:1
+    image->color = glm::vec4(0.62f, 0.13f, 0.13f, 1.0f);  // white on it: about 7:1
     image->shape = ImageShape::RoundedRect;
     image->cornerRadius = 40.0f;
     image->raycastTarget = false;

@@ -171,8 +171,7 @@ void LevelRecorder::Add(const ReplayEvent& event) {
     std::vector<ReplayEvent>& events = _take.events;
     if (event.kind == ReplayEvent::Kind::Frames && !events.empty()) {
         ReplayEvent& last = events.back();
-        if (last.kind == ReplayEvent::Kind::Frames && last.dtMicros == event.dtMicros &&
-            last.realMicros == event.realMicros) {
+        if (last.kind == ReplayEvent::Kind::Frames && last.dtMicros == event.dtMicros && last.realMicros == event.realMicros) {
             ++last.count;
             return;
         }

@@ -56,7 +56,7 @@ private:
     std::filesystem::path _file;
     int _nextNumber = 1;
     bool _stopped = false;
-    bool _pending = false;     // a level began loading; its start is taken at the next frame edge
+    bool _pending = false;  // a level began loading; its start is taken at the next frame edge
     bool _recording = false;
     LevelRecording _take;
     std::size_t _eventBytes = 0;

@@ -35,9 +35,8 @@ std::optional<TouchAction> ActionFrom(const Json& value) {
 
 std::optional<std::int64_t> Integer(const Json& value, std::int64_t low, std::int64_t high) {
     if (!value.is_number_integer()) return std::nullopt;
-    const std::int64_t number = value.is_number_unsigned() && value.get<std::uint64_t>() > 0x7FFFFFFFFFFFFFFFull
-                                    ? high + 1
-                                    : value.get<std::int64_t>();
+    const std::int64_t number =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > 0x7FFFFFFFFFFFFFFFull ? high + 1 : value.get<std::int64_t>();
     if (number < low || number > high) return std::nullopt;
     return number;
 }
@@ -172,8 +171,8 @@ Json EventToJson(const ReplayEvent& event) {
             return Json{{"touch", Json::array({event.finger, ActionName(event.action), event.position.x, event.position.y,
                                                event.seconds ? Json(*event.seconds) : Json()})}};
         case ReplayEvent::Kind::Check:
-            return Json{{"check", Json::array({event.check.moves, event.check.remain, event.check.coins,
-                                               HashText(event.check.board)})}};
+            return Json{
+                {"check", Json::array({event.check.moves, event.check.remain, event.check.coins, HashText(event.check.board)})}};
         case ReplayEvent::Kind::Focus: return Json{{"focus", event.on}};
         case ReplayEvent::Kind::Pause: return Json{{"pause", event.on}};
         case ReplayEvent::Kind::Resize: return Json{{"resize", Json::array({event.width, event.height})}};
@@ -193,8 +192,7 @@ std::string RecordingToText(const LevelRecording& recording) {
     out["utc"] = recording.utc;
     out["random"] = recording.random;
     out["ads"] = recording.ads.is_null() ? Json::object() : recording.ads;
-    out["adSettings"] = {{"fill", recording.adsFill}, {"latency", recording.adsLatency},
-                         {"failDisplay", recording.adsFailDisplay}};
+    out["adSettings"] = {{"fill", recording.adsFill}, {"latency", recording.adsLatency}, {"failDisplay", recording.adsFailDisplay}};
     // One event a line, so the file reads (and differs) line by line.
     std::string events = "[";
     for (std::size_t i = 0; i < recording.events.size(); ++i) {
@@ -205,8 +203,11 @@ std::string RecordingToText(const LevelRecording& recording) {
     out["events"] = "@EVENTS@";
     out["cut"] = recording.cut;
     out["finished"] = recording.finished;
-    out["end"] = {{"state", recording.endState}, {"moves", recording.end.moves}, {"remain", recording.end.remain},
-                  {"coins", recording.end.coins}, {"cells", recording.endCells}};
+    out["end"] = {{"state", recording.endState},
+                  {"moves", recording.end.moves},
+                  {"remain", recording.end.remain},
+                  {"coins", recording.end.coins},
+                  {"cells", recording.endCells}};
     std::string text = DumpJson(out);
     const std::string mark = "\"@EVENTS@\"";
     text.replace(text.find(mark), mark.size(), events);

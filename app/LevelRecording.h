@@ -37,7 +37,7 @@ struct ReplayCheck {
     int moves = 0;
     int remain = 0;
     int coins = 0;
-    std::uint64_t board = 0;   // BoardHash of the cells
+    std::uint64_t board = 0;  // BoardHash of the cells
     friend bool operator==(const ReplayCheck&, const ReplayCheck&) = default;
 };
 
@@ -77,17 +77,17 @@ struct LevelRecording {
     std::optional<int> seed;
     int screenWidth = 0;
     int screenHeight = 0;
-    float pixelsPerPoint = 1.0f;   // the screen's, on which the fingers' gestures count
+    float pixelsPerPoint = 1.0f;  // the screen's, on which the fingers' gestures count
     double utc = 0.0;
     std::array<std::uint32_t, 4> random{};
-    nlohmann::json ads;        // the ad mediation's state (SimulatedAdMediation::SaveState)
+    nlohmann::json ads;  // the ad mediation's state (SimulatedAdMediation::SaveState)
     float adsFill = 1.0f;
     float adsLatency = 0.0f;
     float adsFailDisplay = 0.0f;
     std::vector<ReplayEvent> events;
-    bool cut = false;          // the events stop at the size bound
-    bool finished = false;     // the level was won or lost
-    std::string endState;      // the LevelStates name at the end
+    bool cut = false;       // the events stop at the size bound
+    bool finished = false;  // the level was won or lost
+    std::string endState;   // the LevelStates name at the end
     ReplayCheck end;
     std::string endCells;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 constexpr float PREPARE_STEP = 1.0f / 60.0f;
-constexpr int MAX_PREPARING_FRAMES = 60 * 120;   // two minutes of start-up at most
+constexpr int MAX_PREPARING_FRAMES = 60 * 120;  // two minutes of start-up at most
 constexpr const char* MAIN_MENU = "MainMenu";
 constexpr const char* PLAY = "Play";
 constexpr const char* IN_LEVEL = "InLevelDisplay";
@@ -124,8 +124,7 @@ void LevelReplay::Compare(Game& game) {
     if (checkFollows) {
         const ReplayCheck& recorded = events[_next].check;
         if (*now != recorded) {
-            Part("event " + std::to_string(_next) + " (after frame " + std::to_string(_frame) + "): " +
-                 Difference(recorded, *now));
+            Part("event " + std::to_string(_next) + " (after frame " + std::to_string(_frame) + "): " + Difference(recorded, *now));
             return;
         }
         ++_next;
@@ -150,8 +149,8 @@ void LevelReplay::CompareEnd(Game& game) {
     }
     const bool boardSame = _recording.endCells.empty() || cells == _recording.endCells;
     if (now->moves != end.moves || now->remain != end.remain || now->coins != end.coins || !boardSame) {
-        Part("the end (event " + std::to_string(_recording.events.size()) + "): " +
-             Difference({end.moves, end.remain, end.coins, boardSame ? now->board : 0}, *now));
+        Part("the end (event " + std::to_string(_recording.events.size()) +
+             "): " + Difference({end.moves, end.remain, end.coins, boardSame ? now->board : 0}, *now));
         return;
     }
     if (_recording.finished && state != _recording.endState) {
@@ -200,9 +199,8 @@ LevelReplay::Status LevelReplay::Step(Game& game) {
                 if (Screen* screen = scene.GetService<Screen>()) screen->SetSize(event.width, event.height);
                 break;
             case ReplayEvent::Kind::Check:
-                Part("event " + std::to_string(_next) + " (after frame " + std::to_string(_frame) +
-                     "): the recording changes to " + Shown(event.check) + " where the replay stays at " +
-                     (_last ? Shown(*_last) : std::string("nothing")));
+                Part("event " + std::to_string(_next) + " (after frame " + std::to_string(_frame) + "): the recording changes to " +
+                     Shown(event.check) + " where the replay stays at " + (_last ? Shown(*_last) : std::string("nothing")));
                 return _status;
             case ReplayEvent::Kind::Frames:
                 _framesLeft = event.count;

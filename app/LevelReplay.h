@@ -46,9 +46,9 @@ private:
     std::string _message;
     int _preparingFrames = 0;
     bool _pressedPlay = false;
-    std::size_t _next = 0;      // the next event to play
-    int _framesLeft = 0;        // of the frames event before _next, still to run
+    std::size_t _next = 0;  // the next event to play
+    int _framesLeft = 0;    // of the frames event before _next, still to run
     std::size_t _frameEvent = 0;
-    long long _frame = 0;       // recorded frames run
+    long long _frame = 0;  // recorded frames run
     std::optional<ReplayCheck> _last;
 };

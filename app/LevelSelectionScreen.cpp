@@ -18,9 +18,9 @@
 #include <string>
 
 namespace {
-constexpr int LEVEL_SELECTION_ORDER = 30;   // over the main menu, under the level-end screens
+constexpr int LEVEL_SELECTION_ORDER = 30;  // over the main menu, under the level-end screens
 constexpr float ITEM_SIZE = 156.0f;
-constexpr float ITEM_GAP = 30.0f;   // 8 points on the smallest phone, sideways too
+constexpr float ITEM_GAP = 30.0f;  // 8 points on the smallest phone, sideways too
 constexpr int ITEM_COLUMNS = 5;
 const glm::vec4 DONE_COLOR{0.20f, 0.55f, 0.36f, 1.0f};
 const glm::vec4 LOCK_COLOR{0.12f, 0.15f, 0.22f, 1.0f};
@@ -42,7 +42,7 @@ void BuildLevelItem(GameObject& root) {
     Scene& scene = root.scene();
     Transform& item = root.transform();
     root.AddComponent<RectTransform>()->sizeDelta = glm::vec2(ITEM_SIZE);
-    ScreenWidgets::Fill(root, glm::vec4(0.0f), ImageShape::RoundedRect, 36.0f, true);   // catches the finger
+    ScreenWidgets::Fill(root, glm::vec4(0.0f), ImageShape::RoundedRect, 36.0f, true);  // catches the finger
     Button* button = root.AddComponent<Button>();
     LevelItem* level = root.AddComponent<LevelItem>();
     level->button = button;
@@ -55,7 +55,8 @@ void BuildLevelItem(GameObject& root) {
 
     GameObject& play = ScreenWidgets::Stretched(scene, item, "Play");
     ScreenWidgets::Fill(play, UiColors::ACCENT_LIGHT, ImageShape::RoundedRect, 40.0f);
-    GameObject& inner = ScreenWidgets::Widget(scene, play.transform(), "Inner", {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(ITEM_SIZE - 16.0f)});
+    GameObject& inner =
+        ScreenWidgets::Widget(scene, play.transform(), "Inner", {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(ITEM_SIZE - 16.0f)});
     ScreenWidgets::Fill(inner, UiColors::ACCENT, ImageShape::RoundedRect, 32.0f);
 
     GameObject& lock = ScreenWidgets::Stretched(scene, item, "Lock");
@@ -70,9 +71,9 @@ void BuildLevelItem(GameObject& root) {
 }
 
 struct TabSetup {
-    const char* name;        // Easy, Medium, Hard
+    const char* name;  // Easy, Medium, Hard
     int rows;
-    int landscapeColumns;    // so no band needs more than five rows sideways
+    int landscapeColumns;  // so no band needs more than five rows sideways
 };
 
 // Sideways the screen reads as two columns: the title, the tabs and the current-level button on
@@ -89,8 +90,8 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
 
     // The grid hangs from just under the tab buttons.
     const float height = static_cast<float>(setup.rows) * (ITEM_SIZE + ITEM_GAP);
-    GameObject& grid = ScreenWidgets::Widget(scene, tab.transform(), "Grid",
-                                             {{0.5f, 1.0f}, {0.0f, -420.0f}, {960.0f, height}, {0.5f, 1.0f}});
+    GameObject& grid =
+        ScreenWidgets::Widget(scene, tab.transform(), "Grid", {{0.5f, 1.0f}, {0.0f, -420.0f}, {960.0f, height}, {0.5f, 1.0f}});
     GridLayout& layout = *grid.AddComponent<GridLayout>();
     layout.cellSize = glm::vec2(ITEM_SIZE);
     layout.spacing = glm::vec2(ITEM_GAP);
@@ -98,12 +99,12 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
     controller.content = &grid.transform();
     const int items = setup.rows * ITEM_COLUMNS;
     const int sideRows = (items + setup.landscapeColumns - 1) / setup.landscapeColumns;
-    shape.Landscape(*grid.GetComponent<RectTransform>(),
-                    {{0.5f, 1.0f},
-                     {SIDE_GRID_X, -60.0f},
-                     {static_cast<float>(setup.landscapeColumns) * (ITEM_SIZE + ITEM_GAP), static_cast<float>(sideRows) * (ITEM_SIZE + ITEM_GAP)},
-                     {0.5f, 1.0f},
-                     SIDE_GRID_SCALE});
+    shape.Landscape(*grid.GetComponent<RectTransform>(), {{0.5f, 1.0f},
+                                                          {SIDE_GRID_X, -60.0f},
+                                                          {static_cast<float>(setup.landscapeColumns) * (ITEM_SIZE + ITEM_GAP),
+                                                           static_cast<float>(sideRows) * (ITEM_SIZE + ITEM_GAP)},
+                                                          {0.5f, 1.0f},
+                                                          SIDE_GRID_SCALE});
     shape.LandscapeColumns(layout, setup.landscapeColumns);
 
     Button& current = ScreenWidgets::MakeButton(scene, tab.transform(), std::string("LevelCurrent") + setup.name,
@@ -127,7 +128,8 @@ TabLevelController& BuildTab(Scene& scene, Transform& parent, const TabSetup& se
 }  // namespace
 
 GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
-    const ScreenWidgets::Screen screen = ScreenWidgets::MakeScreen(scene, "LevelSelection", LEVEL_SELECTION_ORDER, UiColors::BACKGROUND);
+    const ScreenWidgets::Screen screen =
+        ScreenWidgets::MakeScreen(scene, "LevelSelection", LEVEL_SELECTION_ORDER, UiColors::BACKGROUND);
     screen.root->SetActive(false);
     UILevelSelectionController& selection = *screen.root->AddComponent<UILevelSelectionController>();
     selection.screenRect = screen.slide;
@@ -144,7 +146,8 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
     ShapeLayout& shape = *screen.shape;
     Text& title = ScreenWidgets::Label(scene, content, "LevelSelectionTitle", "LEVELS", 96.0f, UiColors::TEXT,
                                        {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
-    shape.Landscape(*title.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {SIDE_COLUMN_X + 60.0f, -130.0f}, {400.0f, 120.0f}});
+    shape.Landscape(*title.gameObject().GetComponent<RectTransform>(),
+                    {{0.5f, 1.0f}, {SIDE_COLUMN_X + 60.0f, -130.0f}, {400.0f, 120.0f}});
 
     SceneTemplates* kept = scene.GetService<SceneTemplates>();
     if (!kept) kept = &scene.AddService<SceneTemplates>();
@@ -157,12 +160,13 @@ GameObject& BuildLevelSelection(Scene& scene, UIController& navigation) {
         tabs[i] = &BuildTab(scene, content, setups[i], templates, shape);
         const int index = static_cast<int>(i);
         const Ref<UILevelSelectionController> target = &selection;
-        Button& tab = ScreenWidgets::MakeButton(scene, content, std::string("LevelTab") + setups[i].name,
-                                                {{0.5f, 1.0f}, {(static_cast<float>(index) - 1.0f) * 330.0f, -290.0f}, {300.0f, 132.0f}},
-                                                UiColors::PANEL, ImageShape::RoundedRect, 55.0f, captions[i], 50.0f, [target, index] {
-                                                    if (target) target->ShowTab(index);
-                                                    GameEvents::UIButtonPressed.Raise();
-                                                });
+        Button& tab =
+            ScreenWidgets::MakeButton(scene, content, std::string("LevelTab") + setups[i].name,
+                                      {{0.5f, 1.0f}, {(static_cast<float>(index) - 1.0f) * 330.0f, -290.0f}, {300.0f, 132.0f}},
+                                      UiColors::PANEL, ImageShape::RoundedRect, 55.0f, captions[i], 50.0f, [target, index] {
+                                          if (target) target->ShowTab(index);
+                                          GameEvents::UIButtonPressed.Raise();
+                                      });
         selection.tabButtonImages[i] = tab.gameObject().GetComponent<Image>();
         shape.Landscape(*tab.gameObject().GetComponent<RectTransform>(),
                         {{0.5f, 1.0f}, {SIDE_COLUMN_X, -300.0f - static_cast<float>(index) * 160.0f}, {300.0f, 132.0f}});

@@ -15,8 +15,7 @@ RectTransform& PlaceAt(GameObject& object, float height, glm::vec2 size) {
     return *rect;
 }
 
-Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text, float height, float fontSize,
-            glm::vec4 color) {
+Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text, float height, float fontSize, glm::vec4 color) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
     PlaceAt(object, height, {960.0f, fontSize * 1.6f});
     Text* label = object.AddComponent<Text>();
@@ -26,10 +25,10 @@ Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text
     return *label;
 }
 
-GameObject& ButtonAt(Scene& scene, GameObject& parent, const char* name, const char* text, float height,
-                     glm::vec4 color, std::function<void()> onClick) {
+GameObject& ButtonAt(Scene& scene, GameObject& parent, const char* name, const char* text, float height, glm::vec4 color,
+                     std::function<void()> onClick) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
-    PlaceAt(object, height, {640.0f, 132.0f});   // 44 points on the smallest phone
+    PlaceAt(object, height, {640.0f, 132.0f});  // 44 points on the smallest phone
     Image* image = object.AddComponent<Image>();
     image->color = color;
     image->shape = ImageShape::RoundedRect;

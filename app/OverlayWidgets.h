@@ -22,8 +22,7 @@ inline const glm::vec4 BLUE(0.22f, 0.5f, 0.9f, 1.0f);
 inline const glm::vec4 GREY(0.4f, 0.42f, 0.48f, 1.0f);
 
 RectTransform& PlaceAt(GameObject& object, float height, glm::vec2 size);
-Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text, float height, float fontSize,
-            glm::vec4 color);
+Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text, float height, float fontSize, glm::vec4 color);
 GameObject& ButtonAt(Scene& scene, GameObject& parent, const char* name, const char* text, float height, glm::vec4 color,
                      std::function<void()> onClick);
 // A full-screen panel, inactive, that dims the play area and takes every touch on it.

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace {
-constexpr int DISPLAY_SORTING_ORDER = 5;    // under the menus, the screens and popups
+constexpr int DISPLAY_SORTING_ORDER = 5;  // under the menus, the screens and popups
 constexpr int POPUP_SORTING_ORDER = 500;
 const glm::vec4 PANEL_COLOR{0.09f, 0.11f, 0.16f, 0.85f};
 const glm::vec4 PAUSE_DIM{0.07f, 0.09f, 0.14f, 0.9f};
@@ -42,8 +42,7 @@ Text& Label(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor,
     return label;
 }
 
-Button& RoundButton(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                    const char* caption) {
+Button& RoundButton(Scene& scene, const char* name, Transform& parent, glm::vec2 anchor, glm::vec2 position, const char* caption) {
     GameObject& object = scene.CreateObject(name, &parent);
     PlaceWidget(object, anchor, position, {140.0f, 140.0f});
     Image& image = *object.AddComponent<Image>();
@@ -64,8 +63,8 @@ GameObject& CanvasObject(Scene& scene, const char* name, int sortingOrder, Trans
 
 // A caption over a value, as the top bar shows the level and the moves. The block's value label
 // is returned; its caption is the block's first child.
-Text& Counter(Scene& scene, Transform& parent, const char* captionName, const char* caption, const char* name,
-              const Place& place, const glm::vec4& color, TextAlignment alignment) {
+Text& Counter(Scene& scene, Transform& parent, const char* captionName, const char* caption, const char* name, const Place& place,
+              const glm::vec4& color, TextAlignment alignment) {
     GameObject& block = ScreenWidgets::Widget(scene, parent, std::string(name) + "Block", place);
     ScreenWidgets::Label(scene, block.transform(), captionName, caption, 34.0f, UiColors::TEXT_MUTED,
                          {{0.5f, 1.0f}, {0.0f, 0.0f}, {place.size.x, 44.0f}, {0.5f, 1.0f}}, alignment);
@@ -106,7 +105,8 @@ void BuildRankBar(Scene& scene, Transform& parent, UIGamePlayController& display
 
 // The coins: a gold disc and the balance in a pill under the pause button.
 void BuildCoinBar(Scene& scene, Transform& parent) {
-    GameObject& coins = ScreenWidgets::Widget(scene, parent, "CoinBar", {{1.0f, 1.0f}, {-56.0f, -224.0f}, {220.0f, 76.0f}, {1.0f, 1.0f}});
+    GameObject& coins =
+        ScreenWidgets::Widget(scene, parent, "CoinBar", {{1.0f, 1.0f}, {-56.0f, -224.0f}, {220.0f, 76.0f}, {1.0f, 1.0f}});
     ScreenWidgets::Fill(coins, UiColors::OVER_PILLAR, ImageShape::RoundedRect, 38.0f);
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, coins.transform(), "Coin", {{0.0f, 0.5f}, {40.0f, 0.0f}, {48.0f, 48.0f}}),
                         UiColors::GOLD, ImageShape::Circle);
@@ -118,7 +118,8 @@ void BuildCoinBar(Scene& scene, Transform& parent) {
 // The hint button, left of the pause button: a light bulb over its price ("FREE", the coins, or
 // "VIDEO", grey while no video is ready).
 void BuildHintButton(Scene& scene, Transform& parent) {
-    Button& hint = ScreenWidgets::MakeButton(scene, parent, "HintButton", {{1.0f, 1.0f}, {-228.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
+    Button& hint = ScreenWidgets::MakeButton(scene, parent, "HintButton",
+                                             {{1.0f, 1.0f}, {-228.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
                                              UiColors::OVER_PILLAR, ImageShape::Circle, 0.0f, "", 0.0f, nullptr);
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, hint.transform(), "Bulb", {{0.5f, 0.5f}, {0.0f, 22.0f}, {50.0f, 50.0f}}),
                         UiColors::GOLD, ImageShape::Circle);
@@ -142,8 +143,9 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& contr
     Text& paused = ScreenWidgets::Label(scene, panel.transform(), "PausedLabel", "PAUSED", 120.0f, UiColors::TEXT,
                                         {{0.5f, 0.5f}, {0.0f, 260.0f}, {860.0f, 160.0f}});
     shape.Landscape(*paused.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, 340.0f}, {860.0f, 160.0f}});
-    Button& resume = ScreenWidgets::MakeButton(scene, panel.transform(), "ResumeButton", {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 160.0f}},
-                                               UiColors::PLAY, ImageShape::RoundedRect, 80.0f, "RESUME", 64.0f, nullptr);
+    Button& resume = ScreenWidgets::MakeButton(scene, panel.transform(), "ResumeButton",
+                                               {{0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 160.0f}}, UiColors::PLAY,
+                                               ImageShape::RoundedRect, 80.0f, "RESUME", 64.0f, nullptr);
     shape.Landscape(*resume.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, 165.0f}, {480.0f, 160.0f}});
     controls._restartGameButton = &ScreenWidgets::MakeButton(scene, panel.transform(), "PauseRestart",
                                                              {{0.5f, 0.5f}, {0.0f, -190.0f}, {480.0f, 140.0f}}, UiColors::ACCENT,
@@ -152,8 +154,9 @@ Button& BuildPausePanel(Scene& scene, Transform& parent, UIGameController& contr
                     {{0.5f, 0.5f}, {0.0f, -10.0f}, {480.0f, 140.0f}});
     // The level's recording as a download, where the platform offers files (the page); the game
     // shows it there.
-    Button& replay = ScreenWidgets::MakeButton(scene, panel.transform(), "PauseReplay", {{0.5f, 0.5f}, {0.0f, -530.0f}, {480.0f, 120.0f}},
-                                               UiColors::PANEL, ImageShape::RoundedRect, 60.0f, "SAVE REPLAY", 44.0f, nullptr);
+    Button& replay = ScreenWidgets::MakeButton(scene, panel.transform(), "PauseReplay",
+                                               {{0.5f, 0.5f}, {0.0f, -530.0f}, {480.0f, 120.0f}}, UiColors::PANEL,
+                                               ImageShape::RoundedRect, 60.0f, "SAVE REPLAY", 44.0f, nullptr);
     shape.Landscape(*replay.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, {520.0f, -180.0f}, {440.0f, 140.0f}});
     replay.gameObject().SetActive(false);
     panel.SetActive(false);
@@ -172,15 +175,18 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
     Transform& root = *screen.content;
     ShapeLayout& shape = *screen.shape;
     UIGamePlayController& display = *screen.root->AddComponent<UIGamePlayController>();
-    display.txtLevel = &Counter(scene, root, "LevelCaption", "LEVEL", "LevelLabel", {{0.0f, 1.0f}, {56.0f, -56.0f}, {280.0f, 150.0f}, {0.0f, 1.0f}},
-                                UiColors::TEXT, TextAlignment::MiddleLeft);
-    display.txtNumberMoves = &Counter(scene, root, "MovesCaption", "MOVES", "MovesLabel", {{0.5f, 1.0f}, {0.0f, -56.0f}, {300.0f, 150.0f}, {0.5f, 1.0f}},
-                                      UiColors::ACCENT, TextAlignment::MiddleCenter);
+    display.txtLevel = &Counter(scene, root, "LevelCaption", "LEVEL", "LevelLabel",
+                                {{0.0f, 1.0f}, {56.0f, -56.0f}, {280.0f, 150.0f}, {0.0f, 1.0f}}, UiColors::TEXT,
+                                TextAlignment::MiddleLeft);
+    display.txtNumberMoves = &Counter(scene, root, "MovesCaption", "MOVES", "MovesLabel",
+                                      {{0.5f, 1.0f}, {0.0f, -56.0f}, {300.0f, 150.0f}, {0.5f, 1.0f}}, UiColors::ACCENT,
+                                      TextAlignment::MiddleCenter);
     BuildRankBar(scene, root, display);
     // In landscape the moves go under the level at the left, and the rank bar to the top's
     // middle, so the pillar has the screen's whole height between the sides.
     Transform& moves = *display.txtNumberMoves->transform().parent();
-    shape.Landscape(*moves.gameObject().GetComponent<RectTransform>(), {{0.0f, 1.0f}, {56.0f, -236.0f}, {300.0f, 150.0f}, {0.0f, 1.0f}});
+    shape.Landscape(*moves.gameObject().GetComponent<RectTransform>(),
+                    {{0.0f, 1.0f}, {56.0f, -236.0f}, {300.0f, 150.0f}, {0.0f, 1.0f}});
     for (Transform* label : moves.children()) {
         if (Text* text = label->gameObject().GetComponent<Text>()) shape.LandscapeAlignment(*text, TextAlignment::MiddleLeft);
     }
@@ -189,14 +195,15 @@ UIGamePlayController& BuildInLevelDisplay(Scene& scene, UIGameController& contro
     }
     BuildCoinBar(scene, root);
 
-    Button& pause = ScreenWidgets::MakeButton(scene, root, "PauseButton", {{1.0f, 1.0f}, {-56.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
+    Button& pause = ScreenWidgets::MakeButton(scene, root, "PauseButton",
+                                              {{1.0f, 1.0f}, {-56.0f, -64.0f}, {132.0f, 132.0f}, {1.0f, 1.0f}},
                                               UiColors::OVER_PILLAR, ImageShape::Circle, 0.0f, "", 0.0f, nullptr);
     for (const float x : {-16.0f, 16.0f}) {
         ScreenWidgets::Fill(ScreenWidgets::Widget(scene, pause.transform(), "Bar", {{0.5f, 0.5f}, {x, 0.0f}, {18.0f, 54.0f}}),
                             UiColors::TEXT, ImageShape::RoundedRect, 5.0f);
     }
     BuildHintButton(scene, root);
-    Button& resume = BuildPausePanel(scene, screen.slide->transform(), controls, shape);   // over the whole screen
+    Button& resume = BuildPausePanel(scene, screen.slide->transform(), controls, shape);  // over the whole screen
     controls._pauseGameButton = &pause;
     controls._resumeGameButton = &resume;
     return display;

@@ -21,8 +21,8 @@ constexpr int STAR_COUNT = 5;
 const glm::vec4 GOLD_DARK(0.78f, 0.55f, 0.10f, 1.0f);
 const glm::vec4 STAR_OFF(0.32f, 0.35f, 0.44f, 1.0f);
 
-Image& Shape(Scene& scene, GameObject& parent, const char* name, float height, glm::vec2 size, glm::vec4 color,
-             ImageShape shape, float cornerRadius = 0.0f) {
+Image& Shape(Scene& scene, GameObject& parent, const char* name, float height, glm::vec2 size, glm::vec4 color, ImageShape shape,
+             float cornerRadius = 0.0f) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
     PlaceAt(object, height, size);
     Image* image = object.AddComponent<Image>();
@@ -59,7 +59,7 @@ GameObject& BuildPopupRankUp(Scene& scene, GameObject& canvas) {
     popup->lblRank = &Label(scene, root, "RankUpRank", "", 0.725f, 60.0f, GOLD);
     popup->buttonClose = &ButtonAt(scene, root, "RankUpClose", "CONTINUE", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->buttonClose->SetActive(false);
-    popup->backButton = popup->buttonClose;   // so back too waits for the second
+    popup->backButton = popup->buttonClose;  // so back too waits for the second
     // Laid out around the medium rectangle as the level-end screens are.
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
     layout.AddLabel(title);
@@ -78,7 +78,8 @@ GameObject& BuildPopupGoldBox(Scene& scene, GameObject& canvas) {
     Image& box = Shape(scene, root, "GoldBoxIcon", 0.79f, {160.0f, 160.0f}, GOLD_DARK, ImageShape::RoundedRect, 34.0f);
     Inset(scene, box.gameObject(), "GoldBoxFace", 14.0f, GOLD, ImageShape::RoundedRect, 24.0f);
     Text& coins = Label(scene, root, "GoldBoxCoins", "+25 COINS", 0.725f, 60.0f, GOLD);
-    GameObject& reward = ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
+    GameObject& reward =
+        ButtonAt(scene, root, "GoldBoxReward", "WATCH AD  +50", 0.255f, GREEN, [popup] { popup->OnClickReward(); });
     GameObject& claim = ButtonAt(scene, root, "GoldBoxClose", "CLAIM +25", 0.185f, BLUE, [popup] { popup->OnClose(); });
     popup->backButton = &claim;
     LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();

@@ -244,7 +244,7 @@ Json TouchCommand(Game& game, const std::vector<std::string_view>& args) {
     return Ok();
 }
 std::string Pixels(const Screen* screen, glm::vec2 point) {
-    if (screen) point = screen->FromTopLeft(point);   // the same flip both ways
+    if (screen) point = screen->FromTopLeft(point);  // the same flip both ways
     return "(" + std::to_string(static_cast<int>(std::lround(point.x))) + ", " +
            std::to_string(static_cast<int>(std::lround(point.y))) + ")";
 }
@@ -257,8 +257,7 @@ Json Unreachable(Game& game, std::string_view command, std::string_view name, co
         case UIClickResult::Covered:
             if (!reach.taker) return Fail(prefix + "nothing takes a touch at its centre " + Pixels(screen, reach.point));
             return Fail(prefix + reach.taker->name + " takes the touch at its centre " + Pixels(screen, reach.point));
-        case UIClickResult::OffScreen:
-            return Fail(prefix + "its centre " + Pixels(screen, reach.point) + " is off the screen");
+        case UIClickResult::OffScreen: return Fail(prefix + "its centre " + Pixels(screen, reach.point) + " is off the screen");
         default: return Fail(prefix + UIEventSystem::Describe(reach.result));
     }
 }
@@ -284,7 +283,7 @@ Json WhereCommand(Game& game, const std::vector<std::string_view>& args) {
     if (!ui || !screen) return Fail("where: no touch input in this run");
     const UIEventSystem::Reach reach = ui->ReachByName(args[0]);
     if (reach.result != UIClickResult::Clicked) return Unreachable(game, "where", args[0], reach);
-    const glm::vec2 point = screen->FromTopLeft(reach.point);   // the same flip both ways
+    const glm::vec2 point = screen->FromTopLeft(reach.point);  // the same flip both ways
     Json answer = Ok();
     answer["x"] = point.x;
     answer["y"] = point.y;
@@ -480,7 +479,7 @@ Json PillarTurn(const Scene& scene) {
     const GameObject* boxes = scene.Find("Boxes", true);
     if (!boxes) return nullptr;
     const glm::vec3 euler = boxes->transform().localEulerAngles();
-    return Json::array({euler.x + 0.0f, euler.y + 0.0f, euler.z + 0.0f});   // no -0
+    return Json::array({euler.x + 0.0f, euler.y + 0.0f, euler.z + 0.0f});  // no -0
 }
 }  // namespace
 
@@ -527,8 +526,8 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
             const UIRect& area = puzzle.game->PlayArea();
             const Screen* screen = game.scene().GetService<Screen>();
             const glm::vec2 size = screen ? screen->size() : glm::vec2(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
-            state["playArea"] = Json::array({area.min.x * size.x, (1.0f - area.max.y) * size.y, area.max.x * size.x,
-                                             (1.0f - area.min.y) * size.y});
+            state["playArea"] = Json::array(
+                {area.min.x * size.x, (1.0f - area.max.y) * size.y, area.max.x * size.x, (1.0f - area.min.y) * size.y});
         }
     }
     const GameManager* manager = GameManager::Instance();

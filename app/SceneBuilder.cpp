@@ -56,8 +56,10 @@ constexpr int SAVE_NOTICE_SORTING_ORDER = 500;  // over the menus, the display a
 void BuildSplashMark(Scene& scene, Transform& parent) {
     GameObject& mark = ScreenWidgets::Widget(scene, parent, "SplashMark", {{0.5f, 0.5f}, {0.0f, 200.0f}, {300.0f, 300.0f}});
     ScreenWidgets::Fill(mark, UiColors::ACCENT, ImageShape::RoundedRect, 60.0f);
-    ScreenWidgets::Label(scene, mark.transform(), "MarkArrow", ">", 220.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, 12.0f}, {300.0f, 300.0f}});
-    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT, {{0.5f, 0.5f}, {0.0f, -130.0f}, {960.0f, 200.0f}});
+    ScreenWidgets::Label(scene, mark.transform(), "MarkArrow", ">", 220.0f, UiColors::TEXT,
+                         {{0.5f, 0.5f}, {0.0f, 12.0f}, {300.0f, 300.0f}});
+    ScreenWidgets::Label(scene, parent, "SplashTitle", "PILLAR", 150.0f, UiColors::TEXT,
+                         {{0.5f, 0.5f}, {0.0f, -130.0f}, {960.0f, 200.0f}});
 }
 
 // The splash: a canvas covering the screen, so no touch reaches the game while it starts, with
@@ -115,9 +117,9 @@ void BuildBackdrop(Scene& scene) {
     backdrop.transform().SetPosition({0.0f, 4.0f, 200.0f});
     backdrop.transform().SetLocalScale({1600.0f, 1600.0f, 1.0f});
     Material dots;
-    dots.color = {0.85f, 0.9f, 1.0f, 0.075f};      // the same faint lift on every shade behind
+    dots.color = {0.85f, 0.9f, 1.0f, 0.075f};  // the same faint lift on every shade behind
     dots.mainTexture = MaterialTexture::Dots;
-    dots.mainTextureScale = 320.0f;                // a dot every 5 units
+    dots.mainTextureScale = 320.0f;  // a dot every 5 units
     backdrop.AddComponent<MeshRenderer>(MeshKind::Quad, dots);
     backdrop.AddComponent<ScrollTexture>()->speed = {0.12f, 0.05f};
     backdrop.AddComponent<ObjectDontDestroy>();
@@ -251,7 +253,7 @@ void BuildManagers(Scene& scene) {
 void BuildScreens(Scene& scene) {
     GameObject& canvas = scene.CreateObject("ScreensCanvas");
     canvas.AddComponent<Canvas>()->sortingOrder = SCREENS_SORTING_ORDER;
-    canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;   // the same units as the ad views
+    canvas.AddComponent<CanvasScaler>()->fitTurnedReference = true;  // the same units as the ad views
     BuildWinScreen(scene, canvas);
     BuildLoseScreen(scene, canvas);
     BuildPopupRankUp(scene, canvas);

@@ -48,8 +48,7 @@ GameObject& ScreenWidgets::Stretched(Scene& scene, Transform& parent, const std:
     return widget;
 }
 
-Image& ScreenWidgets::Fill(GameObject& widget, const glm::vec4& color, ImageShape shape, float cornerRadius,
-                           bool catchesTouches) {
+Image& ScreenWidgets::Fill(GameObject& widget, const glm::vec4& color, ImageShape shape, float cornerRadius, bool catchesTouches) {
     Image* image = widget.AddComponent<Image>();
     image->color = color;
     image->shape = shape;
@@ -58,8 +57,8 @@ Image& ScreenWidgets::Fill(GameObject& widget, const glm::vec4& color, ImageShap
     return *image;
 }
 
-Text& ScreenWidgets::Label(Scene& scene, Transform& parent, const std::string& name, const std::string& text,
-                           float fontSize, const glm::vec4& color, const Place& place, TextAlignment alignment) {
+Text& ScreenWidgets::Label(Scene& scene, Transform& parent, const std::string& name, const std::string& text, float fontSize,
+                           const glm::vec4& color, const Place& place, TextAlignment alignment) {
     Text* label = Widget(scene, parent, name, place).AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -69,8 +68,8 @@ Text& ScreenWidgets::Label(Scene& scene, Transform& parent, const std::string& n
 }
 
 Button& ScreenWidgets::MakeButton(Scene& scene, Transform& parent, const std::string& name, const Place& place,
-                                  const glm::vec4& color, ImageShape shape, float cornerRadius,
-                                  const std::string& caption, float fontSize, std::function<void()> onClick) {
+                                  const glm::vec4& color, ImageShape shape, float cornerRadius, const std::string& caption,
+                                  float fontSize, std::function<void()> onClick) {
     GameObject& widget = Widget(scene, parent, name, place);
     Fill(widget, color, shape, cornerRadius, true);
     Button* button = widget.AddComponent<Button>();

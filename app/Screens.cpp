@@ -23,7 +23,7 @@
 #include <functional>
 
 namespace {
-constexpr int MENU_ORDER = 20;   // over the in-level display, under the level-end screens
+constexpr int MENU_ORDER = 20;  // over the in-level display, under the level-end screens
 
 using Action = void (UIController::*)();
 
@@ -39,12 +39,13 @@ std::function<void()> Call(UIController& navigation, Action action) {
 Transform& RoundButton(Scene& scene, ShapeLayout& shape, Transform& parent, const std::string& name, float x, glm::vec2 sideways,
                        const std::string& caption, std::function<void()> onClick) {
     const Place place{{0.5f, 0.5f}, {x, -560.0f}, {156.0f, 156.0f}};
-    Button& button = ScreenWidgets::MakeButton(scene, parent, name, place, UiColors::PANEL, ImageShape::Circle, 0.0f,
-                                               "", 0.0f, std::move(onClick));
+    Button& button = ScreenWidgets::MakeButton(scene, parent, name, place, UiColors::PANEL, ImageShape::Circle, 0.0f, "", 0.0f,
+                                               std::move(onClick));
     Text& label = ScreenWidgets::Label(scene, parent, name + "Caption", caption, 34.0f, UiColors::TEXT_MUTED,
                                        {{0.5f, 0.5f}, {x, -680.0f}, {250.0f, 50.0f}});
     shape.Landscape(*button.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways, {156.0f, 156.0f}});
-    shape.Landscape(*label.gameObject().GetComponent<RectTransform>(), {{0.5f, 0.5f}, sideways - glm::vec2(0.0f, 120.0f), {220.0f, 50.0f}});
+    shape.Landscape(*label.gameObject().GetComponent<RectTransform>(),
+                    {{0.5f, 0.5f}, sideways - glm::vec2(0.0f, 120.0f), {220.0f, 50.0f}});
     return button.transform();
 }
 
@@ -99,8 +100,8 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     Text& title = ScreenWidgets::Label(scene, content, "Title", "PILLAR", 172.0f, UiColors::TEXT,
                                        {{0.5f, 0.5f}, {0.0f, 170.0f}, {860.0f, 200.0f}});
     Sideways(shape, title.gameObject(), {-MENU_SIDE_X, -90.0f});
-    Text& tagline = ScreenWidgets::Label(scene, content, "Tagline", "Turn the tower. Free every box.", 44.0f, UiColors::TEXT_MUTED,
-                                         {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 70.0f}});
+    Text& tagline = ScreenWidgets::Label(scene, content, "Tagline", "Turn the tower. Free every box.", 44.0f,
+                                         UiColors::TEXT_MUTED, {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 70.0f}});
     Sideways(shape, tagline.gameObject(), {-MENU_SIDE_X, -220.0f});
     // Why a shared level could not be played, when one could not; empty otherwise.
     Text& notice = ScreenWidgets::Label(scene, content, "MenuNotice", "", 40.0f, UiColors::ACCENT_LIGHT,
@@ -110,8 +111,9 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
                                         {{0.5f, 0.5f}, {0.0f, -85.0f}, {980.0f, 50.0f}});
     Sideways(shape, reason.gameObject(), {MENU_SIDE_X, 335.0f});
 
-    Button& play = ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}}, UiColors::PLAY,
-                                             ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f, Call(navigation, &UIController::OnClickPlay));
+    Button& play = ScreenWidgets::MakeButton(scene, content, "Play", {{0.5f, 0.5f}, {0.0f, -250.0f}, {560.0f, 180.0f}},
+                                             UiColors::PLAY, ImageShape::RoundedRect, 90.0f, "PLAY", 84.0f,
+                                             Call(navigation, &UIController::OnClickPlay));
     Sideways(shape, play.gameObject(), {MENU_SIDE_X, 150.0f});
     // PLAY over the upper part of the button, the level it goes on with under it.
     if (Transform* caption = play.transform().Find("Caption")) {
@@ -138,9 +140,10 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
                                     Call(navigation, &UIController::OnClickLevel));
     for (int i = 0; i < 3; ++i) {
         const float height = 22.0f + 18.0f * static_cast<float>(i);
-        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, levels, "Step",
-                                                  {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 24.0f, -28.0f}, {18.0f, height}, {0.5f, 0.0f}}),
-                            UiColors::TEXT, ImageShape::RoundedRect, 4.0f);
+        ScreenWidgets::Fill(
+            ScreenWidgets::Widget(scene, levels, "Step",
+                                  {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 24.0f, -28.0f}, {18.0f, height}, {0.5f, 0.0f}}),
+            UiColors::TEXT, ImageShape::RoundedRect, 4.0f);
     }
     // Skins: two boxes of different looks.
     Transform& skins = RoundButton(scene, shape, content, "Skins", across(1), sideways(1), "SKINS",
@@ -150,10 +153,10 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
     // Settings: a ring.
     Transform& settings = RoundButton(scene, shape, content, "Settings", across(2), sideways(2), "SETTINGS",
                                       Call(navigation, &UIController::OnClickSetting));
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Ring", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}), UiColors::TEXT,
-                        ImageShape::Circle);
-    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Hole", {{0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f}}), UiColors::PANEL,
-                        ImageShape::Circle);
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Ring", {{0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f}}),
+                        UiColors::TEXT, ImageShape::Circle);
+    ScreenWidgets::Fill(ScreenWidgets::Widget(scene, settings, "Hole", {{0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f}}),
+                        UiColors::PANEL, ImageShape::Circle);
     // Daily: the streak of days in a row inside, today's state under it.
     Transform& daily = RoundButton(scene, shape, content, "Daily", across(3), sideways(3), "DAILY",
                                    Call(navigation, &UIController::OnClickDaily));
@@ -172,8 +175,9 @@ GameObject& BuildMainMenu(Scene& scene, UIController& navigation) {
 void AddMenuButton(Scene& scene, UIController& navigation) {
     GameObject* panel = scene.Find("PausePanel", true);
     if (!panel) return;
-    Button& menu = ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton", {{0.5f, 0.5f}, {0.0f, -360.0f}, {480.0f, 140.0f}},
-                                             UiColors::PANEL, ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
+    Button& menu = ScreenWidgets::MakeButton(scene, panel->transform(), "MenuButton",
+                                             {{0.5f, 0.5f}, {0.0f, -360.0f}, {480.0f, 140.0f}}, UiColors::PANEL,
+                                             ImageShape::RoundedRect, 70.0f, "MENU", 56.0f,
                                              Call(navigation, &UIController::OnClickPause));
     const Canvas* canvas = UILayout::RootCanvas(*panel);
     if (ShapeLayout* shape = canvas ? canvas->gameObject().GetComponent<ShapeLayout>() : nullptr) {

@@ -11,7 +11,7 @@
 #include <functional>
 
 namespace {
-constexpr int SETTINGS_ORDER = 30;   // over the main menu it is opened from
+constexpr int SETTINGS_ORDER = 30;  // over the main menu it is opened from
 const glm::vec4 DIM(0.0f, 0.0f, 0.0f, 0.72f);
 const glm::vec4 SWITCH_OFF_TRACK(0.36f, 0.39f, 0.47f, 1.0f);
 
@@ -51,8 +51,8 @@ GameObject& BuildSettingsScreen(Scene& scene) {
     settings.hideWhenStarted = true;
     const Ref<SettingUIController> target = &settings;
 
-    GameObject& panelObject = ScreenWidgets::Widget(scene, *screen.content, "SettingsPanel",
-                                                    {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 900.0f}});
+    GameObject& panelObject =
+        ScreenWidgets::Widget(scene, *screen.content, "SettingsPanel", {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 900.0f}});
     ScreenWidgets::Fill(panelObject, UiColors::PANEL, ImageShape::RoundedRect, 64.0f, true);
     // Sideways a little lower and higher up, so it stands clear of the banner.
     screen.shape->Landscape(*panelObject.GetComponent<RectTransform>(), {{0.5f, 0.5f}, {0.0f, 70.0f}, {860.0f, 860.0f}});
@@ -67,9 +67,12 @@ GameObject& BuildSettingsScreen(Scene& scene) {
         if (target) target->OnVibrationToggleClick(on);
     });
 
-    settings.backButton = &ScreenWidgets::MakeButton(scene, panel, "SettingsClose", {{0.5f, 0.5f}, {0.0f, -310.0f}, {480.0f, 140.0f}},
-                              UiColors::OVER_PILLAR, ImageShape::RoundedRect, 70.0f, "CLOSE", 60.0f, [target] {
-                                  if (target) target->OnCloseClick();
-                              }).gameObject();
+    settings.backButton = &ScreenWidgets::MakeButton(scene, panel, "SettingsClose",
+                                                     {{0.5f, 0.5f}, {0.0f, -310.0f}, {480.0f, 140.0f}}, UiColors::OVER_PILLAR,
+                                                     ImageShape::RoundedRect, 70.0f, "CLOSE", 60.0f,
+                                                     [target] {
+                                                         if (target) target->OnCloseClick();
+                                                     })
+                               .gameObject();
     return *screen.root;
 }

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace {
-constexpr int SHOP_ORDER = 30;   // over the main menu, under the level-end screens
+constexpr int SHOP_ORDER = 30;  // over the main menu, under the level-end screens
 constexpr float ITEM_SIZE = 200.0f;
 constexpr float ITEM_GAP = 36.0f;
 constexpr int ITEM_COLUMNS = 4;
@@ -31,14 +31,14 @@ const glm::vec4 FRAME{1.0f, 0.80f, 0.26f, 1.0f};
 SkinItem& BuildItem(GameObject& root, Transform*& iconGroup) {
     Scene& scene = root.scene();
     root.AddComponent<RectTransform>()->sizeDelta = glm::vec2(ITEM_SIZE);
-    ScreenWidgets::Fill(root, glm::vec4(0.0f), ImageShape::RoundedRect, 36.0f, true);   // catches the finger
+    ScreenWidgets::Fill(root, glm::vec4(0.0f), ImageShape::RoundedRect, 36.0f, true);  // catches the finger
     Button* button = root.AddComponent<Button>();
     SkinItem* item = root.AddComponent<SkinItem>();
     item->button = button;
     button->onClick.Add([item] { item->OnClickSelect(); }, item);
 
-    GameObject& border = ScreenWidgets::Widget(scene, root.transform(), "Frame",
-                                               {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(ITEM_SIZE + 22.0f)});
+    GameObject& border =
+        ScreenWidgets::Widget(scene, root.transform(), "Frame", {{0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(ITEM_SIZE + 22.0f)});
     ScreenWidgets::Fill(border, FRAME, ImageShape::RoundedRect, 46.0f);
     GameObject& face = ScreenWidgets::Stretched(scene, root.transform(), "Face");
     ScreenWidgets::Fill(face, ITEM_FACE, ImageShape::RoundedRect, 36.0f);
@@ -81,8 +81,9 @@ void BuildTrailItem(GameObject& root) {
         const auto index = static_cast<float>(i);
         IconPart(item, *icon, "Piece", {16.0f - 30.0f * index, -16.0f - 21.0f * index}, glm::vec2(sizes[i]), ImageShape::Circle);
     }
-    Image& box = ScreenWidgets::Fill(ScreenWidgets::Widget(item.scene(), *icon, "Box", {{0.5f, 0.5f}, {42.0f, 37.0f}, {68.0f, 68.0f}}),
-                                     UiColors::TEXT, ImageShape::RoundedRect, 16.0f);
+    Image& box =
+        ScreenWidgets::Fill(ScreenWidgets::Widget(item.scene(), *icon, "Box", {{0.5f, 0.5f}, {42.0f, 37.0f}, {68.0f, 68.0f}}),
+                            UiColors::TEXT, ImageShape::RoundedRect, 16.0f);
     (void)box;
 }
 
@@ -121,8 +122,8 @@ TabSkinController& BuildTab(Scene& scene, Transform& parent, const char* name, T
     controller.itemNamePrefix = prefix;
     controller.iconColors = std::move(icons);
     const float height = static_cast<float>(ITEM_ROWS) * (ITEM_SIZE + ITEM_GAP);
-    GameObject& grid = ScreenWidgets::Widget(scene, tab.transform(), "Grid",
-                                             {{0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, height}, {0.5f, 1.0f}});
+    GameObject& grid =
+        ScreenWidgets::Widget(scene, tab.transform(), "Grid", {{0.5f, 1.0f}, {0.0f, -440.0f}, {960.0f, height}, {0.5f, 1.0f}});
     GridLayout& layout = *grid.AddComponent<GridLayout>();
     layout.cellSize = glm::vec2(ITEM_SIZE);
     layout.spacing = glm::vec2(ITEM_GAP);
@@ -150,12 +151,14 @@ GameObject& BuildSkinShop(Scene& scene, UIController& navigation) {
     Text& title = ScreenWidgets::Label(scene, content, "ShopTitle", "SKINS", 96.0f, UiColors::TEXT,
                                        {{0.5f, 1.0f}, {0.0f, -130.0f}, {600.0f, 120.0f}});
     shape.Landscape(*title.gameObject().GetComponent<RectTransform>(), {{0.5f, 1.0f}, {SIDE_COLUMN_X, -130.0f}, {400.0f, 120.0f}});
-    GameObject& coins = ScreenWidgets::Widget(scene, content, "ShopCoinBar", {{1.0f, 1.0f}, {-56.0f, -80.0f}, {250.0f, 100.0f}, {1.0f, 1.0f}});
+    GameObject& coins =
+        ScreenWidgets::Widget(scene, content, "ShopCoinBar", {{1.0f, 1.0f}, {-56.0f, -80.0f}, {250.0f, 100.0f}, {1.0f, 1.0f}});
     ScreenWidgets::Fill(coins, UiColors::PANEL, ImageShape::RoundedRect, 50.0f);
     ScreenWidgets::Fill(ScreenWidgets::Widget(scene, coins.transform(), "Coin", {{0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f}}),
                         UiColors::GOLD, ImageShape::Circle);
     shop.lblCoins = &ScreenWidgets::Label(scene, coins.transform(), "ShopCoins", "0", 52.0f, UiColors::TEXT,
-                                          {{1.0f, 0.5f}, {-30.0f, 0.0f}, {150.0f, 80.0f}, {1.0f, 0.5f}}, TextAlignment::MiddleRight);
+                                          {{1.0f, 0.5f}, {-30.0f, 0.0f}, {150.0f, 80.0f}, {1.0f, 0.5f}},
+                                          TextAlignment::MiddleRight);
 
     SceneTemplates* kept = scene.GetService<SceneTemplates>();
     if (!kept) kept = &scene.AddService<SceneTemplates>();
@@ -177,8 +180,9 @@ GameObject& BuildSkinShop(Scene& scene, UIController& navigation) {
     shop.tabBoxImage = tabButton("ShopTabBox", "BOXES", -200.0f, SIDE_COLUMN_X - 180.0f, TypeSkin::Box);
     shop.tabTrailImage = tabButton("ShopTabTrail", "TRAILS", 200.0f, SIDE_COLUMN_X + 180.0f, TypeSkin::Trail);
 
-    Button& unlock = ScreenWidgets::MakeButton(scene, content, "ShopUnlockRandom", {{0.5f, 0.0f}, {0.0f, 430.0f}, {760.0f, 132.0f}},
-                                               UiColors::PLAY, ImageShape::RoundedRect, 65.0f, "UNLOCK RANDOM  600", 48.0f, [target] {
+    Button& unlock = ScreenWidgets::MakeButton(scene, content, "ShopUnlockRandom",
+                                               {{0.5f, 0.0f}, {0.0f, 430.0f}, {760.0f, 132.0f}}, UiColors::PLAY,
+                                               ImageShape::RoundedRect, 65.0f, "UNLOCK RANDOM  600", 48.0f, [target] {
                                                    if (target) target->OnClickUnLockRandom();
                                                });
     shop.buttonUnlock = &unlock;

@@ -21,14 +21,14 @@ const glm::vec4 SKIN_PRESSED{0.96f, 0.84f, 0.72f, 1.0f};
 const glm::vec4 INK{0.10f, 0.12f, 0.18f, 1.0f};
 const glm::vec4 HINT_PANEL{0.07f, 0.09f, 0.14f, 0.72f};
 constexpr float OUTLINE = 6.0f;
-constexpr float HINT_AIR = 24.0f;   // canvas units between a hint and the banner's place under it
+constexpr float HINT_AIR = 24.0f;  // canvas units between a hint and the banner's place under it
 // The hand's picture: 180 x 240 canvas units, its fingertip near the upper-left corner.
 constexpr glm::vec2 HAND_SIZE{180.0f, 240.0f};
 constexpr glm::vec2 FINGERTIP_PIVOT{0.22f, 0.97f};
 
 struct HandPart {
     const char* name;
-    glm::vec2 centre;   // from the picture's upper-left corner, y down
+    glm::vec2 centre;  // from the picture's upper-left corner, y down
     glm::vec2 size;
     float radius;
 };
@@ -60,13 +60,15 @@ void BuildHand(Scene& scene, Transform& finger, const char* name, bool pressed, 
         return Place{{0.0f, 1.0f}, {centre.x, -centre.y}, part.size * scale + glm::vec2(grow), {0.5f, 0.5f}};
     };
     if (pressed) {
-        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), "Ripple", {{0.0f, 1.0f}, {tip.x, -tip.y}, {110.0f, 110.0f}}),
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), "Ripple",
+                                                  {{0.0f, 1.0f}, {tip.x, -tip.y}, {110.0f, 110.0f}}),
                             glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), ImageShape::Circle)
             .outlineWidth = 8.0f;
     }
     for (const HandPart& part : HAND) {
-        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), std::string(part.name) + "Ink", place(part, 2.0f * OUTLINE)), INK,
-                            ImageShape::RoundedRect, part.radius + OUTLINE);
+        ScreenWidgets::Fill(ScreenWidgets::Widget(scene, root.transform(), std::string(part.name) + "Ink",
+                                                  place(part, 2.0f * OUTLINE)),
+                            INK, ImageShape::RoundedRect, part.radius + OUTLINE);
     }
     for (const HandPart& part : HAND) {
         const glm::vec4 colour = part.name == std::string("Cuff") ? UiColors::ACCENT : pressed ? SKIN_PRESSED : SKIN;
@@ -109,7 +111,7 @@ GameObject& HintPanel(Scene& scene, Transform& parent, const char* name, const c
     };
     if (pinch) {
         const glm::vec2 centre{0.0f, -35.0f};
-        const glm::vec2 apart{0.7071f, 0.7071f};   // the fingers part along this diagonal
+        const glm::vec2 apart{0.7071f, 0.7071f};  // the fingers part along this diagonal
         for (const float side : {-1.0f, 1.0f}) {
             const glm::vec2 way = apart * side;
             dot("Fingertip", centre + way * 20.0f, 40.0f, UiColors::TEXT);
@@ -145,7 +147,7 @@ void BuildTutorial(Scene& scene) {
     tutorial.CubeHightlight = &kept->highlight;
     GameObject* display = scene.Find("InLevelDisplayRect", true);
     Transform* content = display ? display->transform().Find("SafeArea") : nullptr;
-    if (!content) return;   // a scene without the in-level display shows no hints
+    if (!content) return;  // a scene without the in-level display shows no hints
     GameObject& panel = ScreenWidgets::Stretched(scene, *content, "TutorialPanel");
     tutorial.ContainerPanel = &panel.transform();
     GameObject& rotate = HintPanel(scene, panel.transform(), "RotateHint", "SWIPE TO TURN", false);
@@ -157,8 +159,8 @@ void BuildTutorial(Scene& scene) {
     if (ShapeLayout* shape = canvas ? canvas->gameObject().GetComponent<ShapeLayout>() : nullptr) {
         for (GameObject* hint : {&rotate, tutorial.zoom.get()}) {
             RectTransform& rect = *hint->GetComponent<RectTransform>();
-            shape->Landscape(rect, {{0.5f, 0.0f}, {0.0f, AdViewSize::BANNER_HEIGHT + HINT_AIR + 0.5f * rect.sizeDelta.y},
-                                    rect.sizeDelta});
+            shape->Landscape(rect,
+                             {{0.5f, 0.0f}, {0.0f, AdViewSize::BANNER_HEIGHT + HINT_AIR + 0.5f * rect.sizeDelta.y}, rect.sizeDelta});
         }
     }
 }

@@ -27,7 +27,7 @@
 #include <string>
 
 namespace {
-constexpr const char* DATA_DIR = "/pillar";                    // sdk.json and the event log, in memory
+constexpr const char* DATA_DIR = "/pillar";  // sdk.json and the event log, in memory
 constexpr float MAX_DELTA_TIME = 0.1f;
 
 class WebApp {
@@ -114,8 +114,9 @@ bool WebApp::Start() {
     };
     _page.OnContextLost = [this] { _renderer->LoseContext(); };
     _page.OnContextRestored = [this] {
-        Wake();   // a resting page draws again what it showed
-        if (!_renderer->RestoreContext()) WebPage::ShowProblem("The game could not draw again after the browser took its drawing away.");
+        Wake();  // a resting page draws again what it showed
+        if (!_renderer->RestoreContext())
+            WebPage::ShowProblem("The game could not draw again after the browser took its drawing away.");
     };
     _page.OnFocus = [this](bool focused) {
         Wake();
@@ -134,7 +135,7 @@ bool WebApp::Start() {
 }
 
 void WebApp::Show(bool visible) {
-    if (visible) _clockRunning = false;   // the time away is not one long frame
+    if (visible) _clockRunning = false;  // the time away is not one long frame
     if (!visible) _input.CancelAll();
     Scene* scene = CurrentScene();
     if (!scene) return;
@@ -215,8 +216,8 @@ const std::string& WebApp::Command(const char* line) {
         _answer = R"({"ok":false,"error":"the game plays in another tab now"})";
         return _answer;
     }
-    Wake();   // a command may start something the page's frames have to play
-    bool quit = false;   // the page keeps playing: quitting is closing the tab
+    Wake();             // a command may start something the page's frames have to play
+    bool quit = false;  // the page keeps playing: quitting is closing the tab
     _answer = _runner->Execute(line ? line : "", quit).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return _answer;
 }

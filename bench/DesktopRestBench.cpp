@@ -33,7 +33,7 @@
 
 namespace {
 constexpr double PHASE_SECONDS = 20.0;
-constexpr double SETTLE_SECONDS = 1.0;   // between the two phases
+constexpr double SETTLE_SECONDS = 1.0;  // between the two phases
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr double MIN_BARE_PERCENT = 0.1;
 
@@ -44,9 +44,7 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double WallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 bool Command(Game& game, std::string_view name, const std::vector<std::string_view>& args) {
     const auto answer = ExecuteGameCommand(game, name, args);
@@ -90,7 +88,7 @@ bool Prepare(Game& game, std::string_view place) {
 int RunGameChild(const std::string& place, const std::string& dataDir) {
     bool prepared = false;
     double start = 0.0;
-    std::array<double, 4> cpu{};   // at the phases' starts and ends
+    std::array<double, 4> cpu{};  // at the phases' starts and ends
     int mark = 0;
     WindowRunHooks hooks;
     hooks.prepare = [&](Game& game) { prepared = Prepare(game, place); };
@@ -112,9 +110,9 @@ int RunGameChild(const std::string& place, const std::string& dataDir) {
                 }
             });
         }
-        const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS,
-                                          2.0 * PHASE_SECONDS + SETTLE_SECONDS};
-        while (mark < 4 && now - start >= at[static_cast<std::size_t>(mark)]) cpu[static_cast<std::size_t>(mark++)] = CpuSeconds();
+        const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS, 2.0 * PHASE_SECONDS + SETTLE_SECONDS};
+        while (mark < 4 && now - start >= at[static_cast<std::size_t>(mark)])
+            cpu[static_cast<std::size_t>(mark++)] = CpuSeconds();
         return mark < 4;
     };
     std::vector<std::string> args = {"--data-dir", dataDir};

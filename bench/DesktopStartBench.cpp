@@ -43,8 +43,8 @@ void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const double b = TimedRun({BARE_WINDOW_BINARY});
         const double w = TimedRun({PILLAR_BINARY, "--frames", "1", "--data-dir", data});
-        const double s = TimedRun({PILLAR_BINARY, "--screenshot", picture, "--frames", "1", "--screen", "540x960",
-                                   "--data-dir", data});
+        const double s =
+            TimedRun({PILLAR_BINARY, "--screenshot", picture, "--frames", "1", "--screen", "540x960", "--data-dir", data});
         if (b < 0.0 || w < 0.0 || s < 0.0) {
             state.SkipWithError("a run failed (run under xvfb-run -a)");
             return;

@@ -23,8 +23,8 @@ public:
         RunnerOptions options;
         options.game.dataDir = _dir;
         _runner = std::make_unique<HeadlessRunner>(options);
-        for (const std::string& line : {std::string("wait 1"), std::string("press Play"), "play " + std::to_string(level),
-                                         std::string("wait 4")}) {
+        for (const std::string& line :
+             {std::string("wait 1"), std::string("press Play"), "play " + std::to_string(level), std::string("wait 4")}) {
             Do(line);
         }
     }

@@ -27,8 +27,8 @@ void BuildScene(Scene& scene, bool withTweens) {
     for (int i = 0; i < OBJECT_COUNT; ++i) {
         GameObject& object = scene.CreateObject("box");
         object.AddComponent<Bobber>();
-        object.transform().SetLocalPosition(glm::vec3(static_cast<float>(i % 20), static_cast<float>(i / 400),
-                                                      static_cast<float>((i / 20) % 20)));
+        object.transform().SetLocalPosition(
+            glm::vec3(static_cast<float>(i % 20), static_cast<float>(i / 400), static_cast<float>((i / 20) % 20)));
         transforms.push_back(&object.transform());
     }
     scene.Start();
@@ -36,8 +36,7 @@ void BuildScene(Scene& scene, bool withTweens) {
         for (int i = 0; i < OBJECT_COUNT; ++i) {
             Transform& t = *transforms[static_cast<std::size_t>(i)];
             const float duration = 0.5f + 0.05f * static_cast<float>(i % 10);
-            Tweens(scene).LocalMove(t, t.localPosition() + glm::vec3(0.0f, 0.25f, 0.0f), duration)
-                .SetLoops(-1, LoopType::Yoyo);
+            Tweens(scene).LocalMove(t, t.localPosition() + glm::vec3(0.0f, 0.25f, 0.0f), duration).SetLoops(-1, LoopType::Yoyo);
         }
     }
     scene.Frame(FRAME);  // runs every Start and takes every tween's start value

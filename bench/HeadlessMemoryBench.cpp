@@ -20,7 +20,7 @@
 namespace {
 constexpr int LEVELS = 1000;
 constexpr int FIRST_MEASURED = 100;
-constexpr int COLUMN = 4;   // boxes in a level, one above the other
+constexpr int COLUMN = 4;  // boxes in a level, one above the other
 
 // In use from the heap's arenas and in blocks of their own (large ones are mapped apart).
 double HeapBytes() {

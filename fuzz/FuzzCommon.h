@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     Log::SetSink([](LogLevel, std::string_view) {});
@@ -18,6 +16,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 // A property the reader promises; a broken one ends the run as a crash would.
 #define FUZZ_CHECK(condition) \
-    do {                      \
+    do { \
         if (!(condition)) __builtin_trap(); \
     } while (false)

@@ -13,10 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LevelData level;
         if (parser.ParseLine(line, level)) {
             constexpr int side = KubroLevelsParser::MAX_SIDE;
-            FUZZ_CHECK(level.Width >= 1 && level.Width <= side && level.Height >= 1 && level.Height <= side &&
-                       level.Depth >= 1 && level.Depth <= side);
+            FUZZ_CHECK(level.Width >= 1 && level.Width <= side && level.Height >= 1 && level.Height <= side && level.Depth >= 1 &&
+                       level.Depth <= side);
             FUZZ_CHECK(level.CellCount() == level.Width * level.Height * level.Depth);
-            for (int cell = 0; cell < level.CellCount(); ++cell) FUZZ_CHECK(level.CellCode(cell) >= 0 && level.CellCode(cell) <= 9);
+            for (int cell = 0; cell < level.CellCount(); ++cell)
+                FUZZ_CHECK(level.CellCode(cell) >= 0 && level.CellCode(cell) <= 9);
         } else {
             FUZZ_CHECK(level.IsEmpty());
         }

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // As the profile manager loads it: lists shorter than the game's get the missing entries.
     const PlayerData reference;
     for (auto [list, full] : {std::pair{&read.data.Skins, &reference.Skins}, std::pair{&read.data.Trails, &reference.Trails}}) {
-        if (list->size() < full->size()) list->insert(list->end(), full->begin() + static_cast<std::ptrdiff_t>(list->size()), full->end());
+        if (list->size() < full->size())
+            list->insert(list->end(), full->begin() + static_cast<std::ptrdiff_t>(list->size()), full->end());
     }
     PlayerDataReader::RepairValues(read.data);
     const std::string text = read.data.ToText();

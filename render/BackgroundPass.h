@@ -22,7 +22,7 @@ public:
 private:
     std::optional<ShaderProgram> _gradient;
     std::optional<ShaderProgram> _shadow;
-    GlVertexArray _noVertices;   // the shaders read no attributes, but a draw needs a vertex array
+    GlVertexArray _noVertices;  // the shaders read no attributes, but a draw needs a vertex array
     GLint _top = -1, _bottom = -1;
     GLint _viewProjection = -1, _centre = -1, _radius = -1, _color = -1;
 };

@@ -67,9 +67,8 @@ void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
     }
 
     // Wider shadows first, so a small dark one lies on a wide patch of light ground.
-    std::stable_sort(_shadows.begin(), _shadows.end(), [](const ShadowInstance& a, const ShadowInstance& b) {
-        return a.radius > b.radius;
-    });
+    std::stable_sort(_shadows.begin(), _shadows.end(),
+                     [](const ShadowInstance& a, const ShadowInstance& b) { return a.radius > b.radius; });
 
     for (std::size_t pass = 0; pass < 2; ++pass) {
         const bool transparent = pass == 1;

@@ -24,22 +24,22 @@ inline constexpr std::size_t GEOMETRY_KIND_COUNT = 4;
 struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
-    glm::vec4 surface{0.0f};    // smoothness, metalness, marks (0 none, 1 arrows, 2 dots texture),
-                                // SurfacePattern (dots texture: its offset x)
-    glm::vec4 emission{0.0f};   // rgb, dots texture offset y (with dots, smoothness holds their scale)
+    glm::vec4 surface{0.0f};   // smoothness, metalness, marks (0 none, 1 arrows, 2 dots texture),
+                               // SurfacePattern (dots texture: its offset x)
+    glm::vec4 emission{0.0f};  // rgb, dots texture offset y (with dots, smoothness holds their scale)
 };
 
 // A soft round shadow on the ground (GroundShadow), drawn under the meshes.
 struct ShadowInstance {
-    glm::vec3 centre{0.0f};   // world space; the shadow lies in the horizontal plane through it
+    glm::vec3 centre{0.0f};  // world space; the shadow lies in the horizontal plane through it
     float radius = 0.0f;
-    glm::vec4 color{0.0f};    // sRGB; alpha the darkness at the centre
+    glm::vec4 color{0.0f};  // sRGB; alpha the darkness at the centre
 };
 
 struct DrawBatch {
     GeometryKind geometry = GeometryKind::RoundedCube;
     bool transparent = false;
-    std::size_t first = 0;   // into instances()
+    std::size_t first = 0;  // into instances()
     std::size_t count = 0;
 };
 

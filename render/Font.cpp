@@ -10,7 +10,8 @@ bool Font::Load(const FontAtlas& atlas) {
     _kerning.clear();
     _atlas.clear();
     _atlasSize = {0, 0};
-    const std::size_t pixels = static_cast<std::size_t>(std::max(atlas.width, 0)) * static_cast<std::size_t>(std::max(atlas.height, 0));
+    const std::size_t pixels = static_cast<std::size_t>(std::max(atlas.width, 0)) *
+                               static_cast<std::size_t>(std::max(atlas.height, 0));
     if (atlas.glyphs.empty() || pixels == 0 || atlas.pixels.size() != pixels || !(atlas.bakeSize > 0.0f)) {
         Log::Warn("font: the atlas holds no glyphs");
         return false;
@@ -140,7 +141,7 @@ std::u32string Font::DecodeUtf8(std::string_view text) {
             c = (c << 6) | (next & 0x3Fu);
         }
         if (!valid) {
-            out.push_back(U'\uFFFD');   // a broken byte stands for one unknown character
+            out.push_back(U'\uFFFD');  // a broken byte stands for one unknown character
             ++i;
             continue;
         }

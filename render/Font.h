@@ -18,8 +18,8 @@ public:
     struct PlacedGlyph {
         glm::vec2 min{0.0f};
         glm::vec2 max{0.0f};
-        glm::vec2 uvMin{0.0f};   // at (min.x, max.y), the top left
-        glm::vec2 uvMax{0.0f};   // at (max.x, min.y), the bottom right
+        glm::vec2 uvMin{0.0f};  // at (min.x, max.y), the top left
+        glm::vec2 uvMax{0.0f};  // at (max.x, min.y), the bottom right
     };
 
     // Takes the atlas's glyphs, kerning and pixels; false (and empty) when it holds no glyph.
@@ -43,8 +43,8 @@ public:
 private:
     struct Glyph {
         char32_t codepoint = 0;
-        glm::vec2 offset{0.0f};   // bitmap top left from the pen on the baseline, bake pixels, y down
-        glm::vec2 size{0.0f};     // bitmap size, bake pixels (0 for blanks)
+        glm::vec2 offset{0.0f};  // bitmap top left from the pen on the baseline, bake pixels, y down
+        glm::vec2 size{0.0f};    // bitmap size, bake pixels (0 for blanks)
         glm::vec2 uvMin{0.0f};
         glm::vec2 uvMax{0.0f};
         float advance = 0.0f;
@@ -52,12 +52,12 @@ private:
     const Glyph* Find(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right) const;
 
-    std::vector<Glyph> _glyphs;   // sorted by codepoint
-    std::vector<FontAtlasKerning> _kerning;   // sorted by (left, right)
+    std::vector<Glyph> _glyphs;              // sorted by codepoint
+    std::vector<FontAtlasKerning> _kerning;  // sorted by (left, right)
     std::vector<std::uint8_t> _atlas;
     glm::ivec2 _atlasSize{0};
     float _bakeSize = 48.0f;
-    float _ascent = 0.0f;         // bake pixels above the baseline
-    float _descent = 0.0f;        // bake pixels below (negative)
+    float _ascent = 0.0f;   // bake pixels above the baseline
+    float _descent = 0.0f;  // bake pixels below (negative)
     float _lineGap = 0.0f;
 };

@@ -65,7 +65,7 @@ std::uint64_t FrameDrawList::Fingerprint() const {
     hash.Value(_view);
     const std::vector<MeshInstance>& instances = _drawList.instances();
     hash.Bytes(instances.data(), instances.size() * sizeof(MeshInstance));
-    for (const DrawBatch& batch : _drawList.batches()) {   // field by field: the struct has padding
+    for (const DrawBatch& batch : _drawList.batches()) {  // field by field: the struct has padding
         hash.Value(batch.geometry);
         hash.Value(batch.transparent);
         hash.Value(batch.first);

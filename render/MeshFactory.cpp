@@ -33,7 +33,7 @@ std::vector<float> FaceCoordinates(float half, float bevel, int segments) {
 
 struct CubeFace {
     glm::vec3 normal;
-    glm::vec3 u;   // first in-face axis; along the arrow (local z) on the side faces
+    glm::vec3 u;  // first in-face axis; along the arrow (local z) on the side faces
     glm::vec3 v;
     MarkFace mark;
 };
@@ -46,9 +46,9 @@ MeshData MeshFactory::RoundedCube(float size, float bevel, int segments) {
     const std::vector<float> coords = FaceCoordinates(half, bevel, segments);
     const glm::vec3 inner(half - bevel);
     const CubeFace faces[] = {
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, MarkFace::Side},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, MarkFace::Side},
-        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, MarkFace::Side},  {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}, MarkFace::Side},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, MarkFace::Head},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, MarkFace::Tail},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, MarkFace::Side}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, MarkFace::Side},
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, MarkFace::Side}, {{0, -1, 0}, {0, 0, 1}, {1, 0, 0}, MarkFace::Side},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, MarkFace::Head}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, MarkFace::Tail},
     };
 
     MeshData mesh;

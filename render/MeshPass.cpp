@@ -9,7 +9,7 @@
 #include <cstdint>
 
 namespace {
-constexpr GLuint ATTRIBUTE_MODEL = 3;   // four columns: 3 to 6
+constexpr GLuint ATTRIBUTE_MODEL = 3;  // four columns: 3 to 6
 constexpr GLuint ATTRIBUTE_COLOR = 7;
 constexpr GLuint ATTRIBUTE_SURFACE = 8;
 constexpr GLuint ATTRIBUTE_EMISSION = 9;
@@ -44,8 +44,8 @@ void MeshPass::Upload(Geometry& geometry, const MeshData& mesh) {
 
     glBindVertexArray(geometry.vertexArray.id());
     glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, ByteOffset(offsetof(MeshVertex, position)));
@@ -88,10 +88,8 @@ void MeshPass::PointInstances(std::size_t first) const {
                               ByteOffset(base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4)));
     }
     glVertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + offsetof(MeshInstance, color)));
-    glVertexAttribPointer(ATTRIBUTE_SURFACE, 4, GL_FLOAT, GL_FALSE, stride,
-                          ByteOffset(base + offsetof(MeshInstance, surface)));
-    glVertexAttribPointer(ATTRIBUTE_EMISSION, 4, GL_FLOAT, GL_FALSE, stride,
-                          ByteOffset(base + offsetof(MeshInstance, emission)));
+    glVertexAttribPointer(ATTRIBUTE_SURFACE, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + offsetof(MeshInstance, surface)));
+    glVertexAttribPointer(ATTRIBUTE_EMISSION, 4, GL_FLOAT, GL_FALSE, stride, ByteOffset(base + offsetof(MeshInstance, emission)));
 }
 
 int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting& lighting, Layer layer) {
@@ -132,8 +130,7 @@ int MeshPass::Draw(const DrawList& list, const RenderView& view, const Lighting&
         glBindVertexArray(geometry.vertexArray.id());
         glBindBuffer(GL_ARRAY_BUFFER, _instances.id());
         PointInstances(batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(batch.count));
+        glDrawElementsInstanced(GL_TRIANGLES, geometry.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.count));
         _triangles += static_cast<long long>(geometry.indexCount / 3) * static_cast<long long>(batch.count);
         ++draws;
     }

@@ -37,8 +37,7 @@ private:
     std::optional<ShaderProgram> _program;
     std::array<Geometry, GEOMETRY_KIND_COUNT> _geometry;
     GlBuffer _instances;
-    std::size_t _instanceCapacity = 0;   // bytes
+    std::size_t _instanceCapacity = 0;  // bytes
     long long _triangles = 0;
-    GLint _viewProjection = -1, _cameraPosition = -1, _lightDirection = -1, _lightColor = -1, _skyColor = -1,
-          _groundColor = -1;
+    GLint _viewProjection = -1, _cameraPosition = -1, _lightDirection = -1, _lightColor = -1, _skyColor = -1, _groundColor = -1;
 };

@@ -24,7 +24,7 @@ private:
 
     glm::ivec2 _size{0};
     int _samples = 0;
-    GlFramebuffer _drawFramebuffer;      // multisampled, when _samples > 0
+    GlFramebuffer _drawFramebuffer;  // multisampled, when _samples > 0
     GlRenderbuffer _drawColor;
     GlRenderbuffer _depth;
     GlFramebuffer _resolvedFramebuffer;  // single-sampled

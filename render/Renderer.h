@@ -30,9 +30,9 @@ class Scene;
 
 struct RenderStats {
     int drawCalls = 0;
-    int meshInstances = 0;   // boxes and other meshes, confetti pieces included
-    int uiQuads = 0;         // shapes and glyphs
-    long long triangles = 0; // of the meshes
+    int meshInstances = 0;    // boxes and other meshes, confetti pieces included
+    int uiQuads = 0;          // shapes and glyphs
+    long long triangles = 0;  // of the meshes
 };
 
 class Renderer {

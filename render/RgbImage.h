@@ -8,7 +8,7 @@
 struct RgbImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgb;   // width * height * 3 bytes
+    std::vector<std::uint8_t> rgb;  // width * height * 3 bytes
 
     bool empty() const { return width <= 0 || height <= 0; }
     // The pixel at column x of row y counted from the top; black outside the picture.

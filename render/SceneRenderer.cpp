@@ -12,11 +12,11 @@
 
 struct SceneRenderer::Impl {
     RendererOptions options;
-    std::unique_ptr<Renderer> renderer;   // none while the context is lost
+    std::unique_ptr<Renderer> renderer;  // none while the context is lost
     FrameDrawList frame;
     std::optional<RenderTarget> target;
-    FrameFence offscreenFence;  // offscreen frames have no swap to pace them
-    glm::ivec2 lostTargetSize{0};   // the offscreen picture's, made again with the context
+    FrameFence offscreenFence;     // offscreen frames have no swap to pace them
+    glm::ivec2 lostTargetSize{0};  // the offscreen picture's, made again with the context
     RenderStats noStats;
     int frames = 0;
     bool drewLast = false;
@@ -26,12 +26,12 @@ struct SceneRenderer::Impl {
     // window keeps showing it); an offscreen picture is drawn every frame.
     bool Draw(const Scene& scene, glm::ivec2 viewportSize) {
         drewLast = false;
-        if (!renderer) return false;   // the context is lost
+        if (!renderer) return false;  // the context is lost
         if (target) {
             viewportSize = target->size();
             target->Bind();
         }
-        if (viewportSize.x <= 0 || viewportSize.y <= 0) return false;   // minimised
+        if (viewportSize.x <= 0 || viewportSize.y <= 0) return false;  // minimised
         const bool changed = frame.Gather(scene, viewportSize);
         if (!changed && !redraw && !target) return false;
         redraw = false;
@@ -104,7 +104,7 @@ bool SceneRenderer::RestoreContext() {
         return false;
     }
     if (offscreen.x > 0 && !DrawOffscreen(offscreen)) return false;
-    _impl->redraw = true;   // the picture was lost with the context, changed or not
+    _impl->redraw = true;  // the picture was lost with the context, changed or not
     Log::Info("render: the drawing context is back; shaders, meshes and the font atlas are made again");
     return true;
 }

@@ -30,16 +30,15 @@ GlShader Compile(std::string_view name, GLenum stage, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader.id(), GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        Log::Error(std::string("render: the ") + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                   " shader of " + std::string(name) + " does not compile: " + InfoLog(shader.id(), false));
+        Log::Error(std::string("render: the ") + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader of " +
+                   std::string(name) + " does not compile: " + InfoLog(shader.id(), false));
         return {};
     }
     return shader;
 }
 }  // namespace
 
-std::optional<ShaderProgram> ShaderProgram::Build(std::string_view name, const char* vertexSource,
-                                                  const char* fragmentSource) {
+std::optional<ShaderProgram> ShaderProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource) {
     const GlShader vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     const GlShader fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     if (!vertex || !fragment) return std::nullopt;

@@ -8,8 +8,7 @@
 
 class ShaderProgram {
 public:
-    static std::optional<ShaderProgram> Build(std::string_view name, const char* vertexSource,
-                                              const char* fragmentSource);
+    static std::optional<ShaderProgram> Build(std::string_view name, const char* vertexSource, const char* fragmentSource);
 
     void Use() const { glUseProgram(_program.id()); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program.id(), name); }

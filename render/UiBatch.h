@@ -12,10 +12,10 @@
 
 // The vertex of the UI shader, in its attribute order.
 struct UiVertex {
-    glm::vec2 position{0.0f};   // screen pixels, origin bottom left
-    glm::vec2 local{0.0f};      // pixels from the shape's centre
+    glm::vec2 position{0.0f};  // screen pixels, origin bottom left
+    glm::vec2 local{0.0f};     // pixels from the shape's centre
     glm::vec2 halfSize{0.0f};
-    glm::vec4 params{0.0f};     // corner radius, outline width, kind, glyph distance scale
+    glm::vec4 params{0.0f};  // corner radius, outline width, kind, glyph distance scale
     glm::vec2 uv{0.0f};
     glm::vec4 color{1.0f};
 };

@@ -58,7 +58,7 @@ void UiCollector::AddImage(const UINode& node) {
     }
     item.position = node.rect.min;
     item.size = node.rect.size();
-    item.size.x *= std::min(image->fillAmount, 1.0f);   // filled from the left
+    item.size.x *= std::min(image->fillAmount, 1.0f);  // filled from the left
     if (item.size.x <= 0.0f || item.size.y <= 0.0f) return;
     item.color = image->color;
     item.cornerRadius = image->shape == ImageShape::RoundedRect ? image->cornerRadius * UnitScale(node) : 0.0f;

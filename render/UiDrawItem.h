@@ -20,10 +20,10 @@ struct UiDrawItem {
 
     // Text: lines split at '\n', placed in the rect by the two alignments.
     std::string text;
-    float fontSize = 32.0f;     // the em size in pixels, as text widgets give it
+    float fontSize = 32.0f;  // the em size in pixels, as text widgets give it
     UiTextAlign align = UiTextAlign::Center;
     UiTextVerticalAlign verticalAlign = UiTextVerticalAlign::Middle;
 
-    float alpha = 1.0f;         // multiplies color.a (a canvas group's alpha)
-    bool pressed = false;       // a held button: drawn darker
+    float alpha = 1.0f;    // multiplies color.a (a canvas group's alpha)
+    bool pressed = false;  // a held button: drawn darker
 };

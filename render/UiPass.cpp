@@ -24,9 +24,8 @@ bool UiPass::Init(const Font& font) {
     const struct {
         GLint size;
         std::size_t offset;
-    } attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, local)},
-                      {2, offsetof(UiVertex, halfSize)}, {4, offsetof(UiVertex, params)},
-                      {2, offsetof(UiVertex, uv)},       {4, offsetof(UiVertex, color)}};
+    } attributes[] = {{2, offsetof(UiVertex, position)}, {2, offsetof(UiVertex, local)}, {2, offsetof(UiVertex, halfSize)},
+                      {4, offsetof(UiVertex, params)},   {2, offsetof(UiVertex, uv)},    {4, offsetof(UiVertex, color)}};
     GLuint location = 0;
     for (const auto& attribute : attributes) {
         glEnableVertexAttribArray(location);
@@ -42,8 +41,7 @@ bool UiPass::Init(const Font& font) {
     const std::uint8_t blank = 0;
     const bool hasAtlas = font.loaded() && !font.atlas().empty();
     const glm::ivec2 size = hasAtlas ? font.atlasSize() : glm::ivec2(1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 hasAtlas ? font.atlas().data() : &blank);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, hasAtlas ? font.atlas().data() : &blank);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -24,8 +24,8 @@ private:
     GlBuffer _vertices;
     GlBuffer _indices;
     GlTexture _atlas;
-    std::size_t _vertexCapacity = 0;   // bytes
-    std::size_t _indexCapacity = 0;    // bytes
+    std::size_t _vertexCapacity = 0;  // bytes
+    std::size_t _indexCapacity = 0;   // bytes
     GLint _viewportSize = -1;
     GLint _atlasSampler = -1;
 };

@@ -13,11 +13,12 @@ constexpr const char* USAGE = "usage: pillar-levels generate [--seed N] [--count
 
 int GenerateCommand(const Arguments& args) {
     if (IsHelp(args)) {
-        std::printf("%s\n\nWrites a level text to standard output: COUNT levels (default %d, at most %d), one per\n"
-                    "line, ending in one line break. The same SEED (default %llu) always gives the same text; the\n"
-                    "defaults give assets/levels.txt.\n",
-                    USAGE, LevelGenerator::DEFAULT_COUNT, LevelGenerator::MAX_COUNT,
-                    static_cast<unsigned long long>(LevelGenerator::DEFAULT_SEED));
+        std::printf(
+            "%s\n\nWrites a level text to standard output: COUNT levels (default %d, at most %d), one per\n"
+            "line, ending in one line break. The same SEED (default %llu) always gives the same text; the\n"
+            "defaults give assets/levels.txt.\n",
+            USAGE, LevelGenerator::DEFAULT_COUNT, LevelGenerator::MAX_COUNT,
+            static_cast<unsigned long long>(LevelGenerator::DEFAULT_SEED));
         return 0;
     }
     std::uint64_t seed = LevelGenerator::DEFAULT_SEED;
@@ -30,8 +31,7 @@ int GenerateCommand(const Arguments& args) {
             if (!ParseInteger(value, seed)) return UsageError(USAGE, "the seed must be a whole number from 0: " + value);
         } else if (option == "--count") {
             if (!ParseInteger(value, count) || count < 1 || count > LevelGenerator::MAX_COUNT) {
-                return UsageError(USAGE, "the count must be from 1 to " + std::to_string(LevelGenerator::MAX_COUNT) +
-                                             ": " + value);
+                return UsageError(USAGE, "the count must be from 1 to " + std::to_string(LevelGenerator::MAX_COUNT) + ": " + value);
             }
         } else {
             return UsageError(USAGE, "unknown option " + option);

@@ -18,10 +18,11 @@ std::string Joined(const Arguments& args) {
 
 int LinkCommand(const Arguments& args) {
     if (IsHelp(args)) {
-        std::printf("%s\n\nWrites the compact, URL-safe form of a level line (depth|width|height|cells) that a\n"
-                    "shared link carries after #level= in the page's address. Exit 1 when the line is not a\n"
-                    "level that can be played (it does not parse, holds no box or cannot be cleared).\n",
-                    LINK_USAGE);
+        std::printf(
+            "%s\n\nWrites the compact, URL-safe form of a level line (depth|width|height|cells) that a\n"
+            "shared link carries after #level= in the page's address. Exit 1 when the line is not a\n"
+            "level that can be played (it does not parse, holds no box or cannot be cleared).\n",
+            LINK_USAGE);
         return 0;
     }
     if (args.empty()) return UsageError(LINK_USAGE, "link takes a level LINE");
@@ -37,9 +38,10 @@ int LinkCommand(const Arguments& args) {
 
 int UnlinkCommand(const Arguments& args) {
     if (IsHelp(args)) {
-        std::printf("%s\n\nWrites the level line a link's TEXT (what follows #level=) stands for. Exit 1, saying\n"
-                    "why, when it does not decode, does not parse, is over the level bounds or cannot be played.\n",
-                    UNLINK_USAGE);
+        std::printf(
+            "%s\n\nWrites the level line a link's TEXT (what follows #level=) stands for. Exit 1, saying\n"
+            "why, when it does not decode, does not parse, is over the level bounds or cannot be played.\n",
+            UNLINK_USAGE);
         return 0;
     }
     if (args.size() != 1) return UsageError(UNLINK_USAGE, "unlink takes one TEXT");

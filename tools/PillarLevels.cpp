@@ -7,14 +7,16 @@
 #include <string_view>
 
 namespace {
-constexpr const char* USAGE = "usage: pillar-levels check FILE | stats FILE | plot [LEVELS] OUT.svg | link LINE | unlink TEXT | generate [--seed N] [--count N]";
+constexpr const char* USAGE =
+    "usage: pillar-levels check FILE | stats FILE | plot [LEVELS] OUT.svg | link LINE | unlink TEXT | generate [--seed N] [--count N]";
 
 void PrintHelp() {
     std::printf("%s\n\n", USAGE);
     std::puts("  check FILE     every level parses, has one code (0 to 6) per cell and can be cleared;");
     std::puts("                 the text ends in exactly one line break. Exit 1 names the first bad entry.");
-    std::puts("  stats FILE     a table per level: band, size, boxes, free boxes, depth, move budget, spare moves,\n"
-              "                 and what a player meets from the start view (boxes seen, ways shown, turns needed)");
+    std::puts(
+        "  stats FILE     a table per level: band, size, boxes, free boxes, depth, move budget, spare moves,\n"
+        "                 and what a player meets from the start view (boxes seen, ways shown, turns needed)");
     std::puts("  plot OUT.svg   draws those measures over the shipped levels (or LEVELS) as an SVG picture");
     std::puts("  link LINE      the compact, URL-safe form of a level line, for #level= in a shared link");
     std::puts("  unlink TEXT    the level line of a link's TEXT, or why it cannot be played");

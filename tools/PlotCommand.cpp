@@ -97,8 +97,8 @@ std::string Plot(const std::vector<LevelRow>& rows, const std::string& title) {
                "\" font-size=\"13\" text-anchor=\"middle\" fill=\"#555\">" + band.Name + " " + std::to_string(band.First) +
                (band.Last ? "-" + std::to_string(band.Last) : "+") + "</text>\n";
         if (b > 0) {
-            svg += "<line x1=\"" + Num(left) + "\" y1=\"" + Num(TOP - 20.0) + "\" x2=\"" + Num(left) + "\" y2=\"" +
-                   Num(bottom) + "\" stroke=\"#8a93a6\" stroke-width=\"1.5\" stroke-dasharray=\"5 4\"/>\n";
+            svg += "<line x1=\"" + Num(left) + "\" y1=\"" + Num(TOP - 20.0) + "\" x2=\"" + Num(left) + "\" y2=\"" + Num(bottom) +
+                   "\" stroke=\"#8a93a6\" stroke-width=\"1.5\" stroke-dasharray=\"5 4\"/>\n";
         }
     }
 
@@ -147,12 +147,13 @@ std::string Plot(const std::vector<LevelRow>& rows, const std::string& title) {
 
 int PlotCommand(const Arguments& args) {
     if (IsHelp(args)) {
-        std::printf("%s\n\nDraws the measures of stats over a whole level text as an SVG picture: one panel per\n"
-                    "measure (boxes, boxes seen at the start, free boxes whose way shows at the start, the quarter\n"
-                    "turns a sighted solve needs from the start view and the most from any of its four turns, the\n"
-                    "rounds and the narrowest round), each a line over the levels, the bands marked through them\n"
-                    "all. LEVELS is a level text (the shipped levels without one). Exit 1 when an entry is bad.\n",
-                    USAGE);
+        std::printf(
+            "%s\n\nDraws the measures of stats over a whole level text as an SVG picture: one panel per\n"
+            "measure (boxes, boxes seen at the start, free boxes whose way shows at the start, the quarter\n"
+            "turns a sighted solve needs from the start view and the most from any of its four turns, the\n"
+            "rounds and the narrowest round), each a line over the levels, the bands marked through them\n"
+            "all. LEVELS is a level text (the shipped levels without one). Exit 1 when an entry is bad.\n",
+            USAGE);
         return 0;
     }
     if (args.empty() || args.size() > 2) return UsageError(USAGE, "plot takes [LEVELS] OUT.svg");
@@ -177,7 +178,8 @@ int PlotCommand(const Arguments& args) {
     if (!report.Ok()) {
         const LevelCheck* bad = report.FirstBad();
         std::fprintf(stderr, "pillar-levels: %s\n",
-                     bad ? ("level " + std::to_string(bad->Level) + " is bad: " + bad->Problem).c_str() : report.TextProblem.c_str());
+                     bad ? ("level " + std::to_string(bad->Level) + " is bad: " + bad->Problem).c_str()
+                         : report.TextProblem.c_str());
         return 1;
     }
     std::printf("%s: %zu levels\n", out.c_str(), report.Levels.size());

@@ -23,20 +23,21 @@ struct Range {
 
 int StatsCommand(const Arguments& args) {
     if (IsHelp(args)) {
-        std::printf("%s\n\nA table per level: its number, band (1-10 easy, 11-30 medium, 31-60 hard, 61+ replay),\n"
-                    "size (width x height x depth), boxes, boxes free at start, depth (rounds of taking every free\n"
-                    "box at once until none is left), the move budget the game gives and the spare moves (budget -\n"
-                    "boxes); then what a player meets, seen from the game's own start view on a 1080x1920 phone:\n"
-                    "  seen    boxes of which some part shows at the start\n"
-                    "  ways    free boxes whose way shows at the start (an arrow face or the disc in view)\n"
-                    "  turns   quarter turns made in a solve that taps only boxes whose way shows, started\n"
-                    "          from the start view and from it turned by 1, 2 and 3 quarters to the right\n"
-                    "  blind   boxes that solve had to take with no free way in sight from any view in reach\n"
-                    "  narrow  the fewest free boxes in any round of the depth\n"
-                    "  pt      a box's size on the screen at the start, in points (a finger wants 44 or more)\n"
-                    "and the range of boxes, depth and turns from the start view per band. Exit 1 when an entry\n"
-                    "is bad.\n",
-                    USAGE);
+        std::printf(
+            "%s\n\nA table per level: its number, band (1-10 easy, 11-30 medium, 31-60 hard, 61+ replay),\n"
+            "size (width x height x depth), boxes, boxes free at start, depth (rounds of taking every free\n"
+            "box at once until none is left), the move budget the game gives and the spare moves (budget -\n"
+            "boxes); then what a player meets, seen from the game's own start view on a 1080x1920 phone:\n"
+            "  seen    boxes of which some part shows at the start\n"
+            "  ways    free boxes whose way shows at the start (an arrow face or the disc in view)\n"
+            "  turns   quarter turns made in a solve that taps only boxes whose way shows, started\n"
+            "          from the start view and from it turned by 1, 2 and 3 quarters to the right\n"
+            "  blind   boxes that solve had to take with no free way in sight from any view in reach\n"
+            "  narrow  the fewest free boxes in any round of the depth\n"
+            "  pt      a box's size on the screen at the start, in points (a finger wants 44 or more)\n"
+            "and the range of boxes, depth and turns from the start view per band. Exit 1 when an entry\n"
+            "is bad.\n",
+            USAGE);
         return 0;
     }
     if (args.size() != 1) return UsageError(USAGE, "stats takes one FILE");

@@ -35,9 +35,16 @@ std::string Join(const Args&... args) {
 }
 }  // namespace detail
 
-template <typename... Args> void Info(const Args&... args) {
+template <typename... Args>
+void Info(const Args&... args) {
     if (Log::Verbose()) Log::Info(detail::Join(args...));
 }
-template <typename... Args> void Warn(const Args&... args) { Log::Warn(detail::Join(args...)); }
-template <typename... Args> void Error(const Args&... args) { Log::Error(detail::Join(args...)); }
+template <typename... Args>
+void Warn(const Args&... args) {
+    Log::Warn(detail::Join(args...));
+}
+template <typename... Args>
+void Error(const Args&... args) {
+    Log::Error(detail::Join(args...));
+}
 }  // namespace Logs

@@ -65,8 +65,7 @@ float RandomGenerator::Range(float min, float max) {
     // (1 - t) * min + t * max rather than min + (max - min) * t: the span can overflow, this
     // cannot. Each product of two floats is exact in double, so whether or not a compiler fuses
     // the sum into a multiply-add, the one rounding to double and the one to float are the same.
-    const double blended = static_cast<double>(u) * static_cast<double>(min) +
-                           static_cast<double>(t) * static_cast<double>(max);
+    const double blended = static_cast<double>(u) * static_cast<double>(min) + static_cast<double>(t) * static_cast<double>(max);
     const float result = static_cast<float>(blended);
     const float low = max < min ? max : min;
     const float high = max < min ? min : max;
@@ -83,8 +82,7 @@ int RandomGenerator::Range(int min, int max) {
     std::uint64_t product = static_cast<std::uint64_t>(NextBits()) * span;
     if (static_cast<std::uint32_t>(product) < span) {
         const std::uint32_t threshold = (0u - span) % span;
-        while (static_cast<std::uint32_t>(product) < threshold)
-            product = static_cast<std::uint64_t>(NextBits()) * span;
+        while (static_cast<std::uint32_t>(product) < threshold) product = static_cast<std::uint64_t>(NextBits()) * span;
     }
     const std::int64_t offset = static_cast<std::int64_t>(product >> 32);
     return static_cast<int>(wide > 0 ? min + offset : min - offset);

@@ -16,8 +16,7 @@ template <typename T>
 class RecentRecord {
 public:
     // `what` names the entries in the warning ("sound cues").
-    RecentRecord(std::size_t capacity, std::string what)
-        : _capacity(capacity > 0 ? capacity : 1), _what(std::move(what)) {}
+    RecentRecord(std::size_t capacity, std::string what) : _capacity(capacity > 0 ? capacity : 1), _what(std::move(what)) {}
 
     void Add(T entry) {
         if (_entries.size() >= _capacity) {
@@ -34,7 +33,7 @@ public:
         return taken;
     }
     void Clear() {
-        std::deque<T>().swap(_entries);   // gives the memory back, not only the entries
+        std::deque<T>().swap(_entries);  // gives the memory back, not only the entries
         _overflowed = false;
     }
     const std::deque<T>& entries() const { return _entries; }

@@ -28,7 +28,7 @@ public:
 private:
     T* const* data() const { return _count > INLINE ? _heap.data() : _inline.data(); }
 
-    std::array<T*, INLINE> _inline{};
+    std::array<T*, INLINE> _inline {};
     std::vector<T*> _heap;
     std::size_t _count = 0;
 };

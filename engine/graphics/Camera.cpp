@@ -78,8 +78,7 @@ float Camera::SafeOrthographicSize() const {
 }
 
 glm::vec2 Camera::HalfExtent() const {
-    const float halfHeight =
-        orthographic ? SafeOrthographicSize() : std::tan(glm::radians(SafeFieldOfView()) * 0.5f);
+    const float halfHeight = orthographic ? SafeOrthographicSize() : std::tan(glm::radians(SafeFieldOfView()) * 0.5f);
     return {halfHeight * aspect(), halfHeight};
 }
 

@@ -27,8 +27,8 @@ public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 
     bool orthographic = false;
-    float fieldOfView = 60.0f;       // vertical, degrees, when perspective
-    float orthographicSize = 5.0f;   // half the view's height in world units, when orthographic
+    float fieldOfView = 60.0f;      // vertical, degrees, when perspective
+    float orthographicSize = 5.0f;  // half the view's height in world units, when orthographic
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // What the camera shows behind everything it draws: a vertical gradient from the top of the
@@ -39,8 +39,8 @@ public:
     // The first active, enabled camera on an object tagged "MainCamera", or null.
     static Camera* main(const Scene& scene);
 
-    float aspect() const;            // screen width over height
-    glm::vec2 pixelSize() const;     // screen width and height in pixels
+    float aspect() const;         // screen width over height
+    glm::vec2 pixelSize() const;  // screen width and height in pixels
 
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;

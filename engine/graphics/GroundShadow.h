@@ -9,6 +9,6 @@
 
 class GroundShadow final : public RegisteredComponent<GroundShadow> {
 public:
-    float radius = 1.0f;                        // world units; nothing is drawn at 0 or less
-    glm::vec4 color{0.0f, 0.0f, 0.0f, 0.5f};    // sRGB; alpha is the darkness at the centre
+    float radius = 1.0f;                      // world units; nothing is drawn at 0 or less
+    glm::vec4 color{0.0f, 0.0f, 0.0f, 0.5f};  // sRGB; alpha is the darkness at the centre
 };

@@ -16,14 +16,14 @@ enum class MaterialTexture { None, Dots };
 enum class SurfacePattern { None = 0, Stripes, Grain, Brushed, Speckle, Facets, Checker, Dots, Bricks };
 
 struct Material {
-    glm::vec4 color{1.0f};       // RGBA, sRGB; an alpha below 1 fades the mesh
-    float smoothness = 0.5f;     // 0 matte, 1 a small sharp highlight
-    float metalness = 0.0f;      // 0 plastic-like, 1 metal (reflections take the colour)
-    glm::vec3 emission{0.0f};    // light of its own, added after lighting
-    bool transparent = false;    // blended; a faded (alpha < 1) material is blended anyway
+    glm::vec4 color{1.0f};     // RGBA, sRGB; an alpha below 1 fades the mesh
+    float smoothness = 0.5f;   // 0 matte, 1 a small sharp highlight
+    float metalness = 0.0f;    // 0 plastic-like, 1 metal (reflections take the colour)
+    glm::vec3 emission{0.0f};  // light of its own, added after lighting
+    bool transparent = false;  // blended; a faded (alpha < 1) material is blended anyway
     MaterialTexture mainTexture = MaterialTexture::None;
     glm::vec2 mainTextureOffset{0.0f};
-    float mainTextureScale = 1.0f;   // dots per unit of the mesh
+    float mainTextureScale = 1.0f;  // dots per unit of the mesh
     SurfacePattern pattern = SurfacePattern::None;
 
     // Sets a named property; an unknown name leaves the material as it is and returns false.

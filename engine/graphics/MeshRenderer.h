@@ -13,7 +13,7 @@ enum class MeshKind { Box, Cube, Sphere, Quad };
 class MeshRenderer final : public RegisteredComponent<MeshRenderer> {
 public:
     MeshKind mesh = MeshKind::Box;
-    Material material;   // this renderer's own material instance
+    Material material;  // this renderer's own material instance
     // Set by the game when no view can see the mesh (covered on every side): the renderer leaves
     // it out of the frame and counts it apart.
     bool occluded = false;

@@ -62,8 +62,7 @@ void ParticleEmitter::Emit(int requested) {
         piece.spinAxis = glm::dot(spin, spin) > 1e-6f ? glm::normalize(spin) : axis;
         piece.spinSpeed = 4.0f + 8.0f * NextUnit();
         if (!colors.empty()) {
-            const auto pick = std::min(static_cast<std::size_t>(NextUnit() * static_cast<float>(colors.size())),
-                                       colors.size() - 1);
+            const auto pick = std::min(static_cast<std::size_t>(NextUnit() * static_cast<float>(colors.size())), colors.size() - 1);
             piece.color = colors[pick];
         }
         piece.size = size;

@@ -21,27 +21,29 @@ public:
         glm::vec3 velocity{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 spinAxis{0.0f, 1.0f, 0.0f};
-        float spinSpeed = 0.0f;   // radians per second
+        float spinSpeed = 0.0f;  // radians per second
         glm::vec4 color{1.0f};
-        float opacity = 1.0f;     // falls to 0 over the last fadeFraction of the life
+        float opacity = 1.0f;  // falls to 0 over the last fadeFraction of the life
         glm::vec2 size{0.3f, 0.18f};
         float age = 0.0f;
         float lifetime = 1.0f;
     };
 
     int burstCount = 120;
-    float lifetime = 2.5f;            // seconds; each piece lives 70 to 100 % of it
+    float lifetime = 2.5f;  // seconds; each piece lives 70 to 100 % of it
     float fadeFraction = 0.3f;
-    float speed = 10.0f;              // start speed; each piece gets 60 to 100 % of it
-    float coneDegrees = 40.0f;        // half angle around the object's up axis
-    float drag = 1.2f;                // per second, slows the pieces towards a flutter
+    float speed = 10.0f;        // start speed; each piece gets 60 to 100 % of it
+    float coneDegrees = 40.0f;  // half angle around the object's up axis
+    float drag = 1.2f;          // per second, slows the pieces towards a flutter
     glm::vec3 gravity{0.0f, -9.8f, 0.0f};
     glm::vec2 size{0.32f, 0.18f};
-    std::vector<glm::vec4> colors{{0.96f, 0.30f, 0.36f, 1.0f}, {0.30f, 0.75f, 0.96f, 1.0f},
-                                  {1.00f, 0.82f, 0.25f, 1.0f}, {0.45f, 0.86f, 0.45f, 1.0f},
+    std::vector<glm::vec4> colors{{0.96f, 0.30f, 0.36f, 1.0f},
+                                  {0.30f, 0.75f, 0.96f, 1.0f},
+                                  {1.00f, 0.82f, 0.25f, 1.0f},
+                                  {0.45f, 0.86f, 0.45f, 1.0f},
                                   {0.72f, 0.50f, 0.95f, 1.0f}};
-    float emitPerSecond = 0.0f;       // steady emission while active; 0: bursts only
-    bool shrink = false;              // pieces shrink to nothing over their life
+    float emitPerSecond = 0.0f;  // steady emission while active; 0: bursts only
+    bool shrink = false;         // pieces shrink to nothing over their life
     bool playOnEnable = false;
     std::uint32_t seed = 12345;
 
@@ -59,10 +61,10 @@ public:
     void Step(float dt);
 
 private:
-    float NextUnit();   // uniform in [0, 1)
+    float NextUnit();  // uniform in [0, 1)
 
     std::vector<Particle> _particles;
     std::uint32_t _state = 0;
-    float _emitDue = 0.0f;   // pieces owed to the steady emission, below one
+    float _emitDue = 0.0f;  // pieces owed to the steady emission, below one
     bool _seeded = false;
 };

@@ -154,8 +154,9 @@ void GestureSystem::StepGestures(const std::vector<Touch>& touches) {
     for (const auto& gesture : running) {
         // Skip one that an earlier callback of this pass removed, or whose owner let it go
         // (this pass would then hold the only pointer to it).
-        const bool registered = std::any_of(_gestures.begin(), _gestures.end(),
-                                            [&gesture](const std::weak_ptr<GestureRecognizer>& known) { return known.lock() == gesture; });
+        const bool registered =
+            std::any_of(_gestures.begin(), _gestures.end(),
+                        [&gesture](const std::weak_ptr<GestureRecognizer>& known) { return known.lock() == gesture; });
         if (registered && gesture.use_count() > 1) gesture->Update(down, *this);
     }
 }

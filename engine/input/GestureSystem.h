@@ -55,14 +55,14 @@ private:
     struct TapCandidate {
         int fingerId = 0;
         glm::vec2 start{0.0f};
-        float farthest = 0.0f;         // its own largest distance from start
-        float othersFarthest = 0.0f;   // the largest move of another finger meanwhile
-        bool valid = true;             // false when it was already down before the system saw it
+        float farthest = 0.0f;        // its own largest distance from start
+        float othersFarthest = 0.0f;  // the largest move of another finger meanwhile
+        bool valid = true;            // false when it was already down before the system saw it
         struct Other {
             int fingerId;
             glm::vec2 seenAt;
         };
-        std::vector<Other> others;     // each other finger where it was first seen meanwhile
+        std::vector<Other> others;  // each other finger where it was first seen meanwhile
     };
 
     void Step();

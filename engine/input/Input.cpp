@@ -116,16 +116,16 @@ bool Input::Apply(const RawEvent& event, double now) {
     Touch& touch = finger->touch;
     if (Finished(touch.phase)) return false;  // it lifted this frame; the new events are for the next
     switch (event.action) {
-    case TouchAction::Down:  // down again without having lifted: the platform lost the lift
-    case TouchAction::Move:
-        touch.position = event.position;
-        if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
-        return true;
-    case TouchAction::Up:
-    case TouchAction::Cancel:
-        if (touch.phase == TouchPhase::Began) return false;  // let the frame see it begin
-        End(*finger, event, now);
-        return true;
+        case TouchAction::Down:  // down again without having lifted: the platform lost the lift
+        case TouchAction::Move:
+            touch.position = event.position;
+            if (touch.phase != TouchPhase::Began) touch.phase = TouchPhase::Moved;
+            return true;
+        case TouchAction::Up:
+        case TouchAction::Cancel:
+            if (touch.phase == TouchPhase::Began) return false;  // let the frame see it begin
+            End(*finger, event, now);
+            return true;
     }
     return true;
 }

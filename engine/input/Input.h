@@ -46,8 +46,7 @@ public:
     // durations and the gaps between taps are measured on it, so a frame that is late to take
     // the events does not make a tap a long press. Without it (or when it is not a finite
     // number) the event counts at the real time of the frame that takes it.
-    void QueueTouch(int fingerId, TouchAction action, const glm::vec2& position,
-                    std::optional<double> eventSeconds = std::nullopt);
+    void QueueTouch(int fingerId, TouchAction action, const glm::vec2& position, std::optional<double> eventSeconds = std::nullopt);
     // Queues a cancel for every finger down, as when the platform takes the touches away.
     void CancelAllTouches();
     // Raised with every event queued (cancels included), in order, as it is queued: a recorder

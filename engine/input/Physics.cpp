@@ -56,7 +56,6 @@ std::vector<RaycastHit> Physics::RaycastAll(const Scene& scene, const Ray& ray, 
             hits.push_back({collider, ray.GetPoint(*distance), *distance});
         }
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }

@@ -20,11 +20,9 @@ public:
     static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
 
     // The nearest hit within maxDistance, or nothing.
-    static std::optional<RaycastHit> Raycast(const Scene& scene, const Ray& ray,
-                                             float maxDistance = INFINITE_DISTANCE);
+    static std::optional<RaycastHit> Raycast(const Scene& scene, const Ray& ray, float maxDistance = INFINITE_DISTANCE);
     // Every hit within maxDistance, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Scene& scene, const Ray& ray,
-                                              float maxDistance = INFINITE_DISTANCE);
+    static std::vector<RaycastHit> RaycastAll(const Scene& scene, const Ray& ray, float maxDistance = INFINITE_DISTANCE);
 
 private:
     friend class BoxCollider;

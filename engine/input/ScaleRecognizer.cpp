@@ -26,8 +26,7 @@ void ScaleRecognizer::Update(const std::vector<Touch>& downTouches, const Gestur
         Stop();
         return;
     }
-    const float distanceNow =
-        std::max(glm::distance(downTouches[0].position, downTouches[1].position), MIN_DISTANCE_PIXELS);
+    const float distanceNow = std::max(glm::distance(downTouches[0].position, downTouches[1].position), MIN_DISTANCE_PIXELS);
     if (FingerIds(downTouches) != _fingers) {
         // A new pair: the old one (if any) ends, and the new one is watched from here.
         Stop();

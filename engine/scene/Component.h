@@ -79,8 +79,8 @@ private:
     bool _started = false;
     bool _enabledHooked = false;  // OnEnable ran and OnDisable has not
     bool _destroyed = false;
-    unsigned _hooks = 0;          // which of Start and the per-frame hooks the class overrides
-    std::uint32_t _blockSize = 0; // the size of its block in the scene's pool
+    unsigned _hooks = 0;             // which of Start and the per-frame hooks the class overrides
+    std::uint32_t _blockSize = 0;    // the size of its block in the scene's pool
     const void* _typeKey = nullptr;  // detail::TypeKey of the class it was made as
 };
 
@@ -100,15 +100,21 @@ constexpr const void* TypeKey() {
 
 enum FrameHook : unsigned { HOOK_UPDATE = 1, HOOK_FIXED_UPDATE = 2, HOOK_LATE_UPDATE = 4, HOOK_START = 8 };
 template <typename T>
-constexpr bool InheritsStart = requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; };
+constexpr bool InheritsStart = requires {
+    requires std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+};
 template <typename T>
-constexpr bool InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+constexpr bool InheritsUpdate = requires {
+    requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <typename T>
-constexpr bool InheritsFixedUpdate =
-    requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+constexpr bool InheritsFixedUpdate = requires {
+    requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
 template <typename T>
-constexpr bool InheritsLateUpdate =
-    requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+constexpr bool InheritsLateUpdate = requires {
+    requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 template <typename T>
 constexpr unsigned HooksOf() {
     return (InheritsUpdate<T> ? 0u : HOOK_UPDATE) | (InheritsFixedUpdate<T> ? 0u : HOOK_FIXED_UPDATE) |

@@ -3,7 +3,10 @@
 #include "engine/scene/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), _scene(&scene), _pool(scene._pool.get()), _transform(*this, _pool),
+    : name(std::move(objectName)),
+      _scene(&scene),
+      _pool(scene._pool.get()),
+      _transform(*this, _pool),
       _components(PoolListAllocator<ComponentPtr>(_pool)) {}
 
 void PooledComponentDelete::operator()(Component* component) const noexcept {

@@ -149,7 +149,7 @@ private:
     PoolVector<ComponentPtr> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
-    bool _constructing = false;   // being built by a template; no hooks until Instantiate finishes
+    bool _constructing = false;  // being built by a template; no hooks until Instantiate finishes
     bool _destroyPending = false;
     bool _removed = false;
     bool _keptOnLoad = false;

@@ -174,7 +174,7 @@ void Scene::PassStillTime(double seconds) {
     const double game = seconds * static_cast<double>(_time.timeScale);
     _time.unscaledTime += seconds;
     _time.time += game;
-    _time.fixedTime += game;   // no burst of fixed steps for time in which nothing moved
+    _time.fixedTime += game;  // no burst of fixed steps for time in which nothing moved
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

@@ -83,13 +83,9 @@ const glm::mat4& Transform::localToWorldMatrix() const {
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
-glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
-}
+glm::quat Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
-glm::vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
-}
+glm::vec3 Transform::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
 
 void Transform::SetPosition(const glm::vec3& position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);

@@ -68,9 +68,7 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
     glm::vec3 TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
-    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const {
-        return glm::inverse(rotation()) * direction;
-    }
+    glm::vec3 InverseTransformDirection(const glm::vec3& direction) const { return glm::inverse(rotation()) * direction; }
 
     // Hierarchy. With keepWorld the object keeps its world pose; otherwise its local pose.
     Transform* parent() const { return _parent; }

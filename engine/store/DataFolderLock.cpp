@@ -61,7 +61,8 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& director
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // Without the id the lock still holds; a second game then names no process.
-            if (writable && !WriteOwnId(fd)) Logs::Warn("could not write this game's id into", path.string(), "(" + Reason() + ")");
+            if (writable && !WriteOwnId(fd))
+                Logs::Warn("could not write this game's id into", path.string(), "(" + Reason() + ")");
             claim.lock = std::make_unique<DataFolderLock>(fd, path);
             return claim;
         }

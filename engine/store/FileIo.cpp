@@ -85,8 +85,7 @@ bool FlushDirectory(const std::filesystem::path& directory, std::string& reason)
 }
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error,
-                                    bool* tooLarge) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& error, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
     // Non-blocking, so that opening a named pipe with no writer returns at once.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -168,9 +167,9 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, std::u
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteHook& hook,
                          const std::filesystem::path& temporaryGiven, std::string* reasonOut) {
-    const std::filesystem::path temporary =
-        temporaryGiven.empty() ? TemporaryPathFor(path, std::hash<std::thread::id>{}(std::this_thread::get_id()))
-                               : temporaryGiven;
+    const std::filesystem::path temporary = temporaryGiven.empty()
+                                                ? TemporaryPathFor(path, std::hash<std::thread::id>{}(std::this_thread::get_id()))
+                                                : temporaryGiven;
     if (!Reached(hook, WriteStep::Start)) return false;
     std::string step, reason;
     auto fail = [&](std::string_view what) {

@@ -41,9 +41,8 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path, std::u
 // False, with a log line, when any step fails: up to the rename the old file is unchanged; when
 // only the final directory flush fails, the new file is in place but may not outlive a power cut.
 // `reason`, when given, receives the system's words for a failure ("No space left on device").
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         const AtomicWriteHook& hook = {}, const std::filesystem::path& temporary = {},
-                         std::string* reason = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, const AtomicWriteHook& hook = {},
+                         const std::filesystem::path& temporary = {}, std::string* reason = nullptr);
 
 // Removes the temporary files of `path` that processes no longer running left behind (a crash
 // in the middle of a write). A running writer's temporary file is left alone.

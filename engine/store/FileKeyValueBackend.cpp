@@ -88,13 +88,13 @@ void FileKeyValueBackend::KeepAside(const std::string& reason) {
     if (!aside.empty()) std::filesystem::rename(_file, aside, error);
     if (aside.empty() || error) {
         if (error) why = error.message();
-        Logs::Warn("key-value store:", _file.string(), reason + "; it could not be moved aside (" + why +
-                   "), so the game starts with an empty store and will not save over it");
+        Logs::Warn("key-value store:", _file.string(),
+                   reason + "; it could not be moved aside (" + why +
+                       "), so the game starts with an empty store and will not save over it");
         Block(_file.filename().string() + " could not be moved aside: " + why);
         return;
     }
-    Logs::Warn("key-value store:", _file.string(), reason + "; kept as", aside.string() + ",",
-               "starting with an empty store");
+    Logs::Warn("key-value store:", _file.string(), reason + "; kept as", aside.string() + ",", "starting with an empty store");
 }
 
 void FileKeyValueBackend::Block(const std::string& reason) {

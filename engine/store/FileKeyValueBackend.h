@@ -94,7 +94,7 @@ private:
     std::unique_ptr<SaveWriter> _writer;
     int _saves = 0;
     int _writtenHere = 0;  // writes made on the caller's thread
-    int _crashWrite = 0;  // 0: no crash point
+    int _crashWrite = 0;   // 0: no crash point
     WriteStep _crashStep = WriteStep::Start;
     bool _saveBlocked = false;
     mutable std::mutex _problemMutex;  // the writer thread sets the problem, the frame reads it

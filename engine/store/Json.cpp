@@ -11,7 +11,8 @@
 #include <utility>
 
 namespace {
-template <typename JsonT> std::optional<JsonT> Parse(std::string_view text) {
+template <typename JsonT>
+std::optional<JsonT> Parse(std::string_view text) {
     if (JsonNestsDeeperThan(text, JSON_MAX_DEPTH)) {
         Logs::Warn("JSON nested deeper than", JSON_MAX_DEPTH, "levels is refused");
         return std::nullopt;
@@ -21,11 +22,13 @@ template <typename JsonT> std::optional<JsonT> Parse(std::string_view text) {
     return parsed;
 }
 
-template <typename JsonT> std::string Dump(const JsonT& value, int indent) {
+template <typename JsonT>
+std::string Dump(const JsonT& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-template <typename JsonT> const JsonT* Member(const JsonT& object, std::string_view key) {
+template <typename JsonT>
+const JsonT* Member(const JsonT& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     const auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
@@ -33,9 +36,7 @@ template <typename JsonT> const JsonT* Member(const JsonT& object, std::string_v
 }  // namespace
 
 std::optional<nlohmann::json> ParseJson(std::string_view text) { return Parse<nlohmann::json>(text); }
-std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text) {
-    return Parse<nlohmann::ordered_json>(text);
-}
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text) { return Parse<nlohmann::ordered_json>(text); }
 
 bool JsonNestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
@@ -77,14 +78,12 @@ public:
     bool start_array(std::size_t /*size*/) override { return Open(); }
     bool end_array() override { return Close(); }
     bool key(string_t& name) override {
-        if (_depth == 1 && !_seen.insert(name).second &&
-            std::find(repeated.begin(), repeated.end(), name) == repeated.end()) {
+        if (_depth == 1 && !_seen.insert(name).second && std::find(repeated.begin(), repeated.end(), name) == repeated.end()) {
             repeated.push_back(name);
         }
         return true;
     }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override {
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) override {
         return false;
     }
 
@@ -111,7 +110,8 @@ std::vector<std::string> JsonRepeatedMembers(std::string_view text) {
 }
 
 namespace {
-template <typename JsonT> std::string Preview(const JsonT& value, std::size_t maxChars) {
+template <typename JsonT>
+std::string Preview(const JsonT& value, std::size_t maxChars) {
     if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
     if (value.is_object()) return "an object of " + std::to_string(value.size()) + " members";
     if (value.is_binary()) return "binary data";
@@ -131,7 +131,8 @@ std::string JsonPreview(const nlohmann::ordered_json& value, std::size_t maxChar
 std::string DumpJson(const nlohmann::json& value, int indent) { return Dump(value, indent); }
 std::string DumpJson(const nlohmann::ordered_json& value, int indent) { return Dump(value, indent); }
 
-template <typename JsonT> std::optional<int> JsonToInt(const JsonT& value) {
+template <typename JsonT>
+std::optional<int> JsonToInt(const JsonT& value) {
     if (const auto* unsignedValue = value.template get_ptr<const typename JsonT::number_unsigned_t*>()) {
         if (*unsignedValue > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
         return static_cast<int>(*unsignedValue);
@@ -143,7 +144,8 @@ template <typename JsonT> std::optional<int> JsonToInt(const JsonT& value) {
     return std::nullopt;
 }
 
-template <typename JsonT> std::optional<float> JsonToFloat(const JsonT& value) {
+template <typename JsonT>
+std::optional<float> JsonToFloat(const JsonT& value) {
     if (const auto* floatValue = value.template get_ptr<const typename JsonT::number_float_t*>()) {
         // Converting a double outside float's range is undefined, so check first.
         if (!std::isfinite(*floatValue) || std::fabs(*floatValue) > static_cast<double>(FLT_MAX)) return std::nullopt;
@@ -156,17 +158,20 @@ template <typename JsonT> std::optional<float> JsonToFloat(const JsonT& value) {
     return std::nullopt;
 }
 
-template <typename JsonT> int JsonGetInt(const JsonT& object, std::string_view key, int fallback) {
+template <typename JsonT>
+int JsonGetInt(const JsonT& object, std::string_view key, int fallback) {
     const JsonT* member = Member(object, key);
     return member ? JsonToInt(*member).value_or(fallback) : fallback;
 }
 
-template <typename JsonT> float JsonGetFloat(const JsonT& object, std::string_view key, float fallback) {
+template <typename JsonT>
+float JsonGetFloat(const JsonT& object, std::string_view key, float fallback) {
     const JsonT* member = Member(object, key);
     return member ? JsonToFloat(*member).value_or(fallback) : fallback;
 }
 
-template <typename JsonT> bool JsonGetBool(const JsonT& object, std::string_view key, bool fallback) {
+template <typename JsonT>
+bool JsonGetBool(const JsonT& object, std::string_view key, bool fallback) {
     const JsonT* member = Member(object, key);
     const bool* value = member ? member->template get_ptr<const bool*>() : nullptr;
     return value ? *value : fallback;
@@ -193,13 +198,13 @@ std::vector<int> JsonGetIntArray(const JsonT& object, std::string_view key, cons
     return values;
 }
 
-#define PILLAR_JSON_GETTERS(JsonT)                                                                   \
-    template std::optional<int> JsonToInt(const JsonT&);                                              \
-    template std::optional<float> JsonToFloat(const JsonT&);                                          \
-    template int JsonGetInt(const JsonT&, std::string_view, int);                                     \
-    template float JsonGetFloat(const JsonT&, std::string_view, float);                               \
-    template bool JsonGetBool(const JsonT&, std::string_view, bool);                                  \
-    template std::string JsonGetString(const JsonT&, std::string_view, std::string_view);             \
+#define PILLAR_JSON_GETTERS(JsonT) \
+    template std::optional<int> JsonToInt(const JsonT&); \
+    template std::optional<float> JsonToFloat(const JsonT&); \
+    template int JsonGetInt(const JsonT&, std::string_view, int); \
+    template float JsonGetFloat(const JsonT&, std::string_view, float); \
+    template bool JsonGetBool(const JsonT&, std::string_view, bool); \
+    template std::string JsonGetString(const JsonT&, std::string_view, std::string_view); \
     template std::vector<int> JsonGetIntArray(const JsonT&, std::string_view, const std::vector<int>&);
 PILLAR_JSON_GETTERS(nlohmann::json)
 PILLAR_JSON_GETTERS(nlohmann::ordered_json)

@@ -44,14 +44,19 @@ std::string DumpJson(const nlohmann::ordered_json& value, int indent = -1);
 // - JsonGetFloat: any JSON number within the range of float;
 // - JsonGetIntArray: an array whose every element JsonGetInt would accept.
 // JsonT is nlohmann::json or nlohmann::ordered_json.
-template <typename JsonT> int JsonGetInt(const JsonT& object, std::string_view key, int fallback = 0);
-template <typename JsonT> float JsonGetFloat(const JsonT& object, std::string_view key, float fallback = 0.0f);
-template <typename JsonT> bool JsonGetBool(const JsonT& object, std::string_view key, bool fallback = false);
+template <typename JsonT>
+int JsonGetInt(const JsonT& object, std::string_view key, int fallback = 0);
+template <typename JsonT>
+float JsonGetFloat(const JsonT& object, std::string_view key, float fallback = 0.0f);
+template <typename JsonT>
+bool JsonGetBool(const JsonT& object, std::string_view key, bool fallback = false);
 template <typename JsonT>
 std::string JsonGetString(const JsonT& object, std::string_view key, std::string_view fallback = "");
 template <typename JsonT>
 std::vector<int> JsonGetIntArray(const JsonT& object, std::string_view key, const std::vector<int>& fallback = {});
 
 // A JSON number as an int or a float, when it is one and fits; these are the checks the getters use.
-template <typename JsonT> std::optional<int> JsonToInt(const JsonT& value);
-template <typename JsonT> std::optional<float> JsonToFloat(const JsonT& value);
+template <typename JsonT>
+std::optional<int> JsonToInt(const JsonT& value);
+template <typename JsonT>
+std::optional<float> JsonToFloat(const JsonT& value);

@@ -25,7 +25,7 @@ public:
             _resting = true;
             return;
         }
-        if (_resting) {   // woken: no step spans the rest
+        if (_resting) {  // woken: no step spans the rest
             _resting = false;
             _lastStep = realTime;
         }

@@ -16,14 +16,12 @@ DelayedCallId DelayedCalls::Add(Pending pending, float seconds) {
 
 DelayedCallId DelayedCalls::After(float seconds, std::function<void()> call, Options options) {
     const bool hasOwner = !options.owner.expired();
-    return Add({0, 0.0, options.realTime, options.target, nullptr, {}, std::move(options.owner), hasOwner,
-                std::move(call)},
+    return Add({0, 0.0, options.realTime, options.target, nullptr, {}, std::move(options.owner), hasOwner, std::move(call)},
                seconds);
 }
 
 void DelayedCalls::Invoke(const Component& owner, std::string_view name, float seconds, std::function<void()> call) {
-    Add({0, 0.0, false, nullptr, &owner, std::string(name), owner.gameObject().weak_from_this(), true, std::move(call)},
-        seconds);
+    Add({0, 0.0, false, nullptr, &owner, std::string(name), owner.gameObject().weak_from_this(), true, std::move(call)}, seconds);
 }
 
 void DelayedCalls::CancelInvoke(const Component& owner, std::string_view name) {
@@ -74,8 +72,8 @@ bool DelayedCalls::IsPending(DelayedCallId id) const {
 }
 
 std::size_t DelayedCalls::Count() const {
-    return static_cast<std::size_t>(std::count_if(_pending.begin(), _pending.end(),
-                                                  [](const Pending& pending) { return !pending.cancelled; }));
+    return static_cast<std::size_t>(
+        std::count_if(_pending.begin(), _pending.end(), [](const Pending& pending) { return !pending.cancelled; }));
 }
 
 void DelayedCalls::Step() {
@@ -87,8 +85,7 @@ void DelayedCalls::Step() {
         const double now = pending.realTime ? _time.unscaledTime : _time.time;
         if (!pending.cancelled && now + CLOCK_EPSILON >= pending.due) due.push_back(i);
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [this](std::size_t a, std::size_t b) { return _pending[a].due < _pending[b].due; });
+    std::stable_sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) { return _pending[a].due < _pending[b].due; });
     for (const std::size_t i : due) {
         if (_pending[i].cancelled) continue;  // cancelled by an earlier call of this step
         _pending[i].cancelled = true;

@@ -22,8 +22,8 @@ public:
     explicit DelayedCalls(const TimeState& time) : _time(time) {}
 
     struct Options {
-        bool realTime = true;          // real time by default, like a tweening library's delayed call
-        const void* target = nullptr;  // CancelTarget(target) stops it
+        bool realTime = true;             // real time by default, like a tweening library's delayed call
+        const void* target = nullptr;     // CancelTarget(target) stops it
         std::weak_ptr<GameObject> owner;  // when set, the call is dropped once the object is gone
     };
     DelayedCallId After(float seconds, std::function<void()> call, Options options);

@@ -44,9 +44,7 @@ public:
     void KeepAwake() { _awakeFrame = _time.frameCount; }
 
     // True while the last frames moved something (or something asked to stay awake).
-    bool Busy() const {
-        return _time.frameCount - _changedFrame < STILL_FRAMES || _awakeFrame == _time.frameCount;
-    }
+    bool Busy() const { return _time.frameCount - _changedFrame < STILL_FRAMES || _awakeFrame == _time.frameCount; }
 
     // Seconds on the real clock until the next frame is needed, after this frame: 0 while busy.
     double SecondsToNextFrame(NextWake timers) const {

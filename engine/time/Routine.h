@@ -41,8 +41,8 @@ struct RoutineWait {
     // Nested: waits for a routine it started (that routine's own wait tells when it goes on).
     enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Until, Nested };
     Kind kind = Kind::NextFrame;
-    long requestedFrame = 0;   // the frame in which the wait began
-    double until = 0.0;        // for GameTime and RealTime
+    long requestedFrame = 0;  // the frame in which the wait began
+    double until = 0.0;       // for GameTime and RealTime
     std::function<bool()> condition;
 };
 

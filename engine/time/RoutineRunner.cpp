@@ -7,12 +7,8 @@
 
 using Promise = Routine::promise_type;
 
-Promise::Awaiter Promise::await_transform(NextFrame) {
-    return {this, {RoutineWait::Kind::NextFrame, 0, 0.0, {}}};
-}
-Promise::Awaiter Promise::await_transform(EndOfFrame) {
-    return {this, {RoutineWait::Kind::EndOfFrame, 0, 0.0, {}}};
-}
+Promise::Awaiter Promise::await_transform(NextFrame) { return {this, {RoutineWait::Kind::NextFrame, 0, 0.0, {}}}; }
+Promise::Awaiter Promise::await_transform(EndOfFrame) { return {this, {RoutineWait::Kind::EndOfFrame, 0, 0.0, {}}}; }
 Promise::Awaiter Promise::await_transform(WaitForSeconds request) {
     return {this, {RoutineWait::Kind::GameTime, 0, static_cast<double>(request.seconds), {}}};
 }
@@ -189,4 +185,3 @@ void RoutineRunner::Compact() {
         return running.stopped;
     });
 }
-

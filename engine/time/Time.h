@@ -2,15 +2,15 @@
 // The two clocks of a frame. Game time is scaled by timeScale; real time is not. Both advance by
 // the platform's step each frame (headless: the test's step), so every run is deterministic.
 struct TimeState {
-    double time = 0.0;              // game clock since start-up, seconds
-    double unscaledTime = 0.0;      // real clock since start-up, seconds
-    float deltaTime = 0.0f;         // game time of this frame (the fixed step inside FixedUpdate)
-    float unscaledDeltaTime = 0.0f; // real time of this frame
+    double time = 0.0;               // game clock since start-up, seconds
+    double unscaledTime = 0.0;       // real clock since start-up, seconds
+    float deltaTime = 0.0f;          // game time of this frame (the fixed step inside FixedUpdate)
+    float unscaledDeltaTime = 0.0f;  // real time of this frame
     float timeScale = 1.0f;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a longer frame is counted as this long on the game clock
-    double fixedTime = 0.0;         // game time of the last fixed step
-    long frameCount = 0;            // frames begun since start-up
+    double fixedTime = 0.0;                // game time of the last fixed step
+    long frameCount = 0;                   // frames begun since start-up
     bool inFixedStep = false;
 };
 

@@ -25,8 +25,12 @@ void TweenCore::SetLink(const GameObject& object) {
 
 // Callbacks are held through shared pointers so that one may replace itself (or be replaced by
 // another callback) while it runs.
-void TweenCore::SetOnStart(TweenCallback call) { _onStart = call ? std::make_shared<const TweenCallback>(std::move(call)) : nullptr; }
-void TweenCore::SetOnUpdate(TweenCallback call) { _onUpdate = call ? std::make_shared<const TweenCallback>(std::move(call)) : nullptr; }
+void TweenCore::SetOnStart(TweenCallback call) {
+    _onStart = call ? std::make_shared<const TweenCallback>(std::move(call)) : nullptr;
+}
+void TweenCore::SetOnUpdate(TweenCallback call) {
+    _onUpdate = call ? std::make_shared<const TweenCallback>(std::move(call)) : nullptr;
+}
 void TweenCore::SetOnComplete(TweenCallback call) {
     _onComplete = call ? std::make_shared<const TweenCallback>(std::move(call)) : nullptr;
 }

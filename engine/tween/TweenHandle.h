@@ -15,26 +15,42 @@ class GameObject;
 template <typename Derived>
 class TweenHandle {
 public:
-    Derived SetEase(Ease ease) const { return Set([&](TweenCore& t) { t.SetEase(ease); }); }
-    Derived SetDelay(float seconds) const { return Set([&](TweenCore& t) { t.SetDelay(seconds); }); }
+    Derived SetEase(Ease ease) const {
+        return Set([&](TweenCore& t) { t.SetEase(ease); });
+    }
+    Derived SetDelay(float seconds) const {
+        return Set([&](TweenCore& t) { t.SetDelay(seconds); });
+    }
     // count: how many times it plays (-1: forever); a yo-yo loop plays backward every other time.
     Derived SetLoops(int count, LoopType type = LoopType::Restart) const {
         return Set([&](TweenCore& t) { t.SetLoops(count, type); });
     }
     // realTime: advance on the real clock, ignoring the time scale (game time by default).
     // Inside a sequence the sequence's clock counts.
-    Derived SetUpdate(bool realTime) const { return Set([&](TweenCore& t) { t.SetRealTime(realTime); }); }
+    Derived SetUpdate(bool realTime) const {
+        return Set([&](TweenCore& t) { t.SetRealTime(realTime); });
+    }
     // Moves at the decoration's pace: a few steps a second, none while it rests (DecorClock).
-    Derived SetDecor() const { return Set([](TweenCore& t) { t.SetDecor(true); }); }
+    Derived SetDecor() const {
+        return Set([](TweenCore& t) { t.SetDecor(true); });
+    }
     // What TweenManager::Kill(target) matches. Transform tweens have their transform already.
-    Derived SetTarget(const void* target) const { return Set([&](TweenCore& t) { t.SetTarget(target); }); }
+    Derived SetTarget(const void* target) const {
+        return Set([&](TweenCore& t) { t.SetTarget(target); });
+    }
     // Ties the tween to an object: once the object is gone the tween stops quietly. For value
     // tweens whose getter or setter reach into an object.
-    Derived SetLink(const GameObject& object) const { return Set([&](TweenCore& t) { t.SetLink(object); }); }
+    Derived SetLink(const GameObject& object) const {
+        return Set([&](TweenCore& t) { t.SetLink(object); });
+    }
     // Once, when the delay is over and the start value has been taken.
-    Derived OnStart(TweenCallback call) const { return Set([&](TweenCore& t) { t.SetOnStart(std::move(call)); }); }
+    Derived OnStart(TweenCallback call) const {
+        return Set([&](TweenCore& t) { t.SetOnStart(std::move(call)); });
+    }
     // After every step that set a value.
-    Derived OnUpdate(TweenCallback call) const { return Set([&](TweenCore& t) { t.SetOnUpdate(std::move(call)); }); }
+    Derived OnUpdate(TweenCallback call) const {
+        return Set([&](TweenCore& t) { t.SetOnUpdate(std::move(call)); });
+    }
     // After the final value was set. Not run when the tween is killed without completing.
     Derived OnComplete(TweenCallback call) const {
         return Set([&](TweenCore& t) { t.SetOnComplete(std::move(call)); });
@@ -53,8 +69,12 @@ public:
         if (keep) keep->Complete();
     }
     // Pausing holds a tween that runs on its own; inside a sequence only the sequence pauses.
-    void Pause() const { Set([](TweenCore& t) { t.SetPaused(true); }); }
-    void Play() const { Set([](TweenCore& t) { t.SetPaused(false); }); }
+    void Pause() const {
+        Set([](TweenCore& t) { t.SetPaused(true); });
+    }
+    void Play() const {
+        Set([](TweenCore& t) { t.SetPaused(false); });
+    }
 
     // Not finished and not killed.
     bool IsActive() const { return _core && _core->IsActive(); }

@@ -28,8 +28,8 @@ Tween TweenManager::Move(Transform& transform, const glm::vec3& position, float 
 }
 
 Tween TweenManager::LocalMove(Transform& transform, const glm::vec3& localPosition, float duration) {
-    return Run(std::make_shared<TweenTransformCore>(transform, TransformProperty::LocalPosition, localPosition,
-                                                    duration, _scene.time().frameCount));
+    return Run(std::make_shared<TweenTransformCore>(transform, TransformProperty::LocalPosition, localPosition, duration,
+                                                    _scene.time().frameCount));
 }
 
 Tween TweenManager::Scale(Transform& transform, const glm::vec3& localScale, float duration) {
@@ -41,12 +41,10 @@ Tween TweenManager::Scale(Transform& transform, float uniformLocalScale, float d
     return Scale(transform, glm::vec3(uniformLocalScale), duration);
 }
 
-Tween TweenManager::LocalRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration,
-                                RotateMode mode) {
-    const TransformProperty property =
-        mode == RotateMode::Fast ? TransformProperty::LocalRotation : TransformProperty::LocalEulerAngles;
-    return Run(std::make_shared<TweenTransformCore>(transform, property, eulerDegrees, duration,
-                                                    _scene.time().frameCount));
+Tween TweenManager::LocalRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration, RotateMode mode) {
+    const TransformProperty property = mode == RotateMode::Fast ? TransformProperty::LocalRotation
+                                                                : TransformProperty::LocalEulerAngles;
+    return Run(std::make_shared<TweenTransformCore>(transform, property, eulerDegrees, duration, _scene.time().frameCount));
 }
 
 Tween TweenManager::LocalRotate(Transform& transform, const glm::quat& localRotation, float duration) {
@@ -60,29 +58,28 @@ Tween TweenManager::ToValue(std::function<T()> getter, std::function<void(T)> se
         Logs::Warn("Tweens: a value tween without a setter was not started");
         return {};
     }
-    auto tween = std::make_shared<TweenValueCore<T>>(std::move(getter), std::move(setter), end, duration,
-                                                     _scene.time().frameCount);
+    auto tween = std::make_shared<TweenValueCore<T>>(std::move(getter), std::move(setter), end, duration, _scene.time().frameCount);
     tween->SetTarget(target);
     return Run(std::move(tween));
 }
 
-Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
+Tween TweenManager::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
+                       const void* target) {
+    return ToValue(std::move(getter), std::move(setter), endValue, duration, target);
+}
+
+Tween TweenManager::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, const glm::vec2& endValue,
                        float duration, const void* target) {
     return ToValue(std::move(getter), std::move(setter), endValue, duration, target);
 }
 
-Tween TweenManager::To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter,
-                       const glm::vec2& endValue, float duration, const void* target) {
+Tween TweenManager::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, const glm::vec3& endValue,
+                       float duration, const void* target) {
     return ToValue(std::move(getter), std::move(setter), endValue, duration, target);
 }
 
-Tween TweenManager::To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter,
-                       const glm::vec3& endValue, float duration, const void* target) {
-    return ToValue(std::move(getter), std::move(setter), endValue, duration, target);
-}
-
-Tween TweenManager::To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter,
-                       const glm::vec4& endValue, float duration, const void* target) {
+Tween TweenManager::To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, const glm::vec4& endValue,
+                       float duration, const void* target) {
     return ToValue(std::move(getter), std::move(setter), endValue, duration, target);
 }
 
@@ -92,8 +89,7 @@ TweenSequence TweenManager::Sequence() {
     return TweenSequence(std::move(sequence));
 }
 
-DelayedCallId TweenManager::DelayedCall(float seconds, std::function<void()> call, bool realTime,
-                                        const void* target) {
+DelayedCallId TweenManager::DelayedCall(float seconds, std::function<void()> call, bool realTime, const void* target) {
     return _scene.delayedCalls().After(seconds, std::move(call), DelayedCalls::Options{realTime, target, {}});
 }
 
@@ -130,9 +126,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 std::size_t TweenManager::ActiveCount() const {
-    return static_cast<std::size_t>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) {
-        return tween->IsActive() && !tween->IsNested();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) { return tween->IsActive() && !tween->IsNested(); }));
 }
 
 void TweenManager::Step() {

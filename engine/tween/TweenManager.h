@@ -58,8 +58,7 @@ public:
     Tween LocalMove(Transform& transform, const glm::vec3& localPosition, float duration);
     Tween Scale(Transform& transform, const glm::vec3& localScale, float duration);
     Tween Scale(Transform& transform, float uniformLocalScale, float duration);
-    Tween LocalRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration,
-                      RotateMode mode = RotateMode::Fast);
+    Tween LocalRotate(Transform& transform, const glm::vec3& eulerDegrees, float duration, RotateMode mode = RotateMode::Fast);
     Tween LocalRotate(Transform& transform, const glm::quat& localRotation, float duration);
 
     // A plain value through a getter (read when the tween starts) and a setter (each step). The
@@ -67,20 +66,19 @@ public:
     // object that may go away. An empty setter gives an empty handle and a warning.
     Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
              const void* target = nullptr);
-    Tween To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, const glm::vec2& endValue,
-             float duration, const void* target = nullptr);
-    Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, const glm::vec3& endValue,
-             float duration, const void* target = nullptr);
-    Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, const glm::vec4& endValue,
-             float duration, const void* target = nullptr);
+    Tween To(std::function<glm::vec2()> getter, std::function<void(glm::vec2)> setter, const glm::vec2& endValue, float duration,
+             const void* target = nullptr);
+    Tween To(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, const glm::vec3& endValue, float duration,
+             const void* target = nullptr);
+    Tween To(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, const glm::vec4& endValue, float duration,
+             const void* target = nullptr);
 
     // An empty sequence to build (see TweenSequence).
     TweenSequence Sequence();
 
     // Calls `call` after `seconds`, by default on the real clock; Kill(target) cancels it. It is
     // the scene's delayed call, the same mechanism as every other delayed call.
-    DelayedCallId DelayedCall(float seconds, std::function<void()> call, bool realTime = true,
-                              const void* target = nullptr);
+    DelayedCallId DelayedCall(float seconds, std::function<void()> call, bool realTime = true, const void* target = nullptr);
 
     // Kills every tween whose target is `target` (also inside sequences, which play on without
     // it) and cancels the scene's delayed calls with that target. With complete, the tweens first
@@ -96,8 +94,7 @@ public:
 private:
     Tween Run(std::shared_ptr<TweenCore> tween);
     template <typename T>
-    Tween ToValue(std::function<T()> getter, std::function<void(T)> setter, const T& end, float duration,
-                  const void* target);
+    Tween ToValue(std::function<T()> getter, std::function<void(T)> setter, const T& end, float duration, const void* target);
     void Step();
 
     Scene& _scene;

@@ -1,7 +1,7 @@
 #include "engine/tween/TweenTransformCore.h"
 
-TweenTransformCore::TweenTransformCore(Transform& transform, TransformProperty property, const glm::vec3& end,
-                                       float duration, long createdFrame)
+TweenTransformCore::TweenTransformCore(Transform& transform, TransformProperty property, const glm::vec3& end, float duration,
+                                       long createdFrame)
     : TweenCore(duration, createdFrame), _transform(&transform), _property(property), _end(end) {
     if (property == TransformProperty::LocalRotation) _endRotation = QuatFromEuler(end);
     SetTarget(&transform);
@@ -43,9 +43,7 @@ void TweenTransformCore::Apply(float eased) {
         case TransformProperty::Position: transform.SetPosition(TweenLerp(_start, _end, eased)); break;
         case TransformProperty::LocalPosition: transform.SetLocalPosition(TweenLerp(_start, _end, eased)); break;
         case TransformProperty::LocalScale: transform.SetLocalScale(TweenLerp(_start, _end, eased)); break;
-        case TransformProperty::LocalEulerAngles:
-            transform.SetLocalEulerAngles(TweenLerp(_start, _end, eased));
-            break;
+        case TransformProperty::LocalEulerAngles: transform.SetLocalEulerAngles(TweenLerp(_start, _end, eased)); break;
         case TransformProperty::LocalRotation:
             if (eased == 0.0f) {
                 transform.SetLocalRotation(_startRotation);

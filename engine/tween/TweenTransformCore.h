@@ -12,8 +12,7 @@ class TweenTransformCore : public TweenCore {
 public:
     // LocalRotation turns by the shortest way to the end rotation; LocalEulerAngles moves the
     // three angles themselves, so (0, 720, 0) spins twice.
-    TweenTransformCore(Transform& transform, TransformProperty property, const glm::vec3& end, float duration,
-                       long createdFrame);
+    TweenTransformCore(Transform& transform, TransformProperty property, const glm::vec3& end, float duration, long createdFrame);
     TweenTransformCore(Transform& transform, const glm::quat& end, float duration, long createdFrame);
 
     // A vec3: a position, a scale or Euler angles in degrees, as the property reads.

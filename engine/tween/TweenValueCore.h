@@ -10,8 +10,7 @@
 template <typename T>
 class TweenValueCore : public TweenCore {
 public:
-    TweenValueCore(std::function<T()> getter, std::function<void(T)> setter, const T& end, float duration,
-                   long createdFrame)
+    TweenValueCore(std::function<T()> getter, std::function<void(T)> setter, const T& end, float duration, long createdFrame)
         : TweenCore(duration, createdFrame), _getter(std::move(getter)), _setter(std::move(setter)), _end(end) {}
 
     bool SetStart(const TweenValue& value) override {

@@ -25,6 +25,7 @@ void GridLayout::Arrange() {
         RectTransform& rect = *cells[static_cast<std::size_t>(i)];
         rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
         rect.sizeDelta = cellSize;
-        rect.anchoredPosition = first + glm::vec2(step.x * static_cast<float>(i % perRow), -step.y * static_cast<float>(i / perRow));
+        rect.anchoredPosition = first +
+                                glm::vec2(step.x * static_cast<float>(i % perRow), -step.y * static_cast<float>(i / perRow));
     }
 }

@@ -10,7 +10,7 @@
 class GridLayout final : public Component {
 public:
     glm::vec2 cellSize{100.0f, 100.0f};
-    glm::vec2 spacing{0.0f, 0.0f};   // between neighbouring cells
+    glm::vec2 spacing{0.0f, 0.0f};  // between neighbouring cells
     int columns = 1;
 
     void Arrange();

@@ -19,7 +19,7 @@ enum class ImageShape { Rect, RoundedRect, Circle, Star };
 class Image : public Component {
 public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA, 0..1
-    std::string sprite;                        // empty: draw the shape in plain colour
+    std::string sprite;                       // empty: draw the shape in plain colour
     ImageShape shape = ImageShape::Rect;
     float cornerRadius = 0.0f;
     float fillAmount = 1.0f;

@@ -62,8 +62,8 @@ public:
     // nothing does).
     struct Reach {
         UIClickResult result = UIClickResult::NotFound;
-        glm::vec2 point{0.0f};       // the centre, screen pixels
-        GameObject* taker = nullptr; // the topmost raycast target at that point
+        glm::vec2 point{0.0f};        // the centre, screen pixels
+        GameObject* taker = nullptr;  // the topmost raycast target at that point
     };
     Reach ReachOf(GameObject& object);
     // ReachOf the first active object of this name that carries a Button or Toggle.
@@ -98,6 +98,6 @@ private:
     Scene* _scene;
     glm::vec2 _screenSize{1080.0f, 1920.0f};
     std::vector<Pointer> _pointers;
-    std::vector<UINode> _nodes;  // reused by every raycast
-    std::vector<UINode> _listed; // reused by ReachableButtons
+    std::vector<UINode> _nodes;   // reused by every raycast
+    std::vector<UINode> _listed;  // reused by ReachableButtons
 };

@@ -105,8 +105,8 @@ void AdManager::InitializeInterstitialAds() {
     FullScreenAdCallbacks& format = callbacks->Interstitial;
     format.OnAdLoaded.Add([this](const std::string&, const AdInfo&) { OnInterstitialReady(); }, this);
     format.OnAdLoadFailed.Add([this](const std::string&, const AdError&) { OnInterstitialLoadFailed(); }, this);
-    format.OnAdDisplayFailed.Add(
-        [this](const std::string&, const AdError&, const AdInfo&) { OnInterstitialDisplayFailed(); }, this);
+    format.OnAdDisplayFailed.Add([this](const std::string&, const AdError&, const AdInfo&) { OnInterstitialDisplayFailed(); },
+                                 this);
     format.OnAdDisplayed.Add([this](const std::string&, const AdInfo&) { OnInterstitialDisplayed(); }, this);
     format.OnAdHidden.Add([this](const std::string&, const AdInfo&) { OnInterstitialClosed(); }, this);
     format.OnAdRevenuePaid.Add([this](const std::string&, const AdInfo& ad) { OnAdRevenuePaid(ad); }, this);
@@ -120,13 +120,11 @@ void AdManager::InitializeRewardedAds() {
     FullScreenAdCallbacks& format = callbacks->Rewarded;
     format.OnAdLoaded.Add([this](const std::string&, const AdInfo&) { OnRewardedReady(); }, this);
     format.OnAdLoadFailed.Add([this](const std::string&, const AdError&) { OnRewardedLoadFailed(); }, this);
-    format.OnAdDisplayFailed.Add(
-        [this](const std::string&, const AdError&, const AdInfo&) { OnRewardedDisplayFailed(); }, this);
+    format.OnAdDisplayFailed.Add([this](const std::string&, const AdError&, const AdInfo&) { OnRewardedDisplayFailed(); }, this);
     format.OnAdDisplayed.Add([this](const std::string&, const AdInfo&) { OnRewardedDisplayed(); }, this);
     format.OnAdClicked.Add([](const std::string&, const AdInfo&) {}, this);
     format.OnAdHidden.Add([this](const std::string&, const AdInfo&) { OnRewardedClosed(); }, this);
-    format.OnAdReceivedReward.Add([this](const std::string&, const AdReward&, const AdInfo&) { OnRewardReceived(); },
-                                  this);
+    format.OnAdReceivedReward.Add([this](const std::string&, const AdReward&, const AdInfo&) { OnRewardReceived(); }, this);
     format.OnAdRevenuePaid.Add([this](const std::string&, const AdInfo& ad) { OnAdRevenuePaid(ad); }, this);
     RequestRewardVideo();
 }
@@ -347,12 +345,8 @@ void AdManager::OnAdRevenuePaid(const AdInfo& ad) {
     if (IAnalytics* analytics = sdk->analytics()) {
         const std::string platform(Mediation() ? Mediation()->PlatformName() : std::string_view());
         const std::vector<AnalyticsParameter> parameters = {
-            {"ad_platform", platform},
-            {"ad_source", ad.NetworkName},
-            {"ad_unit_name", ad.AdUnitIdentifier},
-            {"ad_format", ad.AdFormat},
-            {"value", ad.Revenue},
-            {"currency", std::string(CURRENCY)},
+            {"ad_platform", platform},  {"ad_source", ad.NetworkName}, {"ad_unit_name", ad.AdUnitIdentifier},
+            {"ad_format", ad.AdFormat}, {"value", ad.Revenue},         {"currency", std::string(CURRENCY)},
         };
         analytics->LogEvent("ad_impression", parameters);
         analytics->LogEvent("ad_impression_abi", parameters);

@@ -130,6 +130,6 @@ private:
     // A showing asked of the SDK that has not said yet whether it displayed.
     bool _interstitialAnswerDue = false;
     bool _rewardedAnswerDue = false;
-    float _lastTimeShowBefore = 0.0f;   // lastTimeShow before the showing still to answer
+    float _lastTimeShowBefore = 0.0f;  // lastTimeShow before the showing still to answer
     bool _mrecLoaded = false;
 };

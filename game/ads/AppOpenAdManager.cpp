@@ -66,7 +66,8 @@ void AppOpenAdManager::LoadAd() {
                        [self](std::shared_ptr<AppOpenAd> ad, const MobileAds::AdError* error) {
                            if (!self) return;
                            if (error || !ad) {
-                               Logs::Warn("Failed to load the ad. (reason: " + (error ? error->message : std::string("no ad")) + ")");
+                               Logs::Warn("Failed to load the ad. (reason: " + (error ? error->message : std::string("no ad")) +
+                                          ")");
                                return;
                            }
                            self->_ad = std::move(ad);
@@ -91,7 +92,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     }
     AppOpenAd& ad = *_ad;
     ad.OnAdDidDismissFullScreenContent.Add([this] { HandleAdDidDismissFullScreenContent(); }, this);
-    ad.OnAdFailedToPresentFullScreenContent.Add([this](const MobileAds::AdError& error) { HandleAdFailedToPresentFullScreenContent(error); }, this);
+    ad.OnAdFailedToPresentFullScreenContent.Add(
+        [this](const MobileAds::AdError& error) { HandleAdFailedToPresentFullScreenContent(error); }, this);
     ad.OnAdDidPresentFullScreenContent.Add([this] { HandleAdDidPresentFullScreenContent(); }, this);
     ad.OnAdDidRecordImpression.Add([this] { HandleAdDidRecordImpression(); }, this);
     ad.OnPaidEvent.Add([this](const AdValue& value) { HandlePaidEvent(value); }, this);

@@ -52,5 +52,5 @@ private:
 
     std::shared_ptr<MobileAds::AppOpenAd> _ad;
     bool _isShowingAd = false;
-    double _loadTime = 0.0;   // UTC seconds when _ad finished loading
+    double _loadTime = 0.0;  // UTC seconds when _ad finished loading
 };

@@ -44,14 +44,16 @@ void BoxFading::MeshFading() {
     // slide but lets it finish shrinking.
     Transform& box = transform();
     CollectBoxRenderers(gameObject(), _meshRenderers);
-    tweens.To([&box] { return box.localScale(); }, [&box](glm::vec3 scale) { box.SetLocalScale(scale); }, glm::vec3(0.0f),
-              duration, this)
+    tweens
+        .To([&box] { return box.localScale(); }, [&box](glm::vec3 scale) { box.SetLocalScale(scale); }, glm::vec3(0.0f), duration,
+            this)
         .SetLink(gameObject());
     for (MeshRenderer* renderer : _meshRenderers) {
         Material& material = renderer->material;
         const glm::vec4 clear(material.color.r, material.color.g, material.color.b, 0.0f);
-        tweens.To([&material] { return material.color; }, [&material](glm::vec4 color) { material.color = color; },
-                  clear, duration, &material)
+        tweens
+            .To([&material] { return material.color; }, [&material](glm::vec4 color) { material.color = color; }, clear, duration,
+                &material)
             .SetLink(renderer->gameObject());
     }
     scene().delayedCalls().After(duration + RECYCLE_AFTER_FADE, [this] { DelayDestroy(); },

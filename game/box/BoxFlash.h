@@ -13,7 +13,7 @@
 class BoxFlash final : public Component {
 public:
     static constexpr float FLASH_SECONDS = 0.45f;
-    static constexpr glm::vec3 FLASH_LIGHT{0.95f, 0.62f, 0.12f};   // a warm gold glow, added to the lit colour
+    static constexpr glm::vec3 FLASH_LIGHT{0.95f, 0.62f, 0.12f};  // a warm gold glow, added to the lit colour
 
     void Flash();
     bool flashing() const { return _left > 0.0f; }
@@ -25,7 +25,7 @@ private:
 
     struct Lit {
         Ref<MeshRenderer> renderer;
-        glm::vec3 own{0.0f};   // its emission before the flash
+        glm::vec3 own{0.0f};  // its emission before the flash
     };
     std::vector<Lit> _lit;
     float _left = 0.0f;

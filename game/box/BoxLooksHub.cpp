@@ -79,9 +79,7 @@ void BoxLooksHub::Add(BoxTrail& trail) {
     Append(_trails, trail);
 }
 
-void BoxLooksHub::Remove(BoxTrail& trail) {
-    SwapRemove(_trails, trail);
-}
+void BoxLooksHub::Remove(BoxTrail& trail) { SwapRemove(_trails, trail); }
 
 BoxTrail* BoxLooksHub::TrailOf(Transform* t) {
     if (!t) return nullptr;

@@ -15,7 +15,9 @@ public:
 
     // What the tap recognizer calls; the gesture itself is not looked at.
     template <typename Gesture>
-    void OnTap(const Gesture& /*gesture*/) { OnTap(); }
+    void OnTap(const Gesture& /*gesture*/) {
+        OnTap();
+    }
     void OnTap();
 
 private:

@@ -95,9 +95,8 @@ void BoxPunch::PunchAnim() {
     TweenManager& tweens = Tweens(*this);
     Transform& box = transform();
     const glm::vec3 start = box.localPosition();
-    TweenSequence punch = tweens.Sequence()
-                              .Append(tweens.LocalMove(box, start + jolt, duration))
-                              .Append(tweens.LocalMove(box, start, duration));
+    TweenSequence punch =
+        tweens.Sequence().Append(tweens.LocalMove(box, start + jolt, duration)).Append(tweens.LocalMove(box, start, duration));
     // Released together when the whole punch is over; a box torn down meanwhile is skipped.
     std::vector<Ref<BoxItem>> pushed{Ref<BoxItem>(_boxItem)};
 
@@ -112,8 +111,7 @@ void BoxPunch::PunchAnim() {
         next->IsPunching = true;
         Transform& pushedBox = next->transform();
         const glm::vec3 home = pushedBox.localPosition();
-        punch.Append(tweens.LocalMove(pushedBox, home + jolt, duration))
-            .Append(tweens.LocalMove(pushedBox, home, duration / 1.2f));
+        punch.Append(tweens.LocalMove(pushedBox, home + jolt, duration)).Append(tweens.LocalMove(pushedBox, home, duration / 1.2f));
         pushed.emplace_back(next);
         scene().delayedCalls().After(duration * static_cast<float>(i + 1), RaiseEventBoxCollide,
                                      {true, nullptr, gameObject().weak_from_this()});

@@ -23,7 +23,7 @@ public:
     std::vector<Ref<GameObject>> listSkin;
     Ref<GameObject> currentSkin;
     using SkinMaker = GameObject& (*)(GameObject& normal, int index);
-    SkinMaker makeSkin = nullptr;   // set by the box template
+    SkinMaker makeSkin = nullptr;  // set by the box template
     int skinCount = 0;
 
     // What the box wears: the skin number, and the variant (-1: the skin's own material).

@@ -17,9 +17,9 @@ public:
     // The trail objects, by trail number, children of the box; an entry is made by makeTrail
     // the first time the box shows that trail (most boxes never slide with most trails).
     std::vector<Ref<GameObject>> listTrail;
-    Ref<GameObject> currentTrail;             // shown only while the box slides
+    Ref<GameObject> currentTrail;  // shown only while the box slides
     using TrailMaker = GameObject& (*)(GameObject& box, int index);
-    TrailMaker makeTrail = nullptr;   // set by the box template
+    TrailMaker makeTrail = nullptr;  // set by the box template
     int trailCount = 0;
 
     // The trail number of the current choice, -1 for none.

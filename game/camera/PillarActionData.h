@@ -11,7 +11,5 @@ public:
     PillarInputActions inputAction = PillarInputActions::None;
 
     // True when `action` may act now: the slot is free or already holds it.
-    bool Allows(PillarInputActions action) const {
-        return inputAction == PillarInputActions::None || inputAction == action;
-    }
+    bool Allows(PillarInputActions action) const { return inputAction == PillarInputActions::None || inputAction == action; }
 };

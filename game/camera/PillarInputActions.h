@@ -9,4 +9,3 @@ enum class PillarInputActions : std::uint8_t {
     Zoom = 2,    // pinch
     Rotate = 3,  // one-finger turn
 };
-

@@ -22,8 +22,7 @@ glm::vec3 PillarRotation::TouchPoint() const { return glm::vec3(PillarInput::Get
 void PillarRotation::Update() {
     if (!Configs || Configs->lockedPillarRotation || !_actionData || !_transform) return;
     TouchPhase phase = TouchPhase::Ended;
-    if (PillarInput::GetTouchCount(scene()) != 1 || !PillarInput::GetTouchPhase(scene(), 0, phase) ||
-        phase != TouchPhase::Moved) {
+    if (PillarInput::GetTouchCount(scene()) != 1 || !PillarInput::GetTouchPhase(scene(), 0, phase) || phase != TouchPhase::Moved) {
         return;
     }
     if (!_actionData->Allows(PillarInputActions::Rotate)) return;
@@ -50,8 +49,7 @@ void PillarRotation::RememberTouch() {
 
 void PillarRotation::LateUpdate() {
     RememberTouch();
-    if (_actionData && PillarInput::GetTouchCount(scene()) != 1 &&
-        _actionData->inputAction == PillarInputActions::Rotate) {
+    if (_actionData && PillarInput::GetTouchCount(scene()) != 1 && _actionData->inputAction == PillarInputActions::Rotate) {
         _actionData->inputAction = PillarInputActions::None;
     }
 }

@@ -29,8 +29,8 @@ public:
     // The frame time the speed is given for: each frame turns as a frame of this length would.
     static constexpr float REFERENCE_FRAME_TIME = 1.0f / 60.0f;
 
-    Space rotateSpace = Space::World;   // the space of the two turning axes
-    GameConfigs* Configs = nullptr;     // set by the game controller; nothing turns without it
+    Space rotateSpace = Space::World;  // the space of the two turning axes
+    GameConfigs* Configs = nullptr;    // set by the game controller; nothing turns without it
     // The camera whose right and up axes the finger's movement is measured along; the main
     // camera's when still empty before the first frame.
     Ref<Transform> cameraTransform;

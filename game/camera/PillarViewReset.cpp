@@ -12,9 +12,11 @@ void PillarViewReset::Awake() {
     // The container wakes with its first level, before that level's start is announced.
     GameEvents::LevelBeginLoading.Add([this](int) { RememberStart(); }, this);
     if (GestureSystem* gestures = scene().GetService<GestureSystem>()) {
-        gestures->EmptyDoubleTapped.Add([this](glm::vec2) {
-            if (gameObject().activeInHierarchy()) ResetView();
-        }, this);
+        gestures->EmptyDoubleTapped.Add(
+            [this](glm::vec2) {
+                if (gameObject().activeInHierarchy()) ResetView();
+            },
+            this);
     }
 }
 

@@ -19,7 +19,7 @@ class PillarViewReset final : public Component {
 public:
     static constexpr float EASE_SECONDS = 0.35f;
 
-    Ref<Camera> zoomCamera;   // the main camera when still empty before the first frame
+    Ref<Camera> zoomCamera;  // the main camera when still empty before the first frame
 
     void Awake() override;
     void Start() override;
@@ -40,8 +40,8 @@ private:
         glm::vec3 localPosition{0.0f};
         float fieldOfView = 0.0f;
     };
-    View _start;        // as the level started
-    View _from;         // where the ease began
+    View _start;  // as the level started
+    View _from;   // where the ease began
     bool _known = false;
     bool _easing = false;
     PillarActionData* _actionData = nullptr;

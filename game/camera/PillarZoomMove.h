@@ -21,9 +21,9 @@ class Transform;
 
 class PillarZoomMove final : public Component {
 public:
-    Ref<Camera> zoomCamera;             // the main camera when still empty before the first frame
-    GameConfigs* configs = nullptr;     // set by the game controller; nothing moves without it
-    Ref<Transform> boxContainer;        // set by the game controller
+    Ref<Camera> zoomCamera;          // the main camera when still empty before the first frame
+    GameConfigs* configs = nullptr;  // set by the game controller; nothing moves without it
+    Ref<Transform> boxContainer;     // set by the game controller
 
     void Awake() override;
     void Start() override;

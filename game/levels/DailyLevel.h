@@ -11,15 +11,15 @@
 #include <string_view>
 
 struct DailyPlan {
-    int Day = 0;           // days since 1970-01-01 (UTC)
-    std::string Date;      // "YYYY-MM-DD"
-    int ShapedAs = 0;      // the level of the player's band it is made like (for size and budget)
+    int Day = 0;       // days since 1970-01-01 (UTC)
+    std::string Date;  // "YYYY-MM-DD"
+    int ShapedAs = 0;  // the level of the player's band it is made like (for size and budget)
     GeneratedLevel Level;
 };
 
 class DailyLevel {
 public:
-    static constexpr std::uint64_t SEED = 0x5D1A11;   // mixed with the day
+    static constexpr std::uint64_t SEED = 0x5D1A11;  // mixed with the day
 
     // Whole days since 1970-01-01 for a UTC time in seconds (negative before 1970).
     static int DayOf(double utcSeconds);

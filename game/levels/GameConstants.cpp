@@ -10,12 +10,12 @@ struct RotationEntry {
     float z;
 };
 constexpr RotationEntry ROTATIONS[] = {
-    {MoveDirections::Down, 90.0f, 0.0f, 0.0f},     // arrow -y, top +z
-    {MoveDirections::Up, -90.0f, 0.0f, 0.0f},      // arrow +y, top -z
-    {MoveDirections::Forward, 180.0f, 0.0f, 0.0f}, // arrow -z, top -y
-    {MoveDirections::Back, 0.0f, 0.0f, 0.0f},      // the template itself
-    {MoveDirections::Left, 0.0f, -90.0f, 0.0f},    // arrow -x
-    {MoveDirections::Right, 0.0f, 90.0f, 0.0f},    // arrow +x
+    {MoveDirections::Down, 90.0f, 0.0f, 0.0f},      // arrow -y, top +z
+    {MoveDirections::Up, -90.0f, 0.0f, 0.0f},       // arrow +y, top -z
+    {MoveDirections::Forward, 180.0f, 0.0f, 0.0f},  // arrow -z, top -y
+    {MoveDirections::Back, 0.0f, 0.0f, 0.0f},       // the template itself
+    {MoveDirections::Left, 0.0f, -90.0f, 0.0f},     // arrow -x
+    {MoveDirections::Right, 0.0f, 90.0f, 0.0f},     // arrow +x
 };
 }  // namespace
 

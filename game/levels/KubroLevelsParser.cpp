@@ -52,8 +52,8 @@ bool KubroLevelsParser::ReadLine(std::string_view rawTextLine, LevelData& levelD
     const long long cellCount = static_cast<long long>(sizes[0]) * sizes[1] * sizes[2];
     const std::string_view cells = fields[3];
     if (static_cast<long long>(cells.size()) < cellCount) {
-        problem = "only " + std::to_string(cells.size()) + " cell codes for " + std::to_string(cellCount) +
-                  " cells in " + Quote(rawTextLine);
+        problem = "only " + std::to_string(cells.size()) + " cell codes for " + std::to_string(cellCount) + " cells in " +
+                  Quote(rawTextLine);
         return false;
     }
 

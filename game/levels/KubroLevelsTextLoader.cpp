@@ -46,8 +46,7 @@ bool KubroLevelsTextLoader::StartsWithALevel(std::string& text) {
     static constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     if (text.rfind(BYTE_ORDER_MARK, 0) == 0) text.erase(0, BYTE_ORDER_MARK.size());
     const std::size_t lineEnd = text.find('\n');
-    const std::string_view firstLine =
-        std::string_view(text).substr(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+    const std::string_view firstLine = std::string_view(text).substr(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
     const std::vector<std::string> first = SplitLevelText(firstLine);
     LevelData level;
     if (!first.empty() && KubroLevelsParser().ParseLine(first.front(), level)) return true;

@@ -3,8 +3,7 @@
 #include <climits>
 #include <utility>
 
-LevelData::LevelData(std::vector<int> rawData)
-    : RawData(std::make_shared<const std::vector<int>>(std::move(rawData))) {
+LevelData::LevelData(std::vector<int> rawData) : RawData(std::make_shared<const std::vector<int>>(std::move(rawData))) {
     const std::vector<int>& raw = *RawData;
     Depth = raw.size() > 0 ? raw[0] : 0;
     Width = raw.size() > 1 ? raw[1] : 0;

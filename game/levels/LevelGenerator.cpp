@@ -23,8 +23,8 @@ struct BandPlan {
     int SideMin, SideMax;
     double ClearFrom, ClearTo;
     unsigned Allowed;
-    double HideFrom, HideTo;   // chance that an arrow points to a side the start view hides
-    int TurnsFrom, TurnsTo;    // quarter turns a sighted solve should need from the start view
+    double HideFrom, HideTo;  // chance that an arrow points to a side the start view hides
+    int TurnsFrom, TurnsTo;   // quarter turns a sighted solve should need from the start view
     int Tries;
     std::vector<ShapeKind> Kinds;
 };
@@ -44,17 +44,55 @@ const std::vector<BandPlan>& Bands() {
         {1, 3, 5, 9, 3, 4, 1.0, 1.0, NO_BACK, 0.0, 0.0, 0, 0, 12, {K::Panel}},
         {4, 4, 9, 9, 3, 4, 0.6, 0.6, NO_BACK, 0.0, 0.0, 0, 0, 40, {K::Panel}},
         {5, 5, 8, 14, 2, 3, 0.3, 0.3, ALL_ARROWS, 0.95, 0.95, 1, 1, 400, {K::Block, K::Steps, K::Mirror, K::Pyramid}},
-        {6, 10, 14, 36, 3, 5, 0.45, 0.35, ALL_ARROWS, 0.6, 0.85, 1, 2, 60,
-         {K::Block, K::Steps, K::Pyramid, K::Tower, K::Cross, K::Mirror}},
-        {11, 30, 34, 150, 6, 9, 0.4, 0.25, ALL_ARROWS, 0.6, 0.9, 2, 4, 60,
-         {K::Tower, K::Steps, K::Cross, K::Hollow, K::Pyramid, K::Ring, K::Mirror, K::Arch, K::Windows, K::Block,
-          K::Frame, K::Diamond, K::Jack}},
-        {31, 60, 110, 320, 8, 12, 0.3, 0.2, ALL_ARROWS, 0.7, 0.95, 3, 6, 48,
-         {K::Hollow, K::Cross, K::Diamond, K::Steps, K::Frame, K::Ring, K::Mirror, K::Tower, K::Jack, K::Arch,
-          K::Pyramid, K::Windows, K::Block}},
-        {61, 0, 150, 450, 9, LevelGenerator::MAX_SIDE, 0.3, 0.15, ALL_ARROWS, 0.75, 0.95, 4, 7, 32,
-         {K::Diamond, K::Hollow, K::Jack, K::Mirror, K::Frame, K::Cross, K::Ring, K::Steps, K::Arch, K::Tower,
-          K::Pyramid, K::Windows, K::Block}},
+        {6, 10, 14, 36, 3, 5, 0.45, 0.35, ALL_ARROWS, 0.6, 0.85, 1, 2, 60, {K::Block, K::Steps, K::Pyramid, K::Tower, K::Cross, K::Mirror}},
+        {11,
+         30,
+         34,
+         150,
+         6,
+         9,
+         0.4,
+         0.25,
+         ALL_ARROWS,
+         0.6,
+         0.9,
+         2,
+         4,
+         60,
+         {K::Tower, K::Steps, K::Cross, K::Hollow, K::Pyramid, K::Ring, K::Mirror, K::Arch, K::Windows, K::Block, K::Frame,
+          K::Diamond, K::Jack}},
+        {31,
+         60,
+         110,
+         320,
+         8,
+         12,
+         0.3,
+         0.2,
+         ALL_ARROWS,
+         0.7,
+         0.95,
+         3,
+         6,
+         48,
+         {K::Hollow, K::Cross, K::Diamond, K::Steps, K::Frame, K::Ring, K::Mirror, K::Tower, K::Jack, K::Arch, K::Pyramid,
+          K::Windows, K::Block}},
+        {61,
+         0,
+         150,
+         450,
+         9,
+         LevelGenerator::MAX_SIDE,
+         0.3,
+         0.15,
+         ALL_ARROWS,
+         0.75,
+         0.95,
+         4,
+         7,
+         32,
+         {K::Diamond, K::Hollow, K::Jack, K::Mirror, K::Frame, K::Cross, K::Ring, K::Steps, K::Arch, K::Tower, K::Pyramid,
+          K::Windows, K::Block}},
     };
     return BANDS;
 }
@@ -71,7 +109,9 @@ double BandPosition(const BandPlan& band, int level) {
     return static_cast<double>(level - band.First) / (band.Last - band.First);
 }
 
-bool IsRest(const BandPlan& band, int level) { return band.Last != band.First && (level - band.First) % REST_EVERY == REST_EVERY - 1; }
+bool IsRest(const BandPlan& band, int level) {
+    return band.Last != band.First && (level - band.First) % REST_EVERY == REST_EVERY - 1;
+}
 
 const BandPlan& BandOf(int level) {
     for (const BandPlan& band : Bands()) {
@@ -179,8 +219,8 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& s
 
     Candidate best;
     for (int attempt = 0; attempt < band.Tries || best.Score > 1e200; ++attempt) {
-        LevelRandom random(LevelRandom::Mix(LevelRandom::Mix(seed, static_cast<std::uint64_t>(level)),
-                                            static_cast<std::uint64_t>(attempt)));
+        LevelRandom random(
+            LevelRandom::Mix(LevelRandom::Mix(seed, static_cast<std::uint64_t>(level)), static_cast<std::uint64_t>(attempt)));
         const ShapeKind kind = band.Kinds[static_cast<std::size_t>(level - band.First + attempt) % band.Kinds.size()];
         const LevelShape shape = ShapeNear(kind, target.Boxes, band, random);
         std::string key = LevelShape::Key(shape);
@@ -194,7 +234,8 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& s
         // so a view that has run out of free boxes must be left for another, more than once.
         const int slabs = level < 6 ? 1 : random.Range(1, band.TurnsTo >= 4 ? 4 : 2);
         if (slabs > 1) plan.PreferredAt = SlabPreferences(shape, slabs, random);
-        if (band.HideTo > 0.0) plan.PreferChance = std::clamp(Lerp(band.HideFrom, band.HideTo, t) + (random.Unit() - 0.5) * 0.2, 0.0, 1.0);
+        if (band.HideTo > 0.0)
+            plan.PreferChance = std::clamp(Lerp(band.HideFrom, band.HideTo, t) + (random.Unit() - 0.5) * 0.2, 0.0, 1.0);
 
         Candidate candidate;
         candidate.Level.Width = shape.Width;
@@ -204,8 +245,7 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& s
         candidate.Level.Codes = LevelGenerator::AssignArrows(shape, plan, random);
         candidate.ShapeKey = std::move(key);
 
-        const SolveReport report =
-            LevelSolver().Solve(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
+        const SolveReport report = LevelSolver().Solve(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
         if (!report.Solvable) continue;
         const double boxGap = std::abs(report.Boxes - target.Boxes) / static_cast<double>(target.Boxes);
         double score = boxGap;
@@ -213,14 +253,14 @@ GeneratedLevel MakeLevel(std::uint64_t seed, int level, std::set<std::string>& s
         if (band.ClearFrom >= 1.0 && report.Rounds != 1) score += 10.0;
         // Only a candidate near enough in boxes is looked at from the start view.
         if (measureSight && score < std::min(best.Score, 0.35)) {
-            const StartSight sight =
-                LevelMeasures::FromStart(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
+            const StartSight sight = LevelMeasures::FromStart(shape.Width, shape.Height, shape.Depth, candidate.Level.Codes);
             score += std::abs(sight.Turns - target.Turns) / static_cast<double>(target.Turns + 1);
             if (target.Turns == 0 && (sight.Turns != 0 || !sight.ClearsUnturned)) score += 10.0;
             if (target.Turns > 0 && sight.Turns == 0) score += 2.0;
             // Its turn must be needed: tapping whatever shows, even blindly, never clears it.
             if (level == 5 && sight.ClearsUnturned) score += 10.0;
-            if (level >= ZOOM_LEVEL && sight.BoxPoints > SMALL_BOX_POINTS) score += 4.0 * (sight.BoxPoints / SMALL_BOX_POINTS - 1.0);
+            if (level >= ZOOM_LEVEL && sight.BoxPoints > SMALL_BOX_POINTS)
+                score += 4.0 * (sight.BoxPoints / SMALL_BOX_POINTS - 1.0);
         } else if (measureSight) {
             score += 1.0;
         }

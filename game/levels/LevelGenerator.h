@@ -48,9 +48,9 @@ public:
 
     // Which arrows a level may use and how often an arrow should point out of the figure at once.
     struct ArrowPlan {
-        unsigned Allowed = 0x7E;  // bit d set: MoveDirections d may be used (bits 1 to 6)
-        double ClearChance = 0.5; // chance that a box first points along a free line
-        unsigned Preferred = 0;   // arrows taken, with PreferChance, over the others allowed
+        unsigned Allowed = 0x7E;   // bit d set: MoveDirections d may be used (bits 1 to 6)
+        double ClearChance = 0.5;  // chance that a box first points along a free line
+        unsigned Preferred = 0;    // arrows taken, with PreferChance, over the others allowed
         double PreferChance = 0.0;
         std::vector<unsigned> PreferredAt;  // per cell, in place of Preferred when not empty
     };

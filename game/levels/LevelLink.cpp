@@ -89,7 +89,8 @@ std::string LevelLink::Encode(std::string_view line) {
     if (halves.size() % 2 == 1) halves.push_back(RUN);
     std::vector<unsigned char> bytes{static_cast<unsigned char>(data.Depth), static_cast<unsigned char>(data.Width),
                                      static_cast<unsigned char>(data.Height)};
-    for (std::size_t i = 0; i < halves.size(); i += 2) bytes.push_back(static_cast<unsigned char>(halves[i] << 4 | halves[i + 1]));
+    for (std::size_t i = 0; i < halves.size(); i += 2)
+        bytes.push_back(static_cast<unsigned char>(halves[i] << 4 | halves[i + 1]));
     return VERSION + Base64(bytes);
 }
 
@@ -119,7 +120,7 @@ LevelLinkRead LevelLink::Decode(std::string_view text) {
         } else if (half == RUN && i + 1 < halves.size()) {
             digits.append(static_cast<std::size_t>(halves[++i] + 2), '0');
         } else if (half == RUN && i + 1 == halves.size()) {
-            break;   // the filler of an odd count
+            break;  // the filler of an odd count
         } else {
             return Refuse("the link is damaged");
         }

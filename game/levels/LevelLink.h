@@ -13,14 +13,14 @@
 
 struct LevelLinkRead {
     bool Ok = false;
-    std::string Line;    // the level line ("depth|width|height|cells"), when Ok
-    std::string Problem; // why it cannot be played, when not Ok
+    std::string Line;     // the level line ("depth|width|height|cells"), when Ok
+    std::string Problem;  // why it cannot be played, when not Ok
 };
 
 class LevelLink {
 public:
     static constexpr char VERSION = 'L';
-    static constexpr std::size_t MAX_TEXT = 8192;   // a link longer than the largest level's is refused
+    static constexpr std::size_t MAX_TEXT = 8192;  // a link longer than the largest level's is refused
 
     // The link text of a level line, or empty when the line is not a level (see Check).
     static std::string Encode(std::string_view line);

@@ -56,9 +56,8 @@ LevelShape Panel(int side, LevelRandom& random) {
     const int gaps = random.Below(std::max(1, width * height / 5));
     std::vector<int> holes;
     for (int i = 0; i < gaps; ++i) holes.push_back(random.Below(width * height));
-    return Fill(width, height, 1, [&](int x, int y, int) {
-        return std::find(holes.begin(), holes.end(), y * width + x) == holes.end();
-    });
+    return Fill(width, height, 1,
+                [&](int x, int y, int) { return std::find(holes.begin(), holes.end(), y * width + x) == holes.end(); });
 }
 
 LevelShape Tower(int side, LevelRandom& random) {
@@ -82,9 +81,7 @@ LevelShape Cross(int side, LevelRandom& random) {
     const int size = side % 2 == 1 ? side : std::max(1, side - 1);
     const int arm = std::max(1, size / 3);  // doubled half-width of each arm
     const int height = std::max(1, random.Range(size / 2, size));
-    return Fill(size, height, size, [&](int x, int, int z) {
-        return FromMiddle(x, size) <= arm || FromMiddle(z, size) <= arm;
-    });
+    return Fill(size, height, size, [&](int x, int, int z) { return FromMiddle(x, size) <= arm || FromMiddle(z, size) <= arm; });
 }
 
 LevelShape Hollow(int side, LevelRandom& random) {
@@ -119,9 +116,7 @@ LevelShape Frame(int side, LevelRandom& random) {
 LevelShape Ring(int side, LevelRandom& random) {
     const int height = std::max(1, random.Range(side / 2, side));
     const int hole = std::max(1, side / 3);  // doubled half-width of the shaft
-    return Fill(side, height, side, [&](int x, int, int z) {
-        return FromMiddle(x, side) > hole || FromMiddle(z, side) > hole;
-    });
+    return Fill(side, height, side, [&](int x, int, int z) { return FromMiddle(x, side) > hole || FromMiddle(z, side) > hole; });
 }
 
 LevelShape Mirror(int side, LevelRandom& random) {
@@ -153,9 +148,7 @@ LevelShape Arch(int side, LevelRandom& random) {
     const int depth = std::max(1, random.Range(2, std::max(2, side / 2)));
     const int leg = std::max(1, side / 4);
     const int beam = std::max(1, height / 4);
-    return Fill(side, height, depth, [&](int x, int y, int) {
-        return y >= height - beam || x < leg || x >= side - leg;
-    });
+    return Fill(side, height, depth, [&](int x, int y, int) { return y >= height - beam || x < leg || x >= side - leg; });
 }
 
 LevelShape Windows(int side, LevelRandom& random) {

@@ -31,9 +31,7 @@ void LevelsCollection::AddLevels(const std::vector<std::string>& levelsText) {
     _count = newCount;
 }
 
-std::string LevelsCollection::GetLevel(int levelIndex) const {
-    return GetLevel(static_cast<std::uint32_t>(levelIndex));
-}
+std::string LevelsCollection::GetLevel(int levelIndex) const { return GetLevel(static_cast<std::uint32_t>(levelIndex)); }
 
 std::string LevelsCollection::GetLevel(std::uint32_t levelIndex) const {
     if (_count > 0 && levelIndex < _count) return _levelsCache[levelIndex];

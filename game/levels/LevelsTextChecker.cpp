@@ -45,9 +45,8 @@ LevelCheck LevelsTextChecker::CheckLine(std::string_view line, int level) {
         return check;
     }
     if (given != cells) {
-        check.Problem = std::to_string(given) + " cell codes for " + std::to_string(data.Width) + " x " + std::to_string(data.Depth) +
-                        " x " + std::to_string(data.Height) + " = " +
-                        std::to_string(cells) + " cells";
+        check.Problem = std::to_string(given) + " cell codes for " + std::to_string(data.Width) + " x " +
+                        std::to_string(data.Depth) + " x " + std::to_string(data.Height) + " = " + std::to_string(cells) + " cells";
         return check;
     }
     for (std::size_t i = 0; i < cells; ++i) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 struct LevelCheck {
-    int Level = 0;          // numbered from 1: entry Level - 1
+    int Level = 0;  // numbered from 1: entry Level - 1
     bool Ok = false;
-    std::string Problem;    // why the entry is bad, empty when Ok
-    LevelData Data;         // the parsed level, empty when the parser rejects the line
+    std::string Problem;  // why the entry is bad, empty when Ok
+    LevelData Data;       // the parsed level, empty when the parser rejects the line
     SolveReport Solve;
 };
 

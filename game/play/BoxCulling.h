@@ -43,8 +43,8 @@ private:
 
     PillarLevel* _level = nullptr;
     Board _board;
-    std::vector<std::uint8_t> _settled;   // per BoxItems entry
-    std::vector<std::uint8_t> _culledNow; // per BoxItems entry: its looks are marked
+    std::vector<std::uint8_t> _settled;    // per BoxItems entry
+    std::vector<std::uint8_t> _culledNow;  // per BoxItems entry: its looks are marked
     int _markedSkin = -1;
     bool _dirty = true;
     int _culled = 0;

@@ -7,9 +7,9 @@
 
 namespace {
 struct Frame {
-    glm::vec2 t;        // tan(fov/2) * aspect, tan(fov/2)
-    glm::vec2 centre;   // of the inner rectangle, normalised device units
-    glm::vec2 half;     // its half-size, the same units
+    glm::vec2 t;       // tan(fov/2) * aspect, tan(fov/2)
+    glm::vec2 centre;  // of the inner rectangle, normalised device units
+    glm::vec2 half;    // its half-size, the same units
 };
 
 Frame FrameOf(const CameraFit& fit) {
@@ -18,9 +18,7 @@ Frame FrameOf(const CameraFit& fit) {
     const glm::vec2 hi = glm::clamp(glm::max(fit.areaMin, fit.areaMax), 0.0f, 1.0f);
     const glm::vec2 size = hi - lo;
     const glm::vec2 share = glm::max(glm::vec2(1.0f) - 2.0f * fit.margin, glm::vec2(0.05f));
-    return {{tanHalf * std::max(fit.aspect, 1e-3f), tanHalf},
-            (lo + hi) - 1.0f,
-            glm::max(size * share, glm::vec2(0.05f))};
+    return {{tanHalf * std::max(fit.aspect, 1e-3f), tanHalf}, (lo + hi) - 1.0f, glm::max(size * share, glm::vec2(0.05f))};
 }
 }  // namespace
 
@@ -44,9 +42,11 @@ std::vector<glm::vec3> CameraFit::BoxCorners(int width, int height, int depth, c
                                              const glm::quat& rotation) {
     std::vector<glm::vec3> corners;
     if (width < 1 || height < 1 || depth < 1) return corners;
-    const glm::vec3 centre = glm::vec3(static_cast<float>(width), static_cast<float>(height), static_cast<float>(depth)) * 0.5f - 0.5f;
+    const glm::vec3 centre = glm::vec3(static_cast<float>(width), static_cast<float>(height), static_cast<float>(depth)) * 0.5f -
+                             0.5f;
     // Every corner of every box: a few thousand points for the largest levels.
-    corners.reserve(8 * static_cast<std::size_t>(std::count_if(occupied.begin(), occupied.end(), [](int code) { return code >= 1; })));
+    corners.reserve(
+        8 * static_cast<std::size_t>(std::count_if(occupied.begin(), occupied.end(), [](int code) { return code >= 1; })));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             for (int z = 0; z < depth; ++z) {

@@ -24,7 +24,7 @@
 
 struct CameraFit {
     float verticalFovDegrees = 30.0f;
-    float aspect = 9.0f / 16.0f;            // width over height
+    float aspect = 9.0f / 16.0f;  // width over height
     glm::vec2 margin{0.0f, 0.0f};
     glm::vec2 areaMin{0.0f, 0.0f};
     glm::vec2 areaMax{1.0f, 1.0f};

@@ -16,17 +16,17 @@ public:
     bool lockedPillarRotation = false;
     float pillarRotationSpeed = 100.0f;
     int minRotationLevel = 5;
-    float DragThreshold = 10.0f;          // nothing reads it
+    float DragThreshold = 10.0f;  // nothing reads it
     BoxConfigs boxConfigs;
-    int NumberMoveBonus = 5;              // nothing reads it
+    int NumberMoveBonus = 5;  // nothing reads it
     bool lockedZoom = false;
     int minZoomLevel = 11;
-    float zoomThreshold = 0.88f;          // nothing reads it
-    float zoomMinFOV = 12.0f;             // degrees
-    float zoomDefaultFOV = 30.0f;         // set at every level start
+    float zoomThreshold = 0.88f;   // nothing reads it
+    float zoomMinFOV = 12.0f;      // degrees
+    float zoomDefaultFOV = 30.0f;  // set at every level start
     float zoomMaxFOV = 100.0f;
-    float zoomCameraSpeed = 100.0f;       // how fast the field of view follows the pinch, per second
-    float zoomModifier = 1.2f;            // field-of-view change per unit of pinch
+    float zoomCameraSpeed = 100.0f;  // how fast the field of view follows the pinch, per second
+    float zoomModifier = 1.2f;       // field-of-view change per unit of pinch
     bool lockedMovePillar = false;
     int minMoveLevel = 11;
     float pillarMoveSpeed = 1.0f;

@@ -16,24 +16,24 @@
 #include <vector>
 
 struct SightedSolve {
-    bool Cleared = false;   // every box was taken
-    int Turns = 0;          // quarter turns made
-    int Stops = 0;          // times the player had to turn (each after running out of boxes in sight)
-    int Blind = 0;          // boxes taken with no view in reach showing any free box's way
+    bool Cleared = false;  // every box was taken
+    int Turns = 0;         // quarter turns made
+    int Stops = 0;         // times the player had to turn (each after running out of boxes in sight)
+    int Blind = 0;         // boxes taken with no view in reach showing any free box's way
 };
 
 struct LevelMeasure {
-    bool Ok = false;             // the level holds boxes and can be cleared
+    bool Ok = false;  // the level holds boxes and can be cleared
     int Boxes = 0;
-    int VisibleAtStart = 0;      // boxes of which some part shows at the start
-    int ShowingAtStart = 0;      // free boxes whose way shows at the start
+    int VisibleAtStart = 0;  // boxes of which some part shows at the start
+    int ShowingAtStart = 0;  // free boxes whose way shows at the start
     // The sighted solve from the start view and from the start view turned by one, two and
     // three quarters to the right (the swipe the tutorial teaches).
     std::array<SightedSolve, 4> FromTurns{};
-    bool ClearsUnturned = false; // tapping whatever box shows, even blindly, clears it without a turn
-    double BoxPoints = 0.0;      // a box's size on the phone's screen at the start, in points
-    int Rounds = 0;              // rounds of taking every free box at once (the depth)
-    int Narrowest = 0;           // the fewest free boxes in any of those rounds
+    bool ClearsUnturned = false;  // tapping whatever box shows, even blindly, clears it without a turn
+    double BoxPoints = 0.0;       // a box's size on the phone's screen at the start, in points
+    int Rounds = 0;               // rounds of taking every free box at once (the depth)
+    int Narrowest = 0;            // the fewest free boxes in any of those rounds
 
     int TurnsFromStart() const { return FromTurns[0].Turns; }
     int MostTurns() const;
@@ -42,7 +42,7 @@ struct LevelMeasure {
 
 // The few figures of the start view alone, cheaper than a whole measure (for the generator).
 struct StartSight {
-    int Turns = 0;                // quarter turns of the sighted solve from the start view
+    int Turns = 0;  // quarter turns of the sighted solve from the start view
     bool ClearsUnturned = false;
     double BoxPoints = 0.0;
 };

@@ -11,9 +11,8 @@ const std::vector<UIRect>& LevelStartView::PhoneDisplay() {
     // The level and moves counters, the pause button and the rank bar at the top, the tutorial's
     // line near the bottom, and the banner.
     static const std::vector<UIRect> DISPLAY = {
-        {{56.0f, 1714.0f}, {336.0f, 1864.0f}},  {{390.0f, 1714.0f}, {690.0f, 1864.0f}},
-        {{160.0f, 202.0f}, {920.0f, 298.0f}},   {{804.0f, 1620.0f}, {1024.0f, 1696.0f}},
-        {{892.0f, 1724.0f}, {1024.0f, 1856.0f}}, {{60.0f, 0.0f}, {1020.0f, 150.0f}},
+        {{56.0f, 1714.0f}, {336.0f, 1864.0f}},   {{390.0f, 1714.0f}, {690.0f, 1864.0f}},  {{160.0f, 202.0f}, {920.0f, 298.0f}},
+        {{804.0f, 1620.0f}, {1024.0f, 1696.0f}}, {{892.0f, 1724.0f}, {1024.0f, 1856.0f}}, {{60.0f, 0.0f}, {1020.0f, 150.0f}},
     };
     return DISPLAY;
 }

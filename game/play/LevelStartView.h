@@ -29,7 +29,7 @@ struct LevelStartView {
     // banner take on it (pixels, origin lower left), as the game lays them out there.
     static constexpr glm::vec2 PHONE_SCREEN{1080.0f, 1920.0f};
     static const std::vector<UIRect>& PhoneDisplay();
-    static constexpr float PHONE_AIR = 24.0f;   // pixels kept clear of each widget there
+    static constexpr float PHONE_AIR = 24.0f;  // pixels kept clear of each widget there
     static constexpr float FIELD_OF_VIEW = 30.0f;
 
     // The pillar's rotation at a level start (its container built unturned, then tilted).

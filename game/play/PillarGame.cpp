@@ -318,7 +318,7 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
     // Each box's flight, worked out once; a box that has landed is left alone from then on, so a
     // frame of the intro costs what the boxes still in flight cost.
     struct Flight {
-        std::size_t index;   // into BoxItems
+        std::size_t index;  // into BoxItems
         glm::vec3 from;
         glm::vec3 to;
         glm::vec3 euler;
@@ -344,7 +344,8 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
         const float d = glm::length(p);
         const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
         const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
-        flights.push_back({i, s, p, t.localEulerAngles(), DELAY_TIME_STEP * (d - minDistance), BOX_FADE_TIME + FADE_TIME_PER_UNIT * d});
+        flights.push_back(
+            {i, s, p, t.localEulerAngles(), DELAY_TIME_STEP * (d - minDistance), BOX_FADE_TIME + FADE_TIME_PER_UNIT * d});
         t.SetLocalScale(glm::vec3(0.0f));
     }
     // The nearest boxes start first: the list in order of their start, so a frame stops looking
@@ -372,7 +373,8 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
             }
         }
         // Those not started yet keep their places after the ones still in flight.
-        if (kept != i) flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(kept), flights.begin() + static_cast<std::ptrdiff_t>(i));
+        if (kept != i)
+            flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(kept), flights.begin() + static_cast<std::ptrdiff_t>(i));
         co_await EndOfFrame();
         if (intro != _intro) co_return;  // a newer level start owns the boxes now
     } while (!flights.empty());
@@ -453,7 +455,7 @@ int PillarGame::PlayableLevel(int level) const {
         const int sides = distance == 0 ? 1 : 2;
         for (int side = 0; side < sides; ++side) {
             const long long candidate = side == 0 ? from + distance : from - distance;
-            if (candidate == level) continue;   // tried first
+            if (candidate == level) continue;  // tried first
             if (candidate >= 1 && candidate <= MAX_LEVEL_NUMBER && builds(candidate)) {
                 unreadable.Report();
                 return static_cast<int>(candidate);
@@ -535,7 +537,8 @@ void PillarGame::DecideLevel() {
         } else if (manager && _mode == PlayMode::Daily) {
             _lastWinPaid = manager->WinDaily(_dailyDay);
         }
-        if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveText(std::to_string(NextLevelNumber(level.CurrentLevel)));
+        if (_pillarSaver && _mode == PlayMode::Levels)
+            _pillarSaver->SaveText(std::to_string(NextLevelNumber(level.CurrentLevel)));
         if (GameObject* confetti = _confettiEffect.get()) {
             PlaceConfetti(confetti->transform());
             confetti->SetActive(true);
@@ -544,8 +547,7 @@ void PillarGame::DecideLevel() {
         SetState(LevelStates::Lose);
         if (_pillarSaver && _mode == PlayMode::Levels) _pillarSaver->SaveText(std::to_string(level.CurrentLevel));
     }
-    scene().delayedCalls().After(GAME_OVER_DELAY, [this] { OnGameOver(); },
-                                 {true, this, gameObject().weak_from_this()});
+    scene().delayedCalls().After(GAME_OVER_DELAY, [this] { OnGameOver(); }, {true, this, gameObject().weak_from_this()});
 }
 
 void PillarGame::OnGameOver() {

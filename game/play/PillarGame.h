@@ -199,17 +199,17 @@ private:
     ILevelsLoader* _levelsLoader = nullptr;
     const ILevelParser* _levelParser = nullptr;
     const ILevelsCollection* _levelsCollection = nullptr;
-    glm::vec2 _fittedScreen{0.0f};   // the screen the camera was last fitted for
-    glm::vec2 _seenScreen{0.0f};     // the screen seen at the last frame
+    glm::vec2 _fittedScreen{0.0f};  // the screen the camera was last fitted for
+    glm::vec2 _seenScreen{0.0f};    // the screen seen at the last frame
     UIRect _playArea{{0.0f, 0.0f}, {1.0f, 1.0f}};
     std::vector<UIRect> _obstacles;
     unsigned _intro = 0;  // the intro that may still finish; a level start ends the earlier ones
     PlayMode _mode = PlayMode::Levels;
-    LevelData _specialData;   // the daily or shared level, to replay it
-    int _specialNumber = 0;   // the level it is played as
+    LevelData _specialData;  // the daily or shared level, to replay it
+    int _specialNumber = 0;  // the level it is played as
     int _dailyDay = 0;
     bool _lastWinPaid = true;
-    int _ownLevel = 1;        // the progression's level while a special one is played
+    int _ownLevel = 1;  // the progression's level while a special one is played
     // A shared level is played as a level past the bands: every gesture unlocked, no tutorial.
     static constexpr int SHARED_LEVEL_NUMBER = 61;
 };

@@ -26,8 +26,8 @@ PillarLevel& PillarGenerator::Level() {
     return *_pillarLevel;
 }
 
-void PillarGenerator::Init(const Template* boxTemplate, Transform* boxesContainer,
-                           const ILevelsCollection* levelsCollection, const ILevelParser* levelParser) {
+void PillarGenerator::Init(const Template* boxTemplate, Transform* boxesContainer, const ILevelsCollection* levelsCollection,
+                           const ILevelParser* levelParser) {
     _boxItemTemplate = boxTemplate;
     _boxesContainer = boxesContainer;
     _levelsCollection = levelsCollection;
@@ -72,10 +72,9 @@ void PillarGenerator::GenerateLevel(const LevelData& levelData, Transform* pt) {
     level.BoxItems.clear();
     if (Transform* container = _boxesContainer.get()) {
         container->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        container->SetLocalPosition(glm::vec3(static_cast<float>(data.Width), static_cast<float>(data.Height),
-                                              static_cast<float>(data.Depth)) *
-                                        0.5f -
-                                    0.5f);
+        container->SetLocalPosition(
+            glm::vec3(static_cast<float>(data.Width), static_cast<float>(data.Height), static_cast<float>(data.Depth)) * 0.5f -
+            0.5f);
     }
     if (cells > 0 && !pt) Logs::Warn("PillarGenerator: no parent for the boxes; none built");
     if (cells > 0 && pt) {
@@ -123,12 +122,11 @@ void PillarGenerator::DestroyAllBoxes() {
     Level().BoxItems.clear();
     if (!container) return;
     const Ref<GameObject> shown(&container->gameObject());
-    scene().delayedCalls().After(
-        SHOW_CONTAINER_DELAY,
-        [shown] {
-            if (GameObject* object = shown.get()) object->SetActive(true);
-        },
-        {true, nullptr, gameObject().weak_from_this()});
+    scene().delayedCalls().After(SHOW_CONTAINER_DELAY,
+                                 [shown] {
+                                     if (GameObject* object = shown.get()) object->SetActive(true);
+                                 },
+                                 {true, nullptr, gameObject().weak_from_this()});
 }
 
 void PillarGenerator::CreateBox(const Placement& placement, int x, int y, int z, int index, Transform& pt) {

@@ -29,7 +29,7 @@ public:
     // How long the old boxes stay before they are destroyed, and when the hidden container
     // shows again (real time).
     static constexpr float OLD_BOX_LIFETIME = 0.1f;
-    static constexpr std::size_t OLD_BOXES_PER_FRAME = 1000;   // removed in one frame at most
+    static constexpr std::size_t OLD_BOXES_PER_FRAME = 1000;  // removed in one frame at most
     static constexpr float OLD_BOX_BATCH_SECONDS = 1.0f / 60.0f;
     static constexpr float SHOW_CONTAINER_DELAY = 0.15f;
 

@@ -23,10 +23,10 @@ class PillarLevel final : public Component {
 public:
     static constexpr std::size_t BOX_ITEMS_CAPACITY = 512;
 
-    LevelData Data;              // sizes and parsed cell codes of the level
+    LevelData Data;  // sizes and parsed cell codes of the level
     int RemainMoveCount = 0;
-    std::vector<int> BoxesData;  // per cell: 0 empty, 1 to 6 a box's direction, 7 to 9 occupied
-    std::vector<int> BoxIndexes; // per cell: the box's position in BoxItems, or -1
+    std::vector<int> BoxesData;   // per cell: 0 empty, 1 to 6 a box's direction, 7 to 9 occupied
+    std::vector<int> BoxIndexes;  // per cell: the box's position in BoxItems, or -1
     // Every box built for the level, in build order. Boxes that have left stay listed until the
     // next build, and their objects may be gone: check each handle before use.
     std::vector<Ref<BoxItem>> BoxItems;
@@ -36,7 +36,7 @@ public:
     // Called once for every admitted tap, after the box's own handlers. Does nothing until the
     // game controller sets it.
     std::function<void(BoxItem&)> OnBoxTouched = [](BoxItem&) {};
-    int CurrentLevel = 0;            // counting from 1
+    int CurrentLevel = 0;  // counting from 1
 
     PillarLevel() { BoxItems.reserve(BOX_ITEMS_CAPACITY); }
 

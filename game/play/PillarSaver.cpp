@@ -20,8 +20,7 @@ void PillarSaver::SaveGame() {
         return;
     }
     const LevelData& data = level->Data;
-    SaveText(FormatSavedLevel(level->CurrentLevel, level->RemainMoveCount, data.Width, data.Height, data.Depth,
-                              level->BoxesData));
+    SaveText(FormatSavedLevel(level->CurrentLevel, level->RemainMoveCount, data.Width, data.Height, data.Depth, level->BoxesData));
 }
 
 void PillarSaver::SaveText(std::string_view text) {
@@ -40,12 +39,11 @@ bool PillarSaver::LoadGame(int& genLevel) {
     const std::string& saved = manager->playerData->currentLevelData;
     const SavedLevelRead read = ReadSavedLevel(saved);
     switch (read.Kind) {
-        case SavedLevelKind::Nothing:
-            return false;
+        case SavedLevelKind::Nothing: return false;
         case SavedLevelKind::LevelNumber:
             if (!read.Problem.empty()) {
-                Logs::Warn("PillarSaver: the saved level cannot go on (" + read.Problem + "); starting level",
-                           read.LevelNumber, "afresh");
+                Logs::Warn("PillarSaver: the saved level cannot go on (" + read.Problem + "); starting level", read.LevelNumber,
+                           "afresh");
                 manager->KeepUnreadableText(GameManager::KEY_UNREADABLE_LEVEL_PLAYING, saved);
             }
             genLevel = read.LevelNumber;
@@ -58,8 +56,7 @@ bool PillarSaver::LoadGame(int& genLevel) {
             // The level start that follows saves over it: keep it as it was.
             manager->KeepUnreadableText(GameManager::KEY_UNREADABLE_LEVEL_PLAYING, saved);
             return false;
-        case SavedLevelKind::FullState:
-            break;
+        case SavedLevelKind::FullState: break;
     }
     PillarLevel* level = Level();
     if (!level) return false;

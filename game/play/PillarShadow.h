@@ -21,16 +21,16 @@ class PillarLevel;
 
 class PillarShadow final : public Component {
 public:
-    Ref<Transform> boxesContainer;   // the turned parent of the boxes
-    Ref<PillarLevel> level;          // whose occupancy tells where boxes remain
-    float gap = 0.25f;               // world units between the pillar's reach and the ground
+    Ref<Transform> boxesContainer;  // the turned parent of the boxes
+    Ref<PillarLevel> level;         // whose occupancy tells where boxes remain
+    float gap = 0.25f;              // world units between the pillar's reach and the ground
     float spread = 1.2f;
-    float darkness = 0.6f;           // the shadow's alpha at its centre while boxes remain
-    float settleTime = 0.12f;        // seconds for most of a change of place or size
-    float fadeTime = 0.3f;           // seconds for most of a fade in or out
-    Ref<GroundShadow> lightPool;     // optional: follows the shadow, `poolSpread` times as wide
+    float darkness = 0.6f;        // the shadow's alpha at its centre while boxes remain
+    float settleTime = 0.12f;     // seconds for most of a change of place or size
+    float fadeTime = 0.3f;        // seconds for most of a fade in or out
+    Ref<GroundShadow> lightPool;  // optional: follows the shadow, `poolSpread` times as wide
     float poolSpread = 2.2f;
-    float poolStrength = 0.15f;      // its alpha at the centre while boxes remain
+    float poolStrength = 0.15f;  // its alpha at the centre while boxes remain
 
     void Awake() override;
     void Start() override;
@@ -43,15 +43,15 @@ public:
         glm::vec3 centre{0.0f};
         float radius = 0.0f;
     };
-    static Placement Place(const glm::mat4& containerToWorld, const glm::vec3& boundsMin, const glm::vec3& boundsMax,
-                           float gap, float spread);
+    static Placement Place(const glm::mat4& containerToWorld, const glm::vec3& boundsMin, const glm::vec3& boundsMax, float gap,
+                           float spread);
 
 private:
     // The bounds of the remaining boxes in the container's space; false when none remains.
     bool MeasureBounds();
 
     GroundShadow* _shadow = nullptr;
-    bool _snap = true;           // the next frame takes its place at once (a new level)
+    bool _snap = true;  // the next frame takes its place at once (a new level)
     bool _boundsStale = true;
     int _measuredRemain = -1;
     bool _hasBoxes = false;

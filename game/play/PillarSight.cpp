@@ -28,10 +28,10 @@ bool SameTurn(const glm::quat& a, const glm::quat& b) { return std::fabs(glm::do
 
 // A view taken into the grid's own units: cell (x, y, z) spans [x, x + 1] and so on.
 struct PillarSight::Ray {
-    glm::vec3 eye;         // the camera, in grid units
-    glm::vec3 half;        // the grid's centre, in grid units
-    glm::quat toCamera;    // world offsets into the camera's axes
-    float tanY = 0.0f;     // the picture's half-height over distance; 0: no frame
+    glm::vec3 eye;       // the camera, in grid units
+    glm::vec3 half;      // the grid's centre, in grid units
+    glm::quat toCamera;  // world offsets into the camera's axes
+    float tanY = 0.0f;   // the picture's half-height over distance; 0: no frame
     float tanX = 0.0f;
 
     Ray(const PillarView& view, int width, int height, int depth)
@@ -70,7 +70,9 @@ void PillarSight::Remove(int cell) {
     if (cell >= 0 && cell < CellCount()) _cells[static_cast<std::size_t>(cell)] = 0;
 }
 
-bool PillarSight::IsBox(int cell) const { return cell >= 0 && cell < CellCount() && IsBoxCode(_cells[static_cast<std::size_t>(cell)]); }
+bool PillarSight::IsBox(int cell) const {
+    return cell >= 0 && cell < CellCount() && IsBoxCode(_cells[static_cast<std::size_t>(cell)]);
+}
 
 int PillarSight::BoxCount() const {
     return static_cast<int>(std::count_if(_cells.begin(), _cells.end(), [](int code) { return IsBoxCode(code); }));

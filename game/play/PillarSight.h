@@ -32,8 +32,8 @@ struct PillarView {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 eye{0.0f, 0.0f, -30.0f};
     glm::quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the camera looks along its own +z
-    float fovY = 0.0f;                                  // vertical field of view, degrees
-    float aspect = 1.0f;                                // the picture's width over its height
+    float fovY = 0.0f;                                 // vertical field of view, degrees
+    float aspect = 1.0f;                               // the picture's width over its height
 };
 
 // A quarter turn of the pillar, named by the finger's drag that makes it on the screen.
@@ -45,10 +45,10 @@ struct PillarSightReport {
 };
 
 struct PillarTurnPlan {
-    bool found = false;             // false: no view within the search shows a free box's way
-    std::vector<QuarterTurn> turns; // the quarter turns to make, in order; empty: the view itself
+    bool found = false;                          // false: no view within the search shows a free box's way
+    std::vector<QuarterTurn> turns;              // the quarter turns to make, in order; empty: the view itself
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // the container's rotation after them
-    std::vector<int> showing;       // the free boxes whose way shows from there, in cell order
+    std::vector<int> showing;                    // the free boxes whose way shows from there, in cell order
 };
 
 class PillarSight {

@@ -180,9 +180,7 @@ void GameManager::SaveLevelPlaying(std::string_view levelData) {
     SavePlayerData();
 }
 
-KeyValueStore::Batch GameManager::BatchSaves() {
-    return KeyValueStore::Batch(_instance ? _instance->Store() : nullptr);
-}
+KeyValueStore::Batch GameManager::BatchSaves() { return KeyValueStore::Batch(_instance ? _instance->Store() : nullptr); }
 
 void GameManager::UpdateCoin(int coin) {
     if (!HasProfile("UpdateCoin")) return;

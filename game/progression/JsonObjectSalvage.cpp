@@ -47,8 +47,7 @@ public:
         return OpenContainer(Json::array());
     }
     bool end_array() { return Close(); }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) {
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& /*error*/) {
         return false;
     }
 

@@ -21,20 +21,20 @@ public:
     static constexpr int SKIN_COUNT = 10;
     static constexpr int TRAIL_COUNT = 8;
 
-    int LevelEasy = 1;              // first easy level not passed yet (levels 1 to 10)
-    int LevelMedium = 11;           // first medium level not passed yet (levels 11 to 30)
-    int LevelHard = 31;             // first hard level not passed yet (levels 31 to 60)
-    std::string currentLevelData;   // the level in progress; empty: none
+    int LevelEasy = 1;             // first easy level not passed yet (levels 1 to 10)
+    int LevelMedium = 11;          // first medium level not passed yet (levels 11 to 30)
+    int LevelHard = 31;            // first hard level not passed yet (levels 31 to 60)
+    std::string currentLevelData;  // the level in progress; empty: none
     int currentRank = 1;
-    int currentBoxOfRank = 0;       // boxes freed since the last rank-up, 0 to 44
+    int currentBoxOfRank = 0;  // boxes freed since the last rank-up, 0 to 44
     int Coins = 0;
-    int SkinIndex = 0;              // chosen box skin, an index into Skins
-    int TrailIndex = 0;             // chosen trail, an index into Trails; -1: no trail
+    int SkinIndex = 0;                               // chosen box skin, an index into Skins
+    int TrailIndex = 0;                              // chosen trail, an index into Trails; -1: no trail
     std::vector<int> Skins = NewList(SKIN_COUNT);    // per skin: 1 unlocked, 0 locked
     std::vector<int> Trails = NewList(TRAIL_COUNT);  // per trail: 1 unlocked, 0 locked
-    int HintsTaken = 0;             // hints shown since the profile began (the first ones are free)
-    std::string DailyDate;          // the last day a daily level was won, "YYYY-MM-DD"; empty: never
-    int DailyStreak = 0;            // days in a row a daily was won, up to DailyDate
+    int HintsTaken = 0;                              // hints shown since the profile began (the first ones are free)
+    std::string DailyDate;                           // the last day a daily level was won, "YYYY-MM-DD"; empty: never
+    int DailyStreak = 0;                             // days in a row a daily was won, up to DailyDate
 
     // The stored form: the members in field order.
     nlohmann::ordered_json ToJson() const;

@@ -12,8 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::array<std::string_view, 13> MEMBER_NAMES = {
-    "LevelEasy", "LevelMedium", "LevelHard", "currentLevelData", "currentRank", "currentBoxOfRank",
-    "Coins",     "SkinIndex",   "TrailIndex", "Skins",           "Trails",     "HintsTaken", "Daily"};
+    "LevelEasy",  "LevelMedium", "LevelHard", "currentLevelData", "currentRank", "currentBoxOfRank", "Coins", "SkinIndex",
+    "TrailIndex", "Skins",       "Trails",    "HintsTaken",       "Daily"};
 
 // Reads the members of one stored object into a record that starts as a new profile.
 class MemberReader {
@@ -179,8 +179,7 @@ bool PlayerDataReader::RepairValues(PlayerData& data) {
         repaired = true;
     }
     if (data.TrailIndex < -1 || (data.TrailIndex >= 0 && static_cast<std::size_t>(data.TrailIndex) >= data.Trails.size())) {
-        Logs::Warn("profile: TrailIndex", data.TrailIndex, "names no trail of", data.Trails.size(), "; using",
-                   fresh.TrailIndex);
+        Logs::Warn("profile: TrailIndex", data.TrailIndex, "names no trail of", data.Trails.size(), "; using", fresh.TrailIndex);
         data.TrailIndex = fresh.TrailIndex;
         repaired = true;
     }

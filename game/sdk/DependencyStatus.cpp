@@ -4,9 +4,8 @@
 
 namespace {
 constexpr DependencyStatus ALL[] = {
-    DependencyStatus::Available,          DependencyStatus::UnavailableDisabled,
-    DependencyStatus::UnavailableInvalid, DependencyStatus::UnavailableMissing,
-    DependencyStatus::UnavailablePermission, DependencyStatus::UnavailableUpdateRequired,
+    DependencyStatus::Available,           DependencyStatus::UnavailableDisabled,   DependencyStatus::UnavailableInvalid,
+    DependencyStatus::UnavailableMissing,  DependencyStatus::UnavailablePermission, DependencyStatus::UnavailableUpdateRequired,
     DependencyStatus::UnavailableUpdating, DependencyStatus::UnavailableOther,
 };
 }  // namespace

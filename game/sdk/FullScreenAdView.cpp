@@ -17,7 +17,7 @@ void FullScreenAdView::Begin(Showing showing) {
 
 void FullScreenAdView::Update() {
     if (!_running || _watched) return;
-    scene().pacing().KeepAwake();   // the video plays: every frame counts
+    scene().pacing().KeepAwake();  // the video plays: every frame counts
     _remaining -= time().unscaledDeltaTime;
     if (_remaining <= 0.0f) {
         _remaining = 0.0f;
@@ -44,8 +44,7 @@ void FullScreenAdView::Refresh() {
         if (_watched) {
             countdownLabel->text = _showing.rewarded ? "Reward earned" : "Thanks for watching";
         } else {
-            countdownLabel->text = std::string(_showing.rewarded ? "Reward in " : "Ad ends in ") +
-                                   std::to_string(seconds) + " s";
+            countdownLabel->text = std::string(_showing.rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds) + " s";
         }
     }
     if (closeControl) closeControl->SetActive(_watched || _showing.rewarded || _showing.skippable);

@@ -16,8 +16,8 @@ public:
         std::string title;
         float seconds = 5.0f;
         bool rewarded = false;
-        bool skippable = false;                     // closable from the start ("Continue")
-        std::function<void()> onWatched;           // the countdown reached its end
+        bool skippable = false;                      // closable from the start ("Continue")
+        std::function<void()> onWatched;             // the countdown reached its end
         std::function<void(bool watched)> onClosed;  // the close control was used
     };
 

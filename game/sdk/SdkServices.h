@@ -21,7 +21,7 @@ public:
         std::unique_ptr<IAttribution> attribution;
         std::unique_ptr<IAnalytics> analytics;
         std::unique_ptr<IRemoteConfig> remoteConfig;
-        std::unique_ptr<IMobileAds> mobileAds;   // app-open ads
+        std::unique_ptr<IMobileAds> mobileAds;  // app-open ads
     };
 
     explicit SdkServices(Parts parts) : _parts(std::move(parts)) {}

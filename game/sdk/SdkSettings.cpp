@@ -15,8 +15,7 @@ using Json = nlohmann::json;
 // Reads the members of one section, warning about each value it cannot use.
 class SectionReader {
 public:
-    SectionReader(const Json& root, const char* section, std::string_view where)
-        : _where(where), _section(section) {
+    SectionReader(const Json& root, const char* section, std::string_view where) : _where(where), _section(section) {
         const auto found = root.find(section);
         if (found == root.end()) return;
         if (found->is_object()) {
@@ -70,8 +69,9 @@ public:
         for (const auto& item : _object->items()) {
             bool isKnown = false;
             for (const char* name : known) isKnown = isKnown || item.key() == name;
-            if (!isKnown) Log::Warn(std::string("sdk settings: ") + std::string(_where) + ": unknown setting " +
-                                    _section + "." + item.key() + " is ignored");
+            if (!isKnown)
+                Log::Warn(std::string("sdk settings: ") + std::string(_where) + ": unknown setting " + _section + "." +
+                          item.key() + " is ignored");
         }
     }
 
@@ -104,8 +104,8 @@ void ReadAds(SectionReader reader, SdkSettings::Ads& ads) {
     reader.Number("rewardedSeconds", ads.rewardedSeconds, 0.1f, MAX_SECONDS);
     reader.Number("refreshSeconds", ads.refreshSeconds, 1.0f, MAX_SECONDS);
     reader.Integer("seed", ads.seed);
-    reader.WarnUnknown({"fill", "latency", "failDisplay", "initSeconds", "interstitialSeconds", "rewardedSeconds",
-                        "refreshSeconds", "seed"});
+    reader.WarnUnknown(
+        {"fill", "latency", "failDisplay", "initSeconds", "interstitialSeconds", "rewardedSeconds", "refreshSeconds", "seed"});
 }
 
 void ReadAnalytics(SectionReader reader, SdkSettings::Analytics& analytics) {
@@ -171,8 +171,7 @@ SdkSettings SdkSettings::Parse(std::string_view text, std::string_view where) {
     ReadRemote(SectionReader(*root, "remote", where), settings.remote);
     for (const auto& item : root->items()) {
         if (item.key() != "ads" && item.key() != "analytics" && item.key() != "remote") {
-            Log::Warn(std::string("sdk settings: ") + std::string(where) + ": unknown section " + item.key() +
-                      " is ignored");
+            Log::Warn(std::string("sdk settings: ") + std::string(where) + ": unknown section " + item.key() + " is ignored");
         }
     }
     return settings;
@@ -188,8 +187,7 @@ SdkSettings SdkSettings::Load(const std::filesystem::path& dataDir) {
             if (const std::optional<std::string> text = ReadFile(path, MAX_FILE_BYTES, error)) {
                 settings = Parse(*text, FILE_NAME);
             } else {
-                Log::Warn(std::string("sdk settings: cannot read ") + FILE_NAME + " (" + error +
-                          "); the default settings are used");
+                Log::Warn(std::string("sdk settings: cannot read ") + FILE_NAME + " (" + error + "); the default settings are used");
             }
         }
     }

@@ -95,10 +95,12 @@ nlohmann::json SimulatedAdMediation::SaveState() const {
     };
     const std::array<std::uint32_t, 4> random = _random.state();
     return nlohmann::json{{"random", random},
-                          {"ready", {{"interstitial", units(_interstitials, FullScreenSlot::State::Ready)},
-                                     {"rewarded", units(_rewarded, FullScreenSlot::State::Ready)}}},
-                          {"loading", {{"interstitial", units(_interstitials, FullScreenSlot::State::Loading)},
-                                       {"rewarded", units(_rewarded, FullScreenSlot::State::Loading)}}}};
+                          {"ready",
+                           {{"interstitial", units(_interstitials, FullScreenSlot::State::Ready)},
+                            {"rewarded", units(_rewarded, FullScreenSlot::State::Ready)}}},
+                          {"loading",
+                           {{"interstitial", units(_interstitials, FullScreenSlot::State::Loading)},
+                            {"rewarded", units(_rewarded, FullScreenSlot::State::Loading)}}}};
 }
 
 void SimulatedAdMediation::RestoreState(const nlohmann::json& state) {
@@ -191,8 +193,7 @@ void SimulatedAdMediation::ShowFullScreen(Format format, const std::string& adUn
     Present(format, adUnit, ad);
 }
 
-void SimulatedAdMediation::FailDisplay(Format format, const std::string& adUnit, AdInfo ad, int code,
-                                       const char* message) {
+void SimulatedAdMediation::FailDisplay(Format format, const std::string& adUnit, AdInfo ad, int code, const char* message) {
     Later(0.0f, [this, format, adUnit, ad = std::move(ad), error = AdError{code, message}] {
         FullScreenCallbacks(format).OnAdDisplayFailed.Raise(adUnit, error, ad);
     });
@@ -280,6 +281,5 @@ void SimulatedAdMediation::RefreshView(Format format, ViewSlot& slot) {
 }
 
 bool SimulatedAdMediation::AnyVisible(const ViewSlots& slots) {
-    return std::any_of(slots.begin(), slots.end(),
-                       [](const auto& entry) { return entry.second.shown && entry.second.hasAd; });
+    return std::any_of(slots.begin(), slots.end(), [](const auto& entry) { return entry.second.shown && entry.second.hasAd; });
 }

@@ -25,8 +25,7 @@ RectTransform& Place(GameObject& object, glm::vec2 anchor, glm::vec2 size, glm::
     return *rect;
 }
 
-Text& Label(Scene& scene, GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 size, float fontSize,
-            glm::vec4 color) {
+Text& Label(Scene& scene, GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 size, float fontSize, glm::vec4 color) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
     Place(object, anchor, size);
     Text* text = object.AddComponent<Text>();
@@ -35,8 +34,7 @@ Text& Label(Scene& scene, GameObject& parent, const char* name, glm::vec2 anchor
     return *text;
 }
 
-Text& StretchedLabel(Scene& scene, GameObject& parent, const char* name, const char* text, float fontSize,
-                     glm::vec4 color) {
+Text& StretchedLabel(Scene& scene, GameObject& parent, const char* name, const char* text, float fontSize, glm::vec4 color) {
     GameObject& object = scene.CreateObject(name, &parent.transform());
     object.AddComponent<RectTransform>()->Stretch();
     Text* label = object.AddComponent<Text>();
@@ -66,10 +64,9 @@ FullScreenAdView& BuildFullScreenAdView(Scene& scene, const char* name, const ch
 
     const glm::vec4 white(1.0f);
     view->titleLabel = &Label(scene, root, "AdTitle", {0.5f, 0.62f}, {1000.0f, 120.0f}, 64.0f, white);
-    view->countdownLabel = &Label(scene, root, "AdCountdown", {0.5f, 0.5f}, {1000.0f, 100.0f}, 48.0f,
-                                  glm::vec4(0.8f, 0.8f, 0.85f, 1.0f));
-    Label(scene, root, "AdNotice", {0.5f, 0.38f}, {1000.0f, 80.0f}, 32.0f, glm::vec4(0.6f, 0.6f, 0.65f, 1.0f)).text =
-        "Simulated ad";
+    view->countdownLabel =
+        &Label(scene, root, "AdCountdown", {0.5f, 0.5f}, {1000.0f, 100.0f}, 48.0f, glm::vec4(0.8f, 0.8f, 0.85f, 1.0f));
+    Label(scene, root, "AdNotice", {0.5f, 0.38f}, {1000.0f, 80.0f}, 32.0f, glm::vec4(0.6f, 0.6f, 0.65f, 1.0f)).text = "Simulated ad";
 
     GameObject& close = scene.CreateObject(closeName, &root.transform());
     Place(close, {1.0f, 1.0f}, {220.0f, 110.0f}, {-40.0f, -60.0f});

@@ -12,16 +12,15 @@
 
 using namespace MobileAds;
 
-const char* MobileAds::AppStateName(AppState state) {
-    return state == AppState::Foreground ? "Foreground" : "Background";
-}
+const char* MobileAds::AppStateName(AppState state) { return state == AppState::Foreground ? "Foreground" : "Background"; }
 
 namespace {
 constexpr float APP_OPEN_SECONDS = 5.0f;
 constexpr const char* AD_UNIT_PREFIX = "ca-app-pub-";
 
 bool Digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 }  // namespace
 
@@ -100,13 +99,12 @@ void SimulatedMobileAds::LoadAppOpenAd(const std::string& adUnitId, ScreenOrient
 bool SimulatedMobileAds::IsShowingAd() const { return _view && _view->showing(); }
 
 void SimulatedMobileAds::Present(Ad& ad) {
-    const bool failing =
-        _settings.failDisplay > 0.0f && (_settings.failDisplay >= 1.0f || _random.value() < _settings.failDisplay);
+    const bool failing = _settings.failDisplay > 0.0f && (_settings.failDisplay >= 1.0f || _random.value() < _settings.failDisplay);
     const char* problem = ad.shown        ? "The ad has already been shown"
                           : IsShowingAd() ? "Another ad is on screen"
                           : failing       ? "The ad failed to present"
                                           : nullptr;
-    ad.shown = true;   // used up, whatever happens next
+    ad.shown = true;  // used up, whatever happens next
     // The events reach the ad for as long as someone holds it.
     const std::weak_ptr<Ad> weak = ad.weak_from_this();
     if (problem) {

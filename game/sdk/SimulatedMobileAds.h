@@ -32,8 +32,8 @@ public:
     SimulatedMobileAds(const SimulatedMobileAds&) = delete;
     SimulatedMobileAds& operator=(const SimulatedMobileAds&) = delete;
 
-    void LoadAppOpenAd(const std::string& adUnitId, MobileAds::ScreenOrientation orientation,
-                       const MobileAds::AdRequest& request, LoadCallback onLoaded) override;
+    void LoadAppOpenAd(const std::string& adUnitId, MobileAds::ScreenOrientation orientation, const MobileAds::AdRequest& request,
+                       LoadCallback onLoaded) override;
 
     MobileAds::AppState appState() const { return _state; }
     bool IsShowingAd() const;
@@ -53,5 +53,5 @@ private:
     RandomGenerator _random;
     Ref<FullScreenAdView> _view;
     MobileAds::AppState _state = MobileAds::AppState::Foreground;
-    std::shared_ptr<SimulatedMobileAds*> _self;   // cleared when the SDK ends; its ads hold it weakly
+    std::shared_ptr<SimulatedMobileAds*> _self;  // cleared when the SDK ends; its ads hold it weakly
 };

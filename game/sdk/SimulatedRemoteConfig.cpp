@@ -19,8 +19,7 @@ std::chrono::system_clock::time_point SimulatedRemoteConfig::Now() const {
 void SimulatedRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, std::function<void(RemoteTaskState)> done) {
     DelayedCalls::Options options;
     options.target = this;
-    const bool fresh = _hasFetched && _info.Status == LastFetchStatus::Success &&
-                       Now() - _info.FetchTime < cacheExpiration;
+    const bool fresh = _hasFetched && _info.Status == LastFetchStatus::Success && Now() - _info.FetchTime < cacheExpiration;
     // Values young enough are answered from the cache, without going to the server.
     _scene.delayedCalls().After(
         fresh ? 0.0f : _settings.latency,
@@ -50,17 +49,14 @@ RemoteTaskState SimulatedRemoteConfig::CompleteFetch() {
         case FetchOutcome::Throttled:
             _info.Status = LastFetchStatus::Failure;
             _info.FailureReason = FetchFailureReason::Throttled;
-            _info.ThrottledEndTime =
-                Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                            std::chrono::duration<double>(_settings.throttleSeconds));
+            _info.ThrottledEndTime = Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                                 std::chrono::duration<double>(_settings.throttleSeconds));
             return RemoteTaskState::Faulted;
         case FetchOutcome::Failure:
             _info.Status = LastFetchStatus::Failure;
             _info.FailureReason = FetchFailureReason::Error;
             return RemoteTaskState::Faulted;
-        case FetchOutcome::Pending:
-            _info.Status = LastFetchStatus::Pending;
-            return RemoteTaskState::Completed;
+        case FetchOutcome::Pending: _info.Status = LastFetchStatus::Pending; return RemoteTaskState::Completed;
     }
     return RemoteTaskState::Faulted;
 }

@@ -19,7 +19,6 @@ class Scene;
 
 class SimulatedRemoteConfig final : public IRemoteConfig {
 public:
-
     SimulatedRemoteConfig(Scene& scene, SdkSettings::Remote settings);
     ~SimulatedRemoteConfig() override;
     SimulatedRemoteConfig(const SimulatedRemoteConfig&) = delete;

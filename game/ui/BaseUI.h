@@ -11,7 +11,7 @@ public:
     static constexpr float SLIDE_DISTANCE = 1000.0f;  // canvas units to the right
     static constexpr float SLIDE_SECONDS = 0.3f;
 
-    Ref<RectTransform> screenRect;   // the screen's rectangle on its canvas; what slides
+    Ref<RectTransform> screenRect;  // the screen's rectangle on its canvas; what slides
     // A see-through cover over the whole screen, above its widgets, on while the screen slides
     // in: a touch then lands on it, not on a button under the screen or on one still sliding
     // (two quick presses never open two screens). Null: none.

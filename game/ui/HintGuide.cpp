@@ -91,7 +91,7 @@ HintGuide::Target HintGuide::Find() const {
         }
     }
     if (target.found()) return target;
-    if (level->configs && level->configs->lockedPillarRotation) return target;   // no turn to show
+    if (level->configs && level->configs->lockedPillarRotation) return target;  // no turn to show
     const PillarTurnPlan plan = sight.NearestShowing(view);
     if (plan.found && !plan.turns.empty()) target.turn = plan.turns.front();
     return target;
@@ -101,7 +101,7 @@ void HintGuide::Press() {
     GameEvents::UIButtonPressed.Raise();
     const PillarLevel* level = PlayedLevel();
     if (!level || level->State != LevelStates::OnPlay) return;
-    if (_cell >= 0 || _turn) {   // already paid for: shown again
+    if (_cell >= 0 || _turn) {  // already paid for: shown again
         PlaceFinger();
         return;
     }
@@ -200,8 +200,7 @@ void HintGuide::PlaceFinger() {
 
 void HintGuide::ShowPrice() {
     const GameManager* manager = GameManager::Instance();
-    const GameManager::HintPayment payment =
-        manager ? manager->NextHintPayment() : GameManager::HintPayment::Video;
+    const GameManager::HintPayment payment = manager ? manager->NextHintPayment() : GameManager::HintPayment::Video;
     bool live = true;
     std::string caption;
     switch (payment) {
@@ -264,5 +263,5 @@ void HintGuide::Update() {
             return;
         }
     }
-    if (_cell >= 0) PlaceFinger();   // the box moves on the screen as the camera does
+    if (_cell >= 0) PlaceFinger();  // the box moves on the screen as the camera does
 }

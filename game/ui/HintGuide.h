@@ -66,7 +66,7 @@ private:
 
     int _cell = -1;
     std::optional<QuarterTurn> _turn;
-    int _moves = 0;                       // the moves when the hint was shown: a tap ends it
+    int _moves = 0;  // the moves when the hint was shown: a tap ends it
     glm::quat _seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _turning = false;
     Ref<GameObject> _highlight;

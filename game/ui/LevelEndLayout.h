@@ -31,7 +31,7 @@ public:
     static constexpr float BUTTON_GAP = 20.0f;
     static constexpr float BUTTON_HEIGHT = 120.0f;
     static constexpr float BUTTON_WIDTH = 640.0f;
-    static constexpr float LINE_HEIGHT = 1.6f;    // a label's height for its font size
+    static constexpr float LINE_HEIGHT = 1.6f;  // a label's height for its font size
     static constexpr float MIN_LABEL_SHRINK = 0.4f;
 
     // Titles top to bottom, then buttons top to bottom, as the scene builds them. A figure (a
@@ -44,9 +44,9 @@ public:
     enum class Form { Tall, TallPaired, Side };
     struct Metrics {
         float unitsPerPoint = 1.0f;
-        glm::vec4 safeInsets{0.0f};   // left, bottom, right, top, canvas units
-        float topBarBottom = 1e9f;    // units from the canvas's centre; no top bar: far above
-        bool mrec = true;             // a medium rectangle is loaded and takes its slot
+        glm::vec4 safeInsets{0.0f};  // left, bottom, right, top, canvas units
+        float topBarBottom = 1e9f;   // units from the canvas's centre; no top bar: far above
+        bool mrec = true;            // a medium rectangle is loaded and takes its slot
     };
     // Places every widget for a canvas of this size (units).
     Form Apply(glm::vec2 canvasSize, const Metrics& metrics);
@@ -59,8 +59,8 @@ private:
     struct LabelSlot {
         Ref<Text> text;
         Ref<RectTransform> rect;
-        float fontSize = 0.0f;       // a label's; 0 for a figure
-        WidgetPlace place;           // as built
+        float fontSize = 0.0f;  // a label's; 0 for a figure
+        WidgetPlace place;      // as built
         float Natural() const { return fontSize > 0.0f ? fontSize * LINE_HEIGHT : place.size.y * 1.15f; }
     };
     struct ButtonSlot {

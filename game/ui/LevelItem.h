@@ -18,7 +18,7 @@ public:
     Ref<GameObject> groupDone;
     Ref<GameObject> groupPlay;
     Ref<GameObject> groupLock;
-    Ref<Button> button;            // the item's own button; pressable unless locked
+    Ref<Button> button;  // the item's own button; pressable unless locked
     int level = 0;
     std::function<void(int)> onClickedHandle;
 

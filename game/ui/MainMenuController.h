@@ -7,5 +7,5 @@ class IPillarGame;
 
 class MainMenuController final : public BaseUI {
 public:
-    IPillarGame* pillarGame = nullptr;   // the game controller; nothing reads it
+    IPillarGame* pillarGame = nullptr;  // the game controller; nothing reads it
 };

@@ -12,7 +12,7 @@ class Scene;
 class PopupAdsError : public Component {
 public:
     static constexpr float SHOW_SECONDS = 2.0f;
-    static constexpr glm::vec2 DEFAULT_SIZE{880.0f, 260.0f};   // in the screen's centre
+    static constexpr glm::vec2 DEFAULT_SIZE{880.0f, 260.0f};  // in the screen's centre
 
     // The visible panel; set up by the scene.
     Ref<GameObject> root;

@@ -26,7 +26,7 @@ void PopupGoldBoxController::OnShow() {
 void PopupGoldBoxController::OnClose() {
     if (isClickedButton) return;
     isClickedButton = true;
-    const KeyValueStore::Batch batch = GameManager::BatchSaves();   // the payment is one write
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();  // the payment is one write
     ShowBoxContainer();
     GameEvents::UIButtonPressed.Raise();
     gameObject().SetActive(false);
@@ -58,12 +58,12 @@ void PopupGoldBoxController::OnWacthRewardDone() {
         Logs::Warn("gold-box popup: a video reward came after the popup closed; ignored");
         return;
     }
-    const KeyValueStore::Batch batch = GameManager::BatchSaves();   // the payment is one write
+    const KeyValueStore::Batch batch = GameManager::BatchSaves();  // the payment is one write
     PayCoins(2 * GameManager::COIN_GOLD_BOX);
     gameObject().SetActive(false);
     isClickedButton = true;
     if (lastPopup) {
-        ShowLastPopup();   // the pillar stays hidden under the win screen
+        ShowLastPopup();  // the pillar stays hidden under the win screen
         return;
     }
     if (AdManager* ads = AdManager::Instance()) ads->HideMREC();

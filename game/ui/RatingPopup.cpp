@@ -30,9 +30,12 @@ void RatingPopup::OnClickStar(int _id) {
     if (_id >= STARS_TO_STORE) {
         if (Application* application = scene().GetService<Application>()) application->OpenURL(storeUrl);
     }
-    Tweens(*this).DelayedCall(HIDE_DELAY_SECONDS, [self = Ref<RatingPopup>(this)] {
-        if (self) self->HidePopup();
-    }, true, this);
+    Tweens(*this).DelayedCall(
+        HIDE_DELAY_SECONDS,
+        [self = Ref<RatingPopup>(this)] {
+            if (self) self->HidePopup();
+        },
+        true, this);
 }
 
 void RatingPopup::HidePopup() {

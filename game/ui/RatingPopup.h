@@ -15,11 +15,11 @@
 class RatingPopup : public BaseUI {
 public:
     static constexpr const char* KEY_RATED = "Rated";
-    static constexpr int STARS_TO_STORE = 4;      // this many stars or more open the store listing
+    static constexpr int STARS_TO_STORE = 4;  // this many stars or more open the store listing
     static constexpr float HIDE_DELAY_SECONDS = 0.5f;
 
-    std::vector<Ref<GameObject>> stars;   // the lit star images, first star first
-    std::string storeUrl;                 // the store listing (a build setting)
+    std::vector<Ref<GameObject>> stars;  // the lit star images, first star first
+    std::string storeUrl;                // the store listing (a build setting)
     std::function<void()> onHidden;
 
     // True once a rating has been stored in the key-value store of this scene.

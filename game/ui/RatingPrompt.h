@@ -12,7 +12,7 @@ class RatingPrompt final : public Component {
 public:
     static constexpr int FIRST_LEVEL = 10;
 
-    std::function<void()> showRate;   // opens the rating popup (the navigation's)
+    std::function<void()> showRate;  // opens the rating popup (the navigation's)
 
     void Start() override;
     void OnDestroy() override;

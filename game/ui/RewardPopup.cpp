@@ -21,17 +21,21 @@ void RewardPopup::ShowRewardPopup() {
     if (CanvasGroup* group = canvasGroup.get()) {
         group->alpha = 0.0f;
         Ref<CanvasGroup> target = group;
-        tweens.To([target] { return target ? target->alpha : 1.0f; },
-                  [target](float alpha) {
-                      if (target) target->alpha = alpha;
-                  },
-                  1.0f, FADE_SECONDS, this)
+        tweens
+            .To([target] { return target ? target->alpha : 1.0f; },
+                [target](float alpha) {
+                    if (target) target->alpha = alpha;
+                },
+                1.0f, FADE_SECONDS, this)
             .SetLink(gameObject());
     }
     if (AdManager* ads = AdManager::Instance()) ads->ShowBanner();
-    tweens.DelayedCall(MREC_DELAY_SECONDS, [self = Ref<RewardPopup>(this)] {
-        if (self && self->gameObject().activeInHierarchy()) self->ShowMrec();
-    }, true, this);
+    tweens.DelayedCall(
+        MREC_DELAY_SECONDS,
+        [self = Ref<RewardPopup>(this)] {
+            if (self && self->gameObject().activeInHierarchy()) self->ShowMrec();
+        },
+        true, this);
 }
 
 void RewardPopup::ShowBoxContainer() {

@@ -17,8 +17,8 @@ public:
     static constexpr float FADE_SECONDS = 0.8f;
     static constexpr float MREC_DELAY_SECONDS = 1.0f;
 
-    Ref<CanvasGroup> canvasGroup;   // the popup's group: what fades
-    Ref<GameObject> lastPopup;      // the screen to open on close; set by the navigation
+    Ref<CanvasGroup> canvasGroup;  // the popup's group: what fades
+    Ref<GameObject> lastPopup;     // the screen to open on close; set by the navigation
 
     void SetLastPopup(GameObject* screen) override { lastPopup = screen; }
     // Opens lastPopup and forgets it.

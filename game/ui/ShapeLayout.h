@@ -67,6 +67,6 @@ private:
     std::vector<Entry> _entries;
     std::vector<GridEntry> _grids;
     std::vector<TextEntry> _texts;
-    int _landscape = -1;   // not laid out yet
+    int _landscape = -1;  // not laid out yet
     glm::vec2 _appliedSize{-1.0f};
 };

@@ -12,10 +12,10 @@
 
 class SharedLevelStart final : public Component {
 public:
-    std::string line;   // a level line (depth|width|height|cells), or
-    std::string link;   // the text of a link (what follows #level=)
-    Ref<Text> notice;   // the main menu's message: what cannot be played,
-    Ref<Text> reason;   // and why
+    std::string line;  // a level line (depth|width|height|cells), or
+    std::string link;  // the text of a link (what follows #level=)
+    Ref<Text> notice;  // the main menu's message: what cannot be played,
+    Ref<Text> reason;  // and why
 
     void Update() override;
 

@@ -23,9 +23,9 @@ public:
     bool isActive = false;
     bool isUnLocked = false;
     std::function<void(SkinItem&)> OnSelected;
-    std::function<void(SkinItem&)> OnRemoveSkin;   // never run by the item
+    std::function<void(SkinItem&)> OnRemoveSkin;  // never run by the item
     Ref<Image> icon;
-    std::vector<Ref<Image>> iconParts;   // the icon face's shapes, painted by PaintIcon
+    std::vector<Ref<Image>> iconParts;  // the icon face's shapes, painted by PaintIcon
     Ref<Button> button;
 
     void Init(int _id, TypeSkin type, int unlocked, int active);

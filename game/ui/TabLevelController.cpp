@@ -15,7 +15,7 @@ void TabLevelController::InitLevel(int start, int total, int current, const std:
     listLevel.reserve(listLevel.size() + static_cast<std::size_t>(std::max(total, 0)));
     for (int i = 0; i < total; ++i) {
         GameObject& copy = scene().Instantiate(*levelItemTemplate, content.get());
-        copy.name += std::to_string(start + i);   // LevelItem12 is level 12's item
+        copy.name += std::to_string(start + i);  // LevelItem12 is level 12's item
         LevelItem* item = copy.GetComponent<LevelItem>();
         if (!item) {
             Logs::Warn("level selection: the item template makes no LevelItem");

@@ -20,7 +20,7 @@ public:
     std::vector<Ref<LevelItem>> listLevel;  // in level order
     Ref<Text> lblCurrentLevel;
     Ref<GameObject> buttonCurrentLevel;
-    Ref<Text> lblNumBadget;                 // set by the scene, not written here
+    Ref<Text> lblNumBadget;  // set by the scene, not written here
     std::function<void(int)> onClickedHandle;
     int currentLevel = 0;
 

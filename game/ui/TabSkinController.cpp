@@ -56,7 +56,8 @@ void TabSkinController::InitSkin() {
             if (self) self->OnRemoveSkin(removed);
         };
     }
-    if (chosen >= 0 && static_cast<std::size_t>(chosen) < listSkin.size()) currentSkin = listSkin[static_cast<std::size_t>(chosen)];
+    if (chosen >= 0 && static_cast<std::size_t>(chosen) < listSkin.size())
+        currentSkin = listSkin[static_cast<std::size_t>(chosen)];
 }
 
 void TabSkinController::OnSelected(SkinItem& item) {
@@ -71,7 +72,7 @@ void TabSkinController::OnSelected(SkinItem& item) {
     }
     manager->UnlockSkin(item.id);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
-        analytics->TrackingCurrentSkin(std::to_string(item.id));   // it adds the "Skin_"
+        analytics->TrackingCurrentSkin(std::to_string(item.id));  // it adds the "Skin_"
     }
 }
 
@@ -150,7 +151,7 @@ Routine TabSkinController::UnlockAnimation() {
     // Every item shows what the profile holds: a look bought in this reveal or in another one
     // running beside it, whatever the player picked meanwhile.
     ShowProfileFaces();
-    if (_unlocking > 0) co_return;   // the last reveal to end frames the chosen item
+    if (_unlocking > 0) co_return;  // the last reveal to end frames the chosen item
     const int chosen = ChosenIndex();
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < listSkin.size()) {
         if (SkinItem* item = listSkin[static_cast<std::size_t>(chosen)].get()) item->OnClickSelect();

@@ -17,8 +17,8 @@ class ToggleSwitch final : public Component {
 public:
     struct Look {
         glm::vec4 trackColor{1.0f};
-        float knobX = 0.0f;     // the knob's anchored x on the track
-        std::string word;       // drawn on the free side of the track
+        float knobX = 0.0f;  // the knob's anchored x on the track
+        std::string word;    // drawn on the free side of the track
         float wordX = 0.0f;
     };
 

@@ -120,7 +120,7 @@ void UIController::OnBack() {
         GameObject* object = screen->get();
         if (!object || !object->activeInHierarchy()) continue;
         const BaseUI* ui = object->GetComponent<BaseUI>();
-        if (ui && ui->isHiding()) continue;   // on its way out: what lies under it is next
+        if (ui && ui->isHiding()) continue;  // on its way out: what lies under it is next
         if (ui && ui->backButton) UIEventSystem::Click(*ui->backButton);
         return;
     }
@@ -237,8 +237,8 @@ std::vector<std::string> UIController::ActiveScreens() const {
         if (std::find(names.begin(), names.end(), screen->name) == names.end()) names.push_back(screen->name);
     };
     for (const Ref<GameObject>& entry : listUIShowing) add(entry);
-    for (const Ref<GameObject>* screen : {&mainMenu, &shopSkin, &leveSelection, &challenges, &ingame, &win, &lose,
-                                          &popupRankUp, &popupGoldBox, &setting, &rate}) {
+    for (const Ref<GameObject>* screen :
+         {&mainMenu, &shopSkin, &leveSelection, &challenges, &ingame, &win, &lose, &popupRankUp, &popupGoldBox, &setting, &rate}) {
         add(*screen);
     }
     return names;

@@ -23,8 +23,8 @@ public:
     Ref<GameObject> mainMenu;
     Ref<GameObject> shopSkin;
     Ref<GameObject> leveSelection;
-    Ref<GameObject> challenges;   // no operation uses it
-    Ref<GameObject> ingame;       // no operation uses it
+    Ref<GameObject> challenges;  // no operation uses it
+    Ref<GameObject> ingame;      // no operation uses it
     Ref<GameObject> win;
     Ref<GameObject> lose;
     Ref<GameObject> popupRankUp;

@@ -34,7 +34,7 @@ void UIGameController::OnDestroy() {
 void UIGameController::OnRestartClicked() {
     const PillarLevel* level = _pillarGame ? _pillarGame->Level() : nullptr;
     if (!level || level->State != LevelStates::Paused) return;
-    _pillarGame->RestartGame();   // leaves the pause: the panel closes, the pillar shows
+    _pillarGame->RestartGame();  // leaves the pause: the panel closes, the pillar shows
 }
 
 void UIGameController::OnLevelSelected(int level) {

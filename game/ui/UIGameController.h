@@ -15,8 +15,8 @@ class UIGameController final : public Component {
 public:
     Ref<Button> _pauseGameButton;
     Ref<Button> _resumeGameButton;
-    Ref<Button> _restartGameButton;   // the pause panel's: the paused level again from its start
-    Ref<GameObject> pausePanel;   // the display over the hidden pillar while paused; may be empty
+    Ref<Button> _restartGameButton;  // the pause panel's: the paused level again from its start
+    Ref<GameObject> pausePanel;      // the display over the hidden pillar while paused; may be empty
     // The level selection's hook for its click handler, and the navigation's close-all; set by
     // the scene, skipped while empty.
     std::function<void(std::function<void(int)>)> initLevelSelection;

@@ -66,7 +66,7 @@ private:
     bool _warning = false;
     bool _hasMoves = false;
     int _moves = 0;
-    float _popAge = POP_SECONDS;   // seconds since the moves changed; done at POP_SECONDS
+    float _popAge = POP_SECONDS;  // seconds since the moves changed; done at POP_SECONDS
     float _pulseAge = 0.0f;
-    glm::vec4 _movesColor{1.0f};   // the label's own colour, taken at the first update
+    glm::vec4 _movesColor{1.0f};  // the label's own colour, taken at the first update
 };

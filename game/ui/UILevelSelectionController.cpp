@@ -33,7 +33,7 @@ std::array<TabLevelController*, 3> UILevelSelectionController::Tabs() const {
 
 void UILevelSelectionController::InitLevel(const std::function<void(int)>& onClickedHandle) {
     const GameManager* manager = GameManager::Instance();
-    if (_built) return;   // once per run
+    if (_built) return;  // once per run
     if (!manager || !manager->playerData) {
         Logs::Warn("level selection: no profile to build the levels from");
         return;

@@ -13,7 +13,7 @@ class UILoseController : public Component {
 public:
     // Set up by the scene; written once, as "+10 MOVES".
     Ref<Text> lblMove;
-    Ref<GameObject> rewardButton;   // where the ad-error popup opens when no video is ready
+    Ref<GameObject> rewardButton;  // where the ad-error popup opens when no video is ready
 
     // Activation: the first time, the moves label; then OnShow, and the buttons are taken again.
     void OnEnable() override;

@@ -41,9 +41,7 @@ void UISkinShopController::ShowTab(TypeSkin type) {
     Refresh();
 }
 
-TabSkinController* UISkinShopController::ShownTab() const {
-    return _shown == TypeSkin::Box ? tabBox.get() : tabTrail.get();
-}
+TabSkinController* UISkinShopController::ShownTab() const { return _shown == TypeSkin::Box ? tabBox.get() : tabTrail.get(); }
 
 void UISkinShopController::OnClickUnLockRandom() {
     if (TabSkinController* tab = ShownTab()) tab->OnClickUnLockRandom();

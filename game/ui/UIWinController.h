@@ -19,7 +19,7 @@ public:
     // Set up by the scene; the code does not write them.
     Ref<Text> lblCoinReward;
     Ref<Text> lblXReward;
-    Ref<GameObject> rewardButton;   // where the ad-error popup opens when no video is ready
+    Ref<GameObject> rewardButton;  // where the ad-error popup opens when no video is ready
 
     // Activation: OnShow, then the buttons are taken again.
     void OnEnable() override;
@@ -39,7 +39,7 @@ private:
 
     PillarGameLink pillarGame;
     bool isClickedButton = false;
-    bool _paid = true;        // the win shown paid its coins
-    std::string _coinText;    // the labels as built, for a win that pays
+    bool _paid = true;      // the win shown paid its coins
+    std::string _coinText;  // the labels as built, for a win that pays
     std::string _timesText;
 };

@@ -11,9 +11,9 @@ enum class DesktopTouchPhase { Began, Moved, Ended, Canceled };
 
 struct DesktopEvent {
     DesktopEventType type = DesktopEventType::Touch;
-    int fingerId = 0;                                  // Touch
-    DesktopTouchPhase phase = DesktopTouchPhase::Began; // Touch
-    glm::vec2 position{0.0f};                          // Touch: the finger; Pinch: the centre
-    float scale = 1.0f;                                // Pinch: above 1 spreads the fingers (zoom in)
-    std::optional<double> time;                        // Touch: when it happened, seconds on the platform's clock
+    int fingerId = 0;                                    // Touch
+    DesktopTouchPhase phase = DesktopTouchPhase::Began;  // Touch
+    glm::vec2 position{0.0f};                            // Touch: the finger; Pinch: the centre
+    float scale = 1.0f;                                  // Pinch: above 1 spreads the fingers (zoom in)
+    std::optional<double> time;                          // Touch: when it happened, seconds on the platform's clock
 };

@@ -36,12 +36,12 @@ void DesktopInput::Fingers(DesktopTouchPhase phase, glm::vec2 position, std::opt
 
 void DesktopInput::OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cursor, std::optional<double> time) {
     const glm::vec2 position = ToPixels(cursor);
-    const Drag wanted = button == MouseButton::Left ? Drag::OneFinger
+    const Drag wanted = button == MouseButton::Left    ? Drag::OneFinger
                         : button == MouseButton::Right ? Drag::TwoFingers
                                                        : Drag::None;
     if (wanted == Drag::None) return;
     if (pressed) {
-        if (_drag != Drag::None) return;   // one gesture at a time
+        if (_drag != Drag::None) return;  // one gesture at a time
         _drag = wanted;
         _last = position;
         Fingers(DesktopTouchPhase::Began, position, time);
@@ -52,7 +52,7 @@ void DesktopInput::OnMouseButton(MouseButton button, bool pressed, glm::dvec2 cu
 }
 
 void DesktopInput::OnCursorMove(glm::dvec2 cursor, std::optional<double> time) {
-    if (_drag == Drag::None) return;   // a hovering mouse is no finger
+    if (_drag == Drag::None) return;  // a hovering mouse is no finger
     const glm::vec2 position = ToPixels(cursor);
     if (position == _last) return;
     _last = position;

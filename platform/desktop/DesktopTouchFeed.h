@@ -16,7 +16,7 @@
 
 class DesktopTouchFeed {
 public:
-    static constexpr int PINCH_FINGER_A = 8;   // ids the mouse's fingers never use
+    static constexpr int PINCH_FINGER_A = 8;  // ids the mouse's fingers never use
     static constexpr int PINCH_FINGER_B = 9;
     static constexpr float PINCH_GAP = 240.0f;          // pixels between the fingers at the start
     static constexpr float PINCH_BEGIN_PIXELS = 24.0f;  // the first move, past the pinch's threshold
@@ -36,10 +36,10 @@ private:
     void PlaceFingers(Input& input, TouchAction action);
 
     bool _pinching = false;
-    bool _begun = false;          // the first move, which starts the pinch, is done
+    bool _begun = false;  // the first move, which starts the pinch, is done
     glm::vec2 _centre{0.0f};
     float _gap = PINCH_GAP;
-    int _direction = 1;           // of the first notch: +1 spreads, -1 closes
+    int _direction = 1;  // of the first notch: +1 spreads, -1 closes
     int _idleFrames = 0;
-    std::deque<float> _steps;     // scale factors still to play, one per frame
+    std::deque<float> _steps;  // scale factors still to play, one per frame
 };

@@ -73,9 +73,7 @@ DesktopWindow::~DesktopWindow() {
     if (_libraryStarted) glfwTerminate();
 }
 
-DesktopWindow& DesktopWindow::Of(GLFWwindow* window) {
-    return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
-}
+DesktopWindow& DesktopWindow::Of(GLFWwindow* window) { return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window)); }
 
 void DesktopWindow::RefreshSizes() { _input.SetSizes(windowSize(), framebufferSize()); }
 
@@ -89,7 +87,9 @@ void DesktopWindow::InstallCallbacks() {
         // GLFW gives no event times: the time it hands the event over is the nearest there is.
         Of(w)._input.OnMouseButton(which, action == GLFW_PRESS, {x, y}, glfwGetTime());
     });
-    glfwSetCursorPosCallback(_window, [](GLFWwindow* w, double x, double y) { Of(w)._input.OnCursorMove({x, y}, glfwGetTime()); });
+    glfwSetCursorPosCallback(_window, [](GLFWwindow* w, double x, double y) {
+        Of(w)._input.OnCursorMove({x, y}, glfwGetTime());
+    });
     glfwSetScrollCallback(_window, [](GLFWwindow* w, double, double notches) {
         double x = 0.0, y = 0.0;
         glfwGetCursorPos(w, &x, &y);

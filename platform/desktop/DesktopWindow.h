@@ -20,13 +20,13 @@
 struct GLFWwindow;
 
 struct WindowOptions {
-    int width = 540;    // window coordinates; 9:16 like a phone held upright
+    int width = 540;  // window coordinates; 9:16 like a phone held upright
     int height = 960;
     std::string title = "Pillar";
-    bool visible = true;   // a hidden window still renders (tests, benchmarks)
+    bool visible = true;  // a hidden window still renders (tests, benchmarks)
     bool resizable = true;
     bool vsync = true;
-    int samples = 4;       // multisampling of the window's framebuffer; 0 for none
+    int samples = 4;  // multisampling of the window's framebuffer; 0 for none
 };
 
 class DesktopWindow {
@@ -44,8 +44,8 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
     ~DesktopWindow();
 
-    glm::ivec2 framebufferSize() const;   // pixels, what the renderer draws
-    glm::ivec2 windowSize() const;        // window coordinates, what the cursor reports
+    glm::ivec2 framebufferSize() const;  // pixels, what the renderer draws
+    glm::ivec2 windowSize() const;       // window coordinates, what the cursor reports
     // The monitor's content scale (the desktop's own setting for how large things show): the
     // screen's pixels per point, 1 on an ordinary monitor, 2 on a high-density one.
     float contentScale() const;
@@ -75,7 +75,7 @@ private:
     void InstallCallbacks();
     void RefreshSizes();
 
-    GLFWwindow* _window = nullptr;   // owned: destroyed with the library in the destructor
+    GLFWwindow* _window = nullptr;  // owned: destroyed with the library in the destructor
     bool _libraryStarted = false;
     DesktopInput _input;
 };

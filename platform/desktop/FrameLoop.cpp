@@ -13,7 +13,7 @@ void FrameLoop::Run(const FrameCallback& onFrame) {
         _window.PollEvents();
         if (_window.iconified()) {
             _window.WaitEvents(0.25);
-            first = true;   // the next frame starts the clock again
+            first = true;  // the next frame starts the clock again
             continue;
         }
         const double now = _window.Now();

@@ -27,11 +27,11 @@ public:
     long frameCount() const { return _frames; }
 
     float maxDeltaTime = 0.1f;
-    int targetFrameRate = 0;   // frames per second at most; 0 or less: as fast as the swap allows
-    std::function<double()> nextFrameIn;            // none: every frame at once
+    int targetFrameRate = 0;              // frames per second at most; 0 or less: as fast as the swap allows
+    std::function<double()> nextFrameIn;  // none: every frame at once
     std::function<void(double seconds)> passStillTime;
-    std::function<bool()> drewFrame;                // none: every frame drew
-    double longestRest = std::numeric_limits<double>::infinity();   // the loop wakes at least this often
+    std::function<bool()> drewFrame;                               // none: every frame drew
+    double longestRest = std::numeric_limits<double>::infinity();  // the loop wakes at least this often
 
 private:
     DesktopWindow& _window;

@@ -39,7 +39,7 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices, std::string& why) {
     for (int i = 0; i < voices; ++i) {
         ALuint source = 0;
         alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR) break;   // fewer voices than asked for: play with those
+        if (alGetError() != AL_NO_ERROR) break;  // fewer voices than asked for: play with those
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
         device->sources.push_back(source);

@@ -8,7 +8,7 @@
 namespace {
 constexpr float END_FADE_SECONDS = 0.004f;
 constexpr float FULL_SCALE = 32767.0f;
-constexpr float HEADROOM = 0.95f;   // a clip louder than this share of full scale is scaled to it
+constexpr float HEADROOM = 0.95f;  // a clip louder than this share of full scale is scaled to it
 
 // A small deterministic noise source (xorshift32), the same on every platform.
 class Noise {

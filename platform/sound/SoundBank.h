@@ -16,9 +16,9 @@ struct SoundClip {
 
 struct SoundGroup {
     std::string name;
-    float volume = 1.0f;   // 0..1
-    float pitch = 1.0f;    // the group's own pitch; 1 plays the clips as they are
-    int voices = 4;        // clips of this group sounding at once, at most
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // the group's own pitch; 1 plays the clips as they are
+    int voices = 4;       // clips of this group sounding at once, at most
     std::vector<SoundClip> clips;
 };
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 namespace {
-constexpr float MAX_TONE_START = 10.0f;    // seconds
-constexpr float MAX_TONE_LENGTH = 5.0f;    // seconds
+constexpr float MAX_TONE_START = 10.0f;  // seconds
+constexpr float MAX_TONE_LENGTH = 5.0f;  // seconds
 constexpr int MAX_GROUP_VOICES = 16;
 
 // One "key=value" field; false when the word has no '=' or an empty side.
@@ -51,13 +51,11 @@ public:
 
 private:
     void Problem(const std::string& what) { Problem(_number, what); }
-    void Problem(std::size_t line, const std::string& what) {
-        _problems.push_back("line " + std::to_string(line) + ": " + what);
-    }
+    void Problem(std::size_t line, const std::string& what) { _problems.push_back("line " + std::to_string(line) + ": " + what); }
 
     void Group(const std::vector<std::string_view>& fields) {
         EndGroup();
-        _skipping = true;   // until the group turns out usable: its clips and tones go with it
+        _skipping = true;  // until the group turns out usable: its clips and tones go with it
         if (fields.empty() || fields[0].find('=') != std::string_view::npos) {
             Problem("a group needs a name");
             return;
@@ -200,7 +198,7 @@ private:
     std::vector<Tone> _tones;
     bool _inGroup = false;
     bool _inClip = false;
-    bool _skipping = false;   // the lines of a group that was left out
+    bool _skipping = false;  // the lines of a group that was left out
 };
 }  // namespace
 

@@ -34,7 +34,7 @@ int SoundGroupPlayer::FindGroup(std::string_view name) const {
 }
 
 void SoundGroupPlayer::Play(std::string_view name, float volume, std::optional<float> pitch) {
-    if (!_output) return;   // silent: said once when the device was missing
+    if (!_output) return;  // silent: said once when the device was missing
     const int group = FindGroup(name);
     if (group < 0) {
         if (_unknown.insert(std::string(name)).second) Logs::Warn("Sound: no group named", name, "; it plays nothing");

@@ -39,7 +39,7 @@ public:
 private:
     struct Voice {
         int group = -1;
-        std::uint64_t started = 0;   // order of starts; 0: never used
+        std::uint64_t started = 0;  // order of starts; 0: never used
     };
 
     int FindGroup(std::string_view name) const;
@@ -47,10 +47,10 @@ private:
 
     SoundBank _bank;
     std::unique_ptr<ISoundOutput> _output;
-    std::vector<std::vector<int>> _loaded;   // per group, the output's numbers of its clips
+    std::vector<std::vector<int>> _loaded;  // per group, the output's numbers of its clips
     std::vector<Voice> _voices;
     std::uint64_t _starts = 0;
     RandomGenerator _random;
     float _masterVolume = 1.0f;
-    std::set<std::string, std::less<>> _unknown;   // group names already reported
+    std::set<std::string, std::less<>> _unknown;  // group names already reported
 };

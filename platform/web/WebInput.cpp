@@ -121,15 +121,18 @@ bool WebInput::OnTouch(int eventType, const EmscriptenTouchEvent& event) {
         if (action == TouchAction::Up || action == TouchAction::Cancel) ReleaseFinger(point.identifier);
         // The event's own time (ms on the page's clock), not the frame's: a frame that is late to
         // take a quick tap does not make it a long press.
-        if (input && screen) input->QueueTouch(finger, action, ToScreen(*screen, point.clientX, point.clientY), event.timestamp / 1000.0);
+        if (input && screen)
+            input->QueueTouch(finger, action, ToScreen(*screen, point.clientX, point.clientY), event.timestamp / 1000.0);
     }
-    return true;   // no scrolling, no zoom, no mouse events made up from the touch
+    return true;  // no scrolling, no zoom, no mouse events made up from the touch
 }
 
 bool WebInput::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
-    if (!_fingers.empty()) return false;   // a finger is down: this mouse is the browser's echo of it
+    if (!_fingers.empty()) return false;  // a finger is down: this mouse is the browser's echo of it
     const glm::dvec2 cursor(static_cast<double>(event.clientX), static_cast<double>(event.clientY));
-    const MouseButton button = event.button == 0 ? MouseButton::Left : event.button == 2 ? MouseButton::Right : MouseButton::Other;
+    const MouseButton button = event.button == 0   ? MouseButton::Left
+                               : event.button == 2 ? MouseButton::Right
+                                                   : MouseButton::Other;
     const double seconds = event.timestamp / 1000.0;
     switch (eventType) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN: _mouse.OnMouseButton(button, true, cursor, seconds); return true;
@@ -142,7 +145,7 @@ bool WebInput::OnMouse(int eventType, const EmscriptenMouseEvent& event) {
 bool WebInput::OnWheel(const EmscriptenWheelEvent& event) {
     const glm::dvec2 cursor(static_cast<double>(event.mouse.clientX), static_cast<double>(event.mouse.clientY));
     _mouse.OnScroll(Notches(event), cursor);
-    return true;   // the page does not zoom either
+    return true;  // the page does not zoom either
 }
 
 bool WebInput::OnKey(const EmscriptenKeyboardEvent& event) {

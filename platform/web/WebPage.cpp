@@ -140,7 +140,7 @@ EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
 EM_BOOL ContextLostCallback(int, const void*, void* page) {
     WebPage& self = *static_cast<WebPage*>(page);
     if (self.OnContextLost) self.OnContextLost();
-    return EM_TRUE;   // cancels the event's default, so the browser gives the context back
+    return EM_TRUE;  // cancels the event's default, so the browser gives the context back
 }
 
 EM_BOOL ContextRestoredCallback(int, const void*, void* page) {
@@ -210,9 +210,7 @@ bool WebPage::CreateContext() {
     return emscripten_webgl_make_context_current(_context) == EMSCRIPTEN_RESULT_SUCCESS;
 }
 
-void WebPage::ShowProblem(std::string_view message) {
-    pillar_show_problem(message.data(), static_cast<int>(message.size()));
-}
+void WebPage::ShowProblem(std::string_view message) { pillar_show_problem(message.data(), static_cast<int>(message.size())); }
 
 void WebPage::OpenUrl(std::string_view url) { pillar_open_url(url.data(), static_cast<int>(url.size())); }
 
@@ -255,7 +253,7 @@ void WebPage::FollowLayout(Screen& screen) {
                             std::max(1, static_cast<int>(std::lround(cssHeight * ratio))));
     const int version = pillar_layout_version();
     const bool sizeChanged = pixels != _pixelSize;
-    const float pixelsPerPoint = static_cast<float>(ratio);   // a CSS pixel is a phone's point
+    const float pixelsPerPoint = static_cast<float>(ratio);  // a CSS pixel is a phone's point
     if (!sizeChanged && version == _layoutVersion && screen.width() == pixels.x && screen.height() == pixels.y &&
         std::abs(screen.pixelsPerPoint() - pixelsPerPoint) < 1e-4f) {
         return;
@@ -272,7 +270,7 @@ void WebPage::FollowLayout(Screen& screen) {
 
     screen.SetSize(pixels.x, pixels.y);
     screen.SetDpi(Screen::POINTS_PER_INCH * pixelsPerPoint);
-    const glm::vec4 insets = SafeAreaInsetsCss() * _pixelScale;           // top, right, bottom, left
+    const glm::vec4 insets = SafeAreaInsetsCss() * _pixelScale;  // top, right, bottom, left
     const glm::vec2 size(pixels);
     ScreenRect safe;
     safe.min = glm::vec2(insets.w, insets.z);

@@ -72,7 +72,7 @@ public:
 
 private:
     void InstallCallbacks();
-    static glm::vec4 SafeAreaInsetsCss();   // top, right, bottom, left
+    static glm::vec4 SafeAreaInsetsCss();  // top, right, bottom, left
 
     int _context = 0;
     glm::ivec2 _pixelSize{0};

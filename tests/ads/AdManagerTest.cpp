@@ -107,8 +107,8 @@ TEST(AdManager, AnInterstitialThatIsNotReadyLetsTheGameGoOnAndIsReported) {
     test.ads->ShowInterstitial([&] { ++continued; });
     test.ads->ShowInterstitial(nullptr);  // an empty continuation is allowed
     EXPECT_EQ(continued, 1);
-    EXPECT_EQ(test.TakeEvents(), (std::vector<std::string>{"analytics Not_Show_Ads:Interstitial",
-                                                           "analytics Not_Show_Ads:Interstitial"}));
+    EXPECT_EQ(test.TakeEvents(),
+              (std::vector<std::string>{"analytics Not_Show_Ads:Interstitial", "analytics Not_Show_Ads:Interstitial"}));
 }
 
 TEST(AdManager, WithNoRewardedVideoTheErrorPopupOpensAndNothingIsGranted) {
@@ -189,8 +189,7 @@ TEST(AdManager, AFullScreenAdIsReportedShownOnlyOnceItIsOnTheScreen) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"interstitial displayed", true, true,
-         {"attribution SHOW_IR_INTERSTITIAL_ADS:USD", "analytics Show_Ads:Interstitial"}},
+        {"interstitial displayed", true, true, {"attribution SHOW_IR_INTERSTITIAL_ADS:USD", "analytics Show_Ads:Interstitial"}},
         {"interstitial failed", true, false, {"analytics Not_Show_Ads:Interstitial"}},
         {"video displayed", false, true, {"attribution SHOW_IR_REWARD_ADS:USD", "analytics Show_Ads:Reward"}},
         {"video failed", false, false, {"analytics Not_Show_Ads:Reward"}},
@@ -251,20 +250,25 @@ TEST(AdManager, TheBannerShowsAndTheMediumRectangleHidesOnEveryLoad) {
 TEST(AdManager, EveryPaidImpressionIsReportedToAnalyticsAndAttribution) {
     AdsTestScene test;
     test.TakeEvents();
-    test.mediation->Callbacks().Rewarded.OnAdRevenuePaid.Raise(
-        AdManager::ID_REWARD, FakeAdMediation::Ad(AdManager::ID_REWARD, "REWARDED", 0.0125));
+    test.mediation->Callbacks().Rewarded.OnAdRevenuePaid.Raise(AdManager::ID_REWARD,
+                                                               FakeAdMediation::Ad(AdManager::ID_REWARD, "REWARDED", 0.0125));
     const auto lines = test.log->TakeRecent();
     ASSERT_EQ(lines.size(), 3u);
-    const nlohmann::ordered_json impression = {{"ad_platform", "Fake Mediation"}, {"ad_source", "Fake Network"},
-                                               {"ad_unit_name", AdManager::ID_REWARD}, {"ad_format", "REWARDED"},
-                                               {"value", 0.0125}, {"currency", "USD"}};
+    const nlohmann::ordered_json impression = {{"ad_platform", "Fake Mediation"},
+                                               {"ad_source", "Fake Network"},
+                                               {"ad_unit_name", AdManager::ID_REWARD},
+                                               {"ad_format", "REWARDED"},
+                                               {"value", 0.0125},
+                                               {"currency", "USD"}};
     EXPECT_EQ(lines[0]["name"], "ad_impression");
     EXPECT_EQ(lines[0]["parameters"].dump(), impression.dump());
     EXPECT_EQ(lines[1]["name"], "ad_impression_abi");
     EXPECT_EQ(lines[1]["parameters"].dump(), impression.dump());
     EXPECT_EQ(lines[2]["service"], "attribution");
     EXPECT_EQ(lines[2]["name"], "ad_revenue");
-    const nlohmann::ordered_json record = {{"network", "Fake Network"}, {"mediation", "Fake Mediation"}, {"revenue", 0.0125},
+    const nlohmann::ordered_json record = {{"network", "Fake Network"},
+                                           {"mediation", "Fake Mediation"},
+                                           {"revenue", 0.0125},
                                            {"currency", "USD"},
                                            {"additional", {{"ad_unit_name", AdManager::ID_REWARD}, {"ad_format", "REWARDED"}}}};
     EXPECT_EQ(lines[2]["parameters"].dump(), record.dump());

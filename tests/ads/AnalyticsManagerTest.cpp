@@ -56,14 +56,15 @@ TEST(AnalyticsManager, RemoteValuesTakeEffectOnlyAfterASuccessfulFetch) {
         {"wrong types", {R"({"AOA_OPEN": "maybe", "ADS_INTERVAL": "soon"})"}, false, 60.0f, "is not a boolean"},
         {"a negative interval", {R"({"ADS_INTERVAL": -5})"}, false, 60.0f, "from 0 to 86400; it stays"},
         {"an interval past a day", {R"({"ADS_INTERVAL": 1e300})"}, false, 60.0f, "from 0 to 86400; it stays"},
-        {"a value too long to hold", {R"({"AOA_OPEN": true, "ADS_INTERVAL": [")" + std::string(3000, 'a') + R"(", ")" +
-                                      std::string(3000, 'b') + R"("]})"},
-         true, 60.0f, "bytes, more than 4096; it is not fetched"},
+        {"a value too long to hold",
+         {R"({"AOA_OPEN": true, "ADS_INTERVAL": [")" + std::string(3000, 'a') + R"(", ")" + std::string(3000, 'b') + R"("]})"},
+         true,
+         60.0f,
+         "bytes, more than 4096; it is not fetched"},
         {"throttled", {values, FetchOutcome::Throttled}, false, 60.0f, "Fetch throttled until "},
         {"failure", {values, FetchOutcome::Failure}, false, 60.0f, "Fetch failed for unknown reason"},
         {"pending", {values, FetchOutcome::Pending}, false, 60.0f, "Latest Fetch call still pending."},
-        {"SDK unavailable", {values, FetchOutcome::Success, DependencyStatus::UnavailableMissing}, false, 60.0f,
-         "UnavailableMissing"},
+        {"SDK unavailable", {values, FetchOutcome::Success, DependencyStatus::UnavailableMissing}, false, 60.0f, "UnavailableMissing"},
     };
     for (const Case& c : cases) {
         LogCapture log;

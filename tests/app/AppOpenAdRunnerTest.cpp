@@ -26,11 +26,11 @@ protected:
         options.game.sdk.adsFill = fill;
         options.game.sdk.adsFailDisplay = failDisplay;
         options.game.sdk.adsLatency = 0.5f;
-        runner.reset();   // one game at a time: the event bus is shared
+        runner.reset();  // one game at a time: the event bus is shared
         runner = std::make_unique<HeadlessRunner>(options);
         // Only advanceclock moves the UTC clock, so an age can sit exactly on a bound.
         runner->game().scene().GetService<Application>()->HoldClock();
-        Do("wait 2");   // start-up, remote values, the first ad loaded
+        Do("wait 2");  // start-up, remote values, the first ad loaded
     }
     Json Do(const std::string& line) {
         bool quit = false;
@@ -93,7 +93,7 @@ TEST_F(AppOpenAds, AVideoOfTheAdManagerUnderWayShowsNothingAndClearsTheFlag) {
 
 struct AgeCase {
     const char* name;
-    const char* clock;   // how far advanceclock moves the clock after the ad loaded, in seconds
+    const char* clock;  // how far advanceclock moves the clock after the ad loaded, in seconds
     bool shown;
 };
 void PrintTo(const AgeCase& c, std::ostream* out) { *out << c.name; }
@@ -116,12 +116,9 @@ TEST_P(AppOpenAdAge, AnAdIsShownOnlyFromItsLoadToFourHoursLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AppOpenAdAge,
-                         ::testing::Values(AgeCase{"AtItsLoad", "0", true},
-                                           AgeCase{"ThreeHoursFiftyNineMinutes", "14340", true},
-                                           AgeCase{"JustUnderFourHours", "14399.99", true},
-                                           AgeCase{"FourHours", "14400", false},
-                                           AgeCase{"ADay", "86400", false},
-                                           AgeCase{"ClockSetBackAMoment", "-0.01", false},
+                         ::testing::Values(AgeCase{"AtItsLoad", "0", true}, AgeCase{"ThreeHoursFiftyNineMinutes", "14340", true},
+                                           AgeCase{"JustUnderFourHours", "14399.99", true}, AgeCase{"FourHours", "14400", false},
+                                           AgeCase{"ADay", "86400", false}, AgeCase{"ClockSetBackAMoment", "-0.01", false},
                                            AgeCase{"ClockSetBackADay", "-86400", false}),
                          [](const auto& param) { return std::string(param.param.name); });
 

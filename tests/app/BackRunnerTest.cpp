@@ -26,22 +26,37 @@ TEST(BackButton, ClosesTheTopmostThingOnView) {
     struct Case {
         const char* what;
         Lines steps;
-        Json screens;        // after one back
-        const char* level;   // the level's state then (null: not yet played)
+        Json screens;       // after one back
+        const char* level;  // the level's state then (null: not yet played)
         Json screensAfterSecondBack;
     };
     const Case cases[] = {
-        {"settings over the paused level's menu", Then(PAUSED_TO_MENU, {"press Settings", "wait 0.5"}),
-         {"InLevelDisplay", "MainMenu"}, "Paused", {"InLevelDisplay"}},
-        {"settings over the first main menu", {"wait 1", "press Settings", "wait 0.5"}, {"InLevelDisplay", "MainMenu"},
-         nullptr, {"InLevelDisplay", "MainMenu"}},
-        {"the shop over the paused level's menu", Then(PAUSED_TO_MENU, {"press Skins", "wait 0.5"}),
-         {"InLevelDisplay", "MainMenu"}, "Paused", {"InLevelDisplay"}},
+        {"settings over the paused level's menu",
+         Then(PAUSED_TO_MENU, {"press Settings", "wait 0.5"}),
+         {"InLevelDisplay", "MainMenu"},
+         "Paused",
+         {"InLevelDisplay"}},
+        {"settings over the first main menu",
+         {"wait 1", "press Settings", "wait 0.5"},
+         {"InLevelDisplay", "MainMenu"},
+         nullptr,
+         {"InLevelDisplay", "MainMenu"}},
+        {"the shop over the paused level's menu",
+         Then(PAUSED_TO_MENU, {"press Skins", "wait 0.5"}),
+         {"InLevelDisplay", "MainMenu"},
+         "Paused",
+         {"InLevelDisplay"}},
         {"the paused level's menu", PAUSED_TO_MENU, {"InLevelDisplay"}, "OnPlay", {"InLevelDisplay"}},
-        {"the pause panel", {"wait 1", "press Play", "play 4", "wait 3", "press PauseButton", "wait 0.5"},
-         {"InLevelDisplay"}, "OnPlay", {"InLevelDisplay"}},
-        {"the win screen", {"wait 1", "press Play", "buildline 1|1|1|2", "wait 3", "tapcell 0 0 0", "wait 2"},
-         {"InLevelDisplay", "UIWin"}, "Win", {"InLevelDisplay", "UIWin"}},
+        {"the pause panel",
+         {"wait 1", "press Play", "play 4", "wait 3", "press PauseButton", "wait 0.5"},
+         {"InLevelDisplay"},
+         "OnPlay",
+         {"InLevelDisplay"}},
+        {"the win screen",
+         {"wait 1", "press Play", "buildline 1|1|1|2", "wait 3", "tapcell 0 0 0", "wait 2"},
+         {"InLevelDisplay", "UIWin"},
+         "Win",
+         {"InLevelDisplay", "UIWin"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,8 +116,7 @@ TEST(SlidingScreen, TheButtonsUnderAScreenSlidingInTakeNoTouch) {
     const Json press = game.Do("press Levels");
     EXPECT_FALSE(press["ok"]);
     EXPECT_FALSE(where["ok"]);
-    EXPECT_EQ(where["error"].get<std::string>().substr(5), press["error"].get<std::string>().substr(5))
-        << where << " / " << press;
+    EXPECT_EQ(where["error"].get<std::string>().substr(5), press["error"].get<std::string>().substr(5)) << where << " / " << press;
     EXPECT_FALSE(game.Do("press ShopBack")["ok"]) << "the shop's own buttons wait for it to come to rest";
     game.Must("wait 0.5");
     EXPECT_EQ(game.State()["screens"], Json::array({"InLevelDisplay", "SkinShop", "MainMenu"}));

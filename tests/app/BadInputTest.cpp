@@ -36,7 +36,7 @@ struct Case {
     std::function<fs::path(const fs::path& data, const fs::path& scratch)> make;
     const char* warning;  // a part of the warning that names the fault; empty: none expected
     Kept kept;
-    int level = 0;  // the level in play after the start; 0: any
+    int level = 0;                // the level in play after the start; 0: any
     std::size_t maxLogLines = 0;  // at most this many log lines from the start; 0: any number
 };
 
@@ -61,9 +61,7 @@ std::string PaddedTo(std::string text, std::size_t size) {
 }
 
 // A store holding that profile, as the game writes it.
-std::string Store(const std::string& profile) {
-    return Json{{"PlayerData", profile}}.dump();
-}
+std::string Store(const std::string& profile) { return Json{{"PlayerData", profile}}.dump(); }
 
 fs::path Write(const fs::path& file, const std::string& bytes) {
     ScratchDirectory::Write(file, bytes);
@@ -78,8 +76,7 @@ fs::path Fifo(const fs::path& file) {
 // One free box in the first cell of a grid of these sides.
 std::string LevelLine(int depth, int width, int height) {
     const std::size_t cells = static_cast<std::size_t>(depth) * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    return std::to_string(depth) + "|" + std::to_string(width) + "|" + std::to_string(height) + "|3" +
-           std::string(cells - 1, '0');
+    return std::to_string(depth) + "|" + std::to_string(width) + "|" + std::to_string(height) + "|3" + std::string(cells - 1, '0');
 }
 
 std::vector<Case> Cases() {
@@ -248,7 +245,9 @@ TEST(BadInput, EveryDamagedFileStartsAPlayableGameWithItsWarningAndTheFileKept) 
             }
             // What could not be read stays in the store for good: it is on disk after a kill.
             runner.Execute("restart kill", quit);
-            const auto stored = [&](const char* prefix) { return runner.Execute(std::string("get ") + prefix + "1", quit)["value"]; };
+            const auto stored = [&](const char* prefix) {
+                return runner.Execute(std::string("get ") + prefix + "1", quit)["value"];
+            };
             EXPECT_EQ(stored("PlayerData.unreadable-").is_string(), c.kept == Kept::ProfileKey);
             EXPECT_EQ(stored("currentLevelData.unreadable-").is_string(), c.kept == Kept::SavedLevelKey);
         }

@@ -7,8 +7,8 @@
 TEST(BlockedTapRunner, TheNearestBoxInTheWayFlashes) {
     struct Case {
         const char* name;
-        const char* line;     // the box at cell 0 points right, into the others
-        int blocker;          // the cell that flashes
+        const char* line;  // the box at cell 0 points right, into the others
+        int blocker;       // the cell that flashes
     };
     const Case cases[] = {
         {"right in front (the jolt)", "1|3|1|644", 1},
@@ -17,7 +17,7 @@ TEST(BlockedTapRunner, TheNearestBoxInTheWayFlashes) {
     for (const Case& c : cases) {
         RunnerSession game;
         game.Must("wait 1");
-        game.Must("press Play");   // the menu goes, the pillar shows
+        game.Must("press Play");  // the menu goes, the pillar shows
         game.Must(std::string("buildline ") + c.line);
         game.Must("wait 2.5");
         const nlohmann::json before = game.State();

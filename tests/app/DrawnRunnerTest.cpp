@@ -27,8 +27,8 @@ void PauseAndResume(RunnerSession& game) {
 }
 
 void WinLevelOne(RunnerSession& game) {
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{1, 1},
-                               std::pair{2, 1}}) {
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}}) {
         game.Must("tapcell " + std::to_string(x) + " " + std::to_string(y) + " 0");
     }
     game.Must("wait 1.5");
@@ -37,20 +37,23 @@ void WinLevelOne(RunnerSession& game) {
 
 struct Transition {
     const char* name;
-    bool blockedLevels;   // play the levels of BlockedLevels instead of the shipped ones
+    bool blockedLevels;  // play the levels of BlockedLevels instead of the shipped ones
     std::function<void(RunnerSession&)> steps;
-    int level;            // the level on view at the end
+    int level;  // the level on view at the end
 };
 }  // namespace
 
 TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
     const std::vector<Transition> transitions = {
-        {"first start", false, [](RunnerSession& g) {
+        {"first start", false,
+         [](RunnerSession& g) {
              g.Must("wait 1");
              g.Must("press Play");
              g.Must("wait 3");
-         }, 1},
-        {"relaunch with a saved level", false, [](RunnerSession& g) {
+         },
+         1},
+        {"relaunch with a saved level", false,
+         [](RunnerSession& g) {
              StartLevel(g, 3);
              g.Must("tapcell 0 0 0");
              g.Must("wait 1");
@@ -58,17 +61,23 @@ TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
              g.Must("wait 1");
              g.Must("press Play");
              g.Must("wait 3");
-         }, 3},
-        {"pause and resume", false, [](RunnerSession& g) {
+         },
+         3},
+        {"pause and resume", false,
+         [](RunnerSession& g) {
              StartLevel(g, 6);
              PauseAndResume(g);
              PauseAndResume(g);
-         }, 6},
-        {"pause and resume on a large level", false, [](RunnerSession& g) {
+         },
+         6},
+        {"pause and resume on a large level", false,
+         [](RunnerSession& g) {
              StartLevel(g, 40);
              PauseAndResume(g);
-         }, 40},
-        {"MENU then PLAY", false, [](RunnerSession& g) {
+         },
+         40},
+        {"MENU then PLAY", false,
+         [](RunnerSession& g) {
              StartLevel(g, 3);
              g.Must("press PauseButton");
              g.Must("wait 0.5");
@@ -76,22 +85,28 @@ TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
              g.Must("wait 0.5");
              g.Must("press Play");
              g.Must("wait 0.5");
-             g.PressIfShown("ResumeButton");   // the level may come back paused, with its panel
+             g.PressIfShown("ResumeButton");  // the level may come back paused, with its panel
              g.Must("wait 0.5");
-         }, 3},
-        {"win then next", false, [](RunnerSession& g) {
+         },
+         3},
+        {"win then next", false,
+         [](RunnerSession& g) {
              StartLevel(g, 1);
              WinLevelOne(g);
              g.Must("press WinNext");
              g.Must("wait 3");
-         }, 2},
-        {"win then retry", false, [](RunnerSession& g) {
+         },
+         2},
+        {"win then retry", false,
+         [](RunnerSession& g) {
              StartLevel(g, 1);
              WinLevelOne(g);
              g.Must("press WinRetry");
              g.Must("wait 3");
-         }, 1},
-        {"lose then retry", true, [](RunnerSession& g) {
+         },
+         1},
+        {"lose then retry", true,
+         [](RunnerSession& g) {
              StartLevel(g, 6);
              for (int tap = 0; tap < 6; ++tap) {
                  g.Must("tapcell 0 0 0");
@@ -101,15 +116,18 @@ TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
              ASSERT_EQ(g.State()["state"], "Lose");
              g.Must("press LoseRetry");
              g.Must("wait 3");
-         }, 6},
-        {"a level rebuilt before it was shown", false, [](RunnerSession& g) {
+         },
+         6},
+        {"a level rebuilt before it was shown", false,
+         [](RunnerSession& g) {
              g.Must("wait 1");
              g.Must("press Play");
              g.Must("play 3");
              g.Must("frames 1");
              g.Must("play 5");
              g.Must("wait 3");
-         }, 5},
+         },
+         5},
     };
     for (const Transition& transition : transitions) {
         SCOPED_TRACE(transition.name);
@@ -129,7 +147,7 @@ TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
 TEST(DrawnRunner, OnlyBoxesCoveredOnEverySideAreLeftOut) {
     const std::string full3(27, '1');
     std::string holed3 = full3;
-    holed3[1 + 3 * (1 + 3 * 2)] = '0';   // the top neighbour of the middle box (1, 2, 1)
+    holed3[1 + 3 * (1 + 3 * 2)] = '0';  // the top neighbour of the middle box (1, 2, 1)
     struct Case {
         const char* name;
         std::string line;
@@ -160,10 +178,10 @@ TEST(DrawnRunner, OnlyBoxesCoveredOnEverySideAreLeftOut) {
 TEST(DrawnRunner, ABoxThatLeavesUncoversItsNeighbourInTheSameFrame) {
     RunnerSession game;
     game.Must("wait 1");
-    game.Must("buildline 3|3|3|" + std::string(27, '1'));   // every box points down
+    game.Must("buildline 3|3|3|" + std::string(27, '1'));  // every box points down
     game.Must("wait 4");
     ASSERT_EQ(game.State()["culled"], 1);
-    game.Must("tapcell 1 0 1");   // the box under the middle one leaves
+    game.Must("tapcell 1 0 1");  // the box under the middle one leaves
     game.Must("frames 1");
     const Json state = game.State();
     EXPECT_EQ(BoxesInCells(state), 26);

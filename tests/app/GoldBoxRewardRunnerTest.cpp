@@ -70,8 +70,8 @@ struct Fixture {
 TEST(GoldBoxReward, AGameEndedWithThePopupUpPaysTheBoxAtItsNextStartOnce) {
     struct Case {
         const char* what;
-        const char* end;   // how the game ends
-        bool closed;       // the popup closed (and paid) before it ends
+        const char* end;  // how the game ends
+        bool closed;      // the popup closed (and paid) before it ends
     };
     const Case cases[] = {
         {"restart with the popup up", "restart", false},
@@ -130,7 +130,7 @@ TEST(GoldBoxReward, AKillAtAnyWritePaysTheBoxOnlyWhenItWasSpentAndOnce) {
             }
             int status = 0;
             ::waitpid(child, &status, 0);
-            if (!WIFSIGNALED(status)) break;   // the session made fewer writes
+            if (!WIFSIGNALED(status)) break;  // the session made fewer writes
             ++tried;
             SCOPED_TRACE("killed at write " + std::to_string(write) + " (" + NameOf(step) + ")");
             HeadlessRunner runner(Options(fixture.dir.Path()));

@@ -37,8 +37,8 @@ TEST(HeadlessRunner, OptionsThatCannotBeUsedAreRefused) {
     };
     const Case cases[] = {
         {{}, true},
-        {{"--data-dir", "/tmp/x", "--levels", PILLAR_SOURCE_DIR "/assets/levels.txt", "--screen", "720x1280", "--seed",
-          "7", "script.txt"},
+        {{"--data-dir", "/tmp/x", "--levels", PILLAR_SOURCE_DIR "/assets/levels.txt", "--screen", "720x1280", "--seed", "7",
+          "script.txt"},
          true},
         {{"--levels", "/nonexistent/levels.txt"}, false},
         {{"--screen", "720"}, false},
@@ -153,14 +153,17 @@ TEST(HeadlessRunner, ModeOptionsComeInAnyOrder) {
         Args args;
         const char* mode;
         bool found;
-        std::string file;   // for --screenshot
+        std::string file;  // for --screenshot
         Args rest;
     };
     const Case cases[] = {
         {{"--headless", "s.txt"}, "--headless", true, "", {"s.txt"}},
         {{"--data-dir", "D", "--headless", "s.txt"}, "--headless", true, "", {"--data-dir", "D", "s.txt"}},
         {{"--data-dir", "--headless"}, "--headless", false, "", {"--data-dir", "--headless"}},
-        {{"--data-dir", "D", "--screenshot", "F.png", "--frames", "3"}, "--screenshot", true, "F.png",
+        {{"--data-dir", "D", "--screenshot", "F.png", "--frames", "3"},
+         "--screenshot",
+         true,
+         "F.png",
          {"--data-dir", "D", "--frames", "3"}},
         {{"--screenshot", "F.png", "s.txt"}, "--screenshot", true, "F.png", {"s.txt"}},
         {{"--screen", "720x1280", "--screenshot"}, "--screenshot", true, "", {"--screen", "720x1280"}},
@@ -197,8 +200,8 @@ TEST(HeadlessRunner, ErrorsQuoteABoundedPartOfTheLineAndFramesAreBounded) {
         const char* line;
         bool ok;
     };
-    for (const Case c : {Case{"frames 360001 0.01", false}, Case{"frames 1000000 10", false},
-                         Case{"frames 216001", false}, Case{"frames 3 10", true}, Case{"frames 1000 0", true}}) {
+    for (const Case c : {Case{"frames 360001 0.01", false}, Case{"frames 1000000 10", false}, Case{"frames 216001", false},
+                         Case{"frames 3 10", true}, Case{"frames 1000 0", true}}) {
         bool quit = false;
         const nlohmann::ordered_json answer = runner.Execute(c.line, quit);
         EXPECT_EQ(answer["ok"], c.ok) << c.line << " -> " << answer.dump();

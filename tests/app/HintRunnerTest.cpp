@@ -58,9 +58,7 @@ void Drag(RunnerSession& game, const Json& way) {
     const double dy = way[1].get<double>();
     const double x = 540.0 - dx / 2.0;
     const double y = 960.0 - dy / 2.0;
-    const auto at = [&](double share) {
-        return " " + std::to_string(x + dx * share) + " " + std::to_string(y + dy * share);
-    };
+    const auto at = [&](double share) { return " " + std::to_string(x + dx * share) + " " + std::to_string(y + dy * share); };
     game.Must("touch 0 down" + at(0.0));
     for (int i = 1; i <= 12; ++i) {
         game.Must("touch 0 move" + at(i / 12.0));
@@ -118,7 +116,7 @@ TEST(HintRunner, ABoxThatCanLeaveShowsWithTheTutorialsFingerAndHighlight) {
     EXPECT_EQ(game.State()["profile"]["HintsTaken"], 1);
 
     // Its box taken where the finger shows it: the hint is over, the box gone.
-    const int x = cell.get<int>();   // the row lies along x
+    const int x = cell.get<int>();  // the row lies along x
     game.TouchCell(x, 0, 0);
     game.Must("wait 1");
     const Json after = game.State();
@@ -134,7 +132,7 @@ TEST(HintRunner, ATapOnAnotherBoxHidesIt) {
     game.Must("frames 2");
     ASSERT_TRUE(Hint(game)["cell"].is_number());
     ASSERT_NE(Hint(game)["cell"], 2);
-    game.TouchCell(2, 0, 0);   // the blocked middle box: it bumps, the hint goes
+    game.TouchCell(2, 0, 0);  // the blocked middle box: it bumps, the hint goes
     game.Must("frames 2");
     EXPECT_TRUE(Hint(game)["cell"].is_null());
     EXPECT_TRUE(game.State()["tutorial"]["highlight"].is_null());
@@ -177,7 +175,7 @@ TEST(HintRunner, TheFirstThreeAreFreeThenCoinsThenAVideo) {
         int hintsTaken;
         int coins;
         int coinsAfter;
-        bool video;   // a video pays: it is watched to its end first
+        bool video;  // a video pays: it is watched to its end first
     };
     const Case cases[] = {
         {"a new player's first", 0, 0, 0, false},
@@ -189,7 +187,7 @@ TEST(HintRunner, TheFirstThreeAreFreeThenCoinsThenAVideo) {
     for (const Case& c : cases) {
         RunnerSession game;
         StartLevel(game, ROW, c.hintsTaken, c.coins);
-        game.Must("wait 2");   // a video has loaded
+        game.Must("wait 2");  // a video has loaded
         game.Must("press HintButton");
         if (c.video) {
             game.Must("frames 2");

@@ -43,13 +43,21 @@ struct Shape {
 };
 
 const Shape SHAPES[] = {
-    {360, 640, 2.0f},  {375, 667, 2.0f},   {390, 844, 3.0f},   {412, 915, 2.0f},  {820, 1180, 2.0f},
-    {1024, 768, 1.5f}, {1920, 1080, 1.0f}, {2340, 1080, 1.0f}, {2048, 1536, 2.0f},
+    {360, 640, 2.0f},
+    {375, 667, 2.0f},
+    {390, 844, 3.0f},
+    {412, 915, 2.0f},
+    {820, 1180, 2.0f},
+    {1024, 768, 1.5f},
+    {1920, 1080, 1.0f},
+    {2340, 1080, 1.0f},
+    {2048, 1536, 2.0f},
     // Phones held sideways: 1920 x 1080 and 2340 x 1080 pixels at three a point.
-    {640, 360, 3.0f},  {780, 360, 3.0f},
+    {640, 360, 3.0f},
+    {780, 360, 3.0f},
 };
 
-constexpr float LEAST_TARGET = 44.0f;   // points
+constexpr float LEAST_TARGET = 44.0f;  // points
 constexpr float BUTTON_GAP = 8.0f;
 constexpr float CLEARANCE = 16.0f;
 
@@ -73,18 +81,18 @@ struct Widget {
 };
 
 float Letters(const std::string& text) {
-    return static_cast<float>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<float>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Where a label's letters lie in its rectangle: a line of its font size (bold capitals are about
 // 0.7 of it wide), placed by its alignment. Pixels.
 UIRect Letters(const Text& text, const UIRect& rect, float pixelsPerUnit) {
     const float size = text.fontSize * pixelsPerUnit;
-    const glm::vec2 extent{std::min(rect.size().x, 0.7f * size * Letters(text.text)),
-                           std::min(rect.size().y, 1.2f * size)};
+    const glm::vec2 extent{std::min(rect.size().x, 0.7f * size * Letters(text.text)), std::min(rect.size().y, 1.2f * size)};
     const int align = static_cast<int>(text.alignment);
-    const float fx = static_cast<float>(align % 3) * 0.5f;          // left, centre, right
-    const float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;   // upper, middle, lower
+    const float fx = static_cast<float>(align % 3) * 0.5f;         // left, centre, right
+    const float fy = 1.0f - static_cast<float>(align / 3) * 0.5f;  // upper, middle, lower
     const glm::vec2 min{rect.min.x + (rect.size().x - extent.x) * fx, rect.min.y + (rect.size().y - extent.y) * fy};
     return {min, min + extent};
 }
@@ -139,12 +147,12 @@ std::vector<Widget> TopBar(Scene& scene, const glm::vec2& screen) {
 }
 
 struct Ads {
-    std::vector<UIRect> views;   // pixels
+    std::vector<UIRect> views;  // pixels
 };
 
 // The screen under `root` holds what a finger needs, on a screen of this shape.
-void ExpectFitForAFinger(Scene& scene, const GameObject& root, const Shape& shape, const std::vector<UIRect>& ads,
-                         bool overPlay, const std::string& where, std::size_t leastButtons) {
+void ExpectFitForAFinger(Scene& scene, const GameObject& root, const Shape& shape, const std::vector<UIRect>& ads, bool overPlay,
+                         const std::string& where, std::size_t leastButtons) {
     const glm::vec2 screen(static_cast<float>(shape.PixelWidth()), static_cast<float>(shape.PixelHeight()));
     const float pt = shape.scale;
     std::vector<Widget> buttons;
@@ -166,7 +174,8 @@ void ExpectFitForAFinger(Scene& scene, const GameObject& root, const Shape& shap
             << name << " is within 16 points of the edge " << Describe(inside);
         for (const UIRect& ad : ads) EXPECT_GE(Apart(b, ad), CLEARANCE * pt - 0.01f) << name << " near an ad " << Describe(ad);
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-            EXPECT_GE(Apart(b, buttons[j].rect), BUTTON_GAP * pt - 0.01f) << name << " near " << buttons[j].name << " " << Describe(buttons[j].rect);
+            EXPECT_GE(Apart(b, buttons[j].rect), BUTTON_GAP * pt - 0.01f)
+                << name << " near " << buttons[j].name << " " << Describe(buttons[j].rect);
         }
         for (const Widget& bar : topBar) EXPECT_FALSE(Overlap(b, bar.rect)) << name << " on the top bar's " << bar.name;
     }
@@ -175,9 +184,11 @@ void ExpectFitForAFinger(Scene& scene, const GameObject& root, const Shape& shap
         for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(labels[i].rect, ad)) << name << " under an ad";
         for (const Widget& button : buttons) EXPECT_FALSE(Overlap(labels[i].rect, button.rect)) << name << " on " << button.name;
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
-            EXPECT_FALSE(Overlap(labels[i].rect, labels[j].rect)) << name << " on " << labels[j].name << " " << Describe(labels[j].rect);
+            EXPECT_FALSE(Overlap(labels[i].rect, labels[j].rect))
+                << name << " on " << labels[j].name << " " << Describe(labels[j].rect);
         }
-        for (const Widget& bar : topBar) EXPECT_FALSE(Overlap(labels[i].rect, bar.rect)) << name << " on the top bar's " << bar.name;
+        for (const Widget& bar : topBar)
+            EXPECT_FALSE(Overlap(labels[i].rect, bar.rect)) << name << " on the top bar's " << bar.name;
     }
 }
 
@@ -196,11 +207,11 @@ RunnerOptions OnShape(const Shape& shape) {
 // popups with their ads.
 TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnEveryShape) {
     struct Case {
-        const char* screen;                 // the root gathered
-        std::vector<std::string> steps;     // from the main menu after the start-up
+        const char* screen;              // the root gathered
+        std::vector<std::string> steps;  // from the main menu after the start-up
         std::size_t leastButtons;
-        bool mrec;                          // the screen shows the medium rectangle
-        bool overPlay;                      // drawn over the level, its top bar dimmed behind
+        bool mrec;      // the screen shows the medium rectangle
+        bool overPlay;  // drawn over the level, its top bar dimmed behind
     };
     const std::vector<Case> cases{
         {"MainMenu", {}, 4, false, false},
@@ -220,7 +231,7 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
     for (const Shape& shape : SHAPES) {
         for (const Case& c : cases) {
             RunnerSession session(OnShape(shape));
-            session.Must("wait 3");   // the start-up is over and the banner is up
+            session.Must("wait 3");  // the start-up is over and the banner is up
             Scene& scene = session.scene();
             std::string where = shape.Name() + " " + c.screen;
             for (const std::string& step : c.steps) {
@@ -239,7 +250,7 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
             GameObject* banner = scene.Find("AdBanner", true);
             GameObject* mrec = scene.Find("AdMrec", true);
             ASSERT_TRUE(banner && mrec);
-            banner->SetActive(true);   // the worst case: both ads up at once
+            banner->SetActive(true);  // the worst case: both ads up at once
             session.Must("frames 1");
             ASSERT_EQ(mrec->activeInHierarchy(), c.mrec) << where;
             const glm::vec2 screen(static_cast<float>(shape.PixelWidth()), static_cast<float>(shape.PixelHeight()));
@@ -271,7 +282,7 @@ TEST(LevelEndLayout, ScreensStayClearWhilePoppingInAndCloseUpWithoutAMediumRecta
                 GameObject* banner = scene.Find("AdBanner", true);
                 ASSERT_TRUE(root && mrec && banner);
                 root->SetActive(true);
-                banner->SetActive(true);   // its place is kept either way
+                banner->SetActive(true);  // its place is kept either way
                 session.Must("frames 2");
                 ASSERT_EQ(mrec->activeInHierarchy(), fill > 0.0f) << where;
                 std::vector<UIRect> ads{UILayout::ScreenRect(*banner, screen)};
@@ -280,10 +291,12 @@ TEST(LevelEndLayout, ScreensStayClearWhilePoppingInAndCloseUpWithoutAMediumRecta
                 std::vector<Widget> labels;
                 Gather(root->transform(), screen, buttons, labels);
                 for (const Widget& w : buttons) {
-                    for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(w.rect, ad)) << where << " pop-in: " << w.name << " under an ad";
+                    for (const UIRect& ad : ads)
+                        EXPECT_FALSE(Overlap(w.rect, ad)) << where << " pop-in: " << w.name << " under an ad";
                 }
                 for (const Widget& w : labels) {
-                    for (const UIRect& ad : ads) EXPECT_FALSE(Overlap(w.rect, ad)) << where << " pop-in: " << w.name << " under an ad";
+                    for (const UIRect& ad : ads)
+                        EXPECT_FALSE(Overlap(w.rect, ad)) << where << " pop-in: " << w.name << " under an ad";
                 }
                 session.Must("wait 1");
                 ExpectFitForAFinger(scene, *root, shape, ads, true, where + ": ", 2);
@@ -413,7 +426,7 @@ TEST(LevelEndLayout, VideoButtonShowsWhetherAVideoIsReadyAndItsErrorOpensOverIt)
         if (c.readyAtFirst && !c.failDisplay) continue;
 
         runner.Execute("press LoseReward", quit);
-        runner.Execute("frames 2", quit);   // a failure to display answers on a later frame
+        runner.Execute("frames 2", quit);  // a failure to display answers on a later frame
         GameObject* panel = scene.Find("PopupErrorAdsPanel", true);
         ASSERT_TRUE(panel->activeInHierarchy()) << "no video: the error says so";
         const glm::vec2 screen(1080.0f, 1920.0f);

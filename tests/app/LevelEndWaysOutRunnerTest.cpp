@@ -50,7 +50,7 @@ void WinTwoBoxLevel(RunnerSession& game) {
     game.Must("tapcell 1 0 0");
     game.Must("wait 1.5");
     ASSERT_EQ(game.State()["state"], "Win");
-    game.Must("wait 0.5");   // the screen has popped in, with its medium rectangle
+    game.Must("wait 0.5");  // the screen has popped in, with its medium rectangle
 }
 
 void LoseLevel(RunnerSession& game) {
@@ -67,7 +67,7 @@ void LoseLevel(RunnerSession& game) {
 void OpenGoldBox(RunnerSession& game) {
     StartLevel(game, FOUR_BOX_LEVEL);
     ASSERT_GE(TouchAGoldBox(game, 0), 0);
-    game.Must("wait 1");   // the popup's medium rectangle shows after a second
+    game.Must("wait 1");  // the popup's medium rectangle shows after a second
     ASSERT_TRUE(Has(game.State()["screens"], "PopupGoldBox"));
 }
 
@@ -79,49 +79,58 @@ struct WayOut {
 
 TEST(LevelEndWaysOut, EveryWayOutLeavesALevelAFingerCanPlay) {
     const std::vector<WayOut> ways = {
-        {"win, NEXT", [](RunnerSession& g) {
+        {"win, NEXT",
+         [](RunnerSession& g) {
              StartLevel(g, 3);
              WinTwoBoxLevel(g);
              g.Must("press WinNext");
          }},
-        {"win, NEXT after an interstitial", [](RunnerSession& g) {
+        {"win, NEXT after an interstitial",
+         [](RunnerSession& g) {
              StartLevel(g, 5);
              WinTwoBoxLevel(g);
              g.Must("press WinNext");
              CloseAds(g);
          }},
-        {"win, RETRY after an interstitial", [](RunnerSession& g) {
+        {"win, RETRY after an interstitial",
+         [](RunnerSession& g) {
              StartLevel(g, 3);
              WinTwoBoxLevel(g);
              g.Must("press WinRetry");
              CloseAds(g);
          }},
-        {"win, the video", [](RunnerSession& g) {
+        {"win, the video",
+         [](RunnerSession& g) {
              StartLevel(g, 3);
              WinTwoBoxLevel(g);
              g.Must("press WinReward");
              CloseAds(g);
          }},
-        {"lose, RETRY after an interstitial", [](RunnerSession& g) {
+        {"lose, RETRY after an interstitial",
+         [](RunnerSession& g) {
              LoseLevel(g);
              g.Must("press LoseRetry");
              CloseAds(g);
          }},
-        {"lose, the video", [](RunnerSession& g) {
+        {"lose, the video",
+         [](RunnerSession& g) {
              LoseLevel(g);
              g.Must("press LoseReward");
              CloseAds(g);
          }},
-        {"gold box, CLOSE", [](RunnerSession& g) {
+        {"gold box, CLOSE",
+         [](RunnerSession& g) {
              OpenGoldBox(g);
              g.Must("press GoldBoxClose");
          }},
-        {"gold box, the video", [](RunnerSession& g) {
+        {"gold box, the video",
+         [](RunnerSession& g) {
              OpenGoldBox(g);
              g.Must("press GoldBoxReward");
              CloseAds(g);
          }},
-        {"rank-up, CLOSE after an interstitial", [](RunnerSession& g) {
+        {"rank-up, CLOSE after an interstitial",
+         [](RunnerSession& g) {
              StartLevel(g, FOUR_BOX_LEVEL);
              GameManager::Instance()->playerData->currentBoxOfRank = GameManager::NUM_BOX_UP_RANK - 1;
              g.Must("tapcell 0 0 0");
@@ -137,7 +146,7 @@ TEST(LevelEndWaysOut, EveryWayOutLeavesALevelAFingerCanPlay) {
         RunnerSession game(WaysOutOptions(levels));
         way.steps(game);
         if (::testing::Test::HasFatalFailure()) return;
-        game.Must("wait 3");   // a new level's intro
+        game.Must("wait 3");  // a new level's intro
         Json state = game.State();
         ASSERT_EQ(state["screens"], Json::array({"InLevelDisplay"}));
         ASSERT_EQ(state["state"], "OnPlay");
@@ -148,8 +157,8 @@ TEST(LevelEndWaysOut, EveryWayOutLeavesALevelAFingerCanPlay) {
         const std::string cells = state["cells"];
         const int width = state["size"][0];
         const int depth = state["size"][2];
-        const auto box = static_cast<int>(std::find_if(cells.begin(), cells.end(), [](char c) { return c != '0'; }) -
-                                          cells.begin());
+        const auto box =
+            static_cast<int>(std::find_if(cells.begin(), cells.end(), [](char c) { return c != '0'; }) - cells.begin());
         ASSERT_LT(box, static_cast<int>(cells.size()));
         const int moves = state["moves"];
         ASSERT_TRUE(game.TouchCell(box / depth % width, box / (depth * width), box % depth)["ok"]);

@@ -31,7 +31,7 @@ protected:
     void Launch(const std::string& profile = "") {
         RunnerOptions options;
         options.game.dataDir = dir.Path();
-        runner.reset();   // one game at a time: the event bus is shared
+        runner.reset();  // one game at a time: the event bus is shared
         runner = std::make_unique<HeadlessRunner>(options);
         if (!profile.empty()) {
             Do("set PlayerData " + profile);

@@ -42,8 +42,8 @@ std::string Tap(int n) { return "tapcell " + std::to_string(n / 4) + " 0 " + std
 struct Step {
     std::string what;
     std::vector<std::string> commands;
-    int writes = -1;       // the writes the step makes; -1: not counted (the start, the taps)
-    bool crash = false;    // killed at each of its writes
+    int writes = -1;     // the writes the step makes; -1: not counted (the start, the taps)
+    bool crash = false;  // killed at each of its writes
 };
 
 class OutsidePlay : public ::testing::Test {
@@ -76,7 +76,8 @@ protected:
         const Json file = Json::parse(in, nullptr, false);
         if (!file.is_object()) return "unreadable store";
         const auto text = [&](const char* key) { return file.contains(key) ? file[key] : Json(); };
-        const Json profile = file.contains("PlayerData") ? Json::parse(file["PlayerData"].get<std::string>(), nullptr, false) : Json();
+        const Json profile = file.contains("PlayerData") ? Json::parse(file["PlayerData"].get<std::string>(), nullptr, false)
+                                                         : Json();
         return Json{{"profile", profile}, {"Sound", text("Sound")}, {"Rated", text("Rated")}};
     }
 
@@ -102,7 +103,7 @@ protected:
             twenty.commands.push_back("frames 2");
         }
         steps.push_back(twenty);
-        steps.push_back({"the gold box's tap", {}});   // its cell is known once it turns gold
+        steps.push_back({"the gold box's tap", {}});  // its cell is known once it turns gold
         if (byVideo) {
             steps.push_back({"the gold box's video", {"press GoldBoxReward", "wait 3", "press AdClose", "wait 0.5"}, 1, true});
         } else {
@@ -199,9 +200,9 @@ TEST_F(OutsidePlay, EachActionWritesOnceAndAKillAtItsWriteLeavesTheStoreBeforeOr
         for (std::size_t i = 0; i < steps.size(); ++i) {
             for (int w = 1; w <= writes[i]; ++w) {
                 ++write;
-                if (!steps[i].crash || (byVideo && i < gold)) continue;   // the second session only for its video
-                for (const WriteStep cut : {WriteStep::Start, WriteStep::TemporaryWritten, WriteStep::TemporaryFlushed,
-                                            WriteStep::Replaced}) {
+                if (!steps[i].crash || (byVideo && i < gold)) continue;  // the second session only for its video
+                for (const WriteStep cut :
+                     {WriteStep::Start, WriteStep::TemporaryWritten, WriteStep::TemporaryFlushed, WriteStep::Replaced}) {
                     SCOPED_TRACE(steps[i].what + " killed at its write " + std::to_string(w) + " (" + NameOf(cut) + ")");
                     Reset();
                     ASSERT_TRUE(PlayUntilKilled(steps, write, cut));

@@ -16,17 +16,15 @@ void StartLine(RunnerSession& game, const std::string& line) {
     game.Must("press Play");
     game.Must("buildline " + line);
     game.Must("wait 3");
-    game.State();   // forget the events so far
+    game.State();  // forget the events so far
 }
 
-bool Has(const Json& events, const std::string& name) {
-    return std::find(events.begin(), events.end(), name) != events.end();
-}
+bool Has(const Json& events, const std::string& name) { return std::find(events.begin(), events.end(), name) != events.end(); }
 }  // namespace
 
 TEST(PointRunner, PointAnswersWhereALiveBoxIsDrawnAndRefusesTheRest) {
     RunnerSession game;
-    StartLine(game, "2|2|1|3004");   // a Forward box at the front left, a Back box behind on the right
+    StartLine(game, "2|2|1|3004");  // a Forward box at the front left, a Back box behind on the right
     const Json front = game.Must("point 0 0 0");
     const Json screen = game.State()["screen"];
     ASSERT_EQ(screen, Json::array({1080, 1920}));
@@ -35,10 +33,11 @@ TEST(PointRunner, PointAnswersWhereALiveBoxIsDrawnAndRefusesTheRest) {
     EXPECT_GT(front["y"].get<double>(), 0.0);
     EXPECT_LT(front["y"].get<double>(), 1920.0);
     const Json back = game.Must("point 1 0 1");
-    EXPECT_GT(std::abs(back["x"].get<double>() - front["x"].get<double>()) + std::abs(back["y"].get<double>() - front["y"].get<double>()),
+    EXPECT_GT(std::abs(back["x"].get<double>() - front["x"].get<double>()) +
+                  std::abs(back["y"].get<double>() - front["y"].get<double>()),
               20.0);
 
-    game.Must("tapcell 0 0 0");   // free: it slides out and leaves the level
+    game.Must("tapcell 0 0 0");  // free: it slides out and leaves the level
     for (const char* line : {"point 0 0 0", "point 1 0 0", "point 3 0 0", "point 0 0", "point a b c", "point -1 0 0"}) {
         const Json answer = game.Do(line);
         EXPECT_FALSE(answer["ok"]) << line;
@@ -73,8 +72,8 @@ TEST(PointRunner, LevelOneWonByTouchesAlone) {
     game.Must("wait 3");
     ASSERT_EQ(game.State()["cells"], "113532");
     // Each box of the 3 x 2 wall is free; the level is won with the sixth.
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{1, 1},
-                               std::pair{2, 1}}) {
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 1}}) {
         ASSERT_TRUE(game.TouchCell(x, y, 0)["ok"]) << x << "," << y;
         const std::string cells = game.State()["cells"];
         EXPECT_EQ(cells[static_cast<std::size_t>(x + 3 * y)], '0') << "the box touched at " << x << "," << y << " left";

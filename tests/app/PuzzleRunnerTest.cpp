@@ -30,9 +30,12 @@ TEST(PuzzleRunner, TapcellFreesAndBumpsBoxesAndStateShowsTheBoard) {
         {"buildline 2|3|1|300040", true, nullptr},
         {"wait 2", true, nullptr},  // the intro
         // The start-up's intro ends unfinished; the old boxes are recycled.
-        {"state", true, "300040", 2,
-         {"BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove",
-          "LevelBeginLoading:1", "LoadedLevel:1"}},
+        {"state",
+         true,
+         "300040",
+         2,
+         {"BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "BoxStopMove", "LevelBeginLoading:1",
+          "LoadedLevel:1"}},
         {"tapcell 0 0 0", true, nullptr},  // the Forward box at the front: free
         {"state", true, "000040", 1, {"OnTakedBox", "BoxStartMove"}},
         {"tapcell 0 0 0", false, nullptr},  // sliding out: no box in that cell any more

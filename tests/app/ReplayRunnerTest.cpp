@@ -75,15 +75,15 @@ Json PlayRow(RunnerSession& game, int* startMoves = nullptr) {
     if (startMoves) *startMoves = start["moves"].get<int>();
     Turn(game, 60);
     EXPECT_NE(game.State()["rotation"], start["rotation"]) << "the drag turns the pillar";
-    EXPECT_TRUE(game.TouchCell(2, 0, 0)["ok"]);   // blocked
+    EXPECT_TRUE(game.TouchCell(2, 0, 0)["ok"]);  // blocked
     game.Must("wait 0.5");
-    game.State();   // forget the events so far
+    game.State();  // forget the events so far
     Pinch(game);
     const Json pinched = game.State()["events"];
     EXPECT_NE(std::find(pinched.begin(), pinched.end(), "OnZoom"), pinched.end()) << "the pinch zooms";
     EXPECT_TRUE(game.TouchCell(0, 0, 0)["ok"]);
     game.Must("wait 1");
-    EXPECT_TRUE(game.TouchCell(2, 0, 0)["ok"]);   // still blocked
+    EXPECT_TRUE(game.TouchCell(2, 0, 0)["ok"]);  // still blocked
     game.Must("wait 0.5");
     Turn(game, -40);
     EXPECT_TRUE(game.TouchCell(4, 0, 0)["ok"]);
@@ -102,7 +102,7 @@ TEST(ReplayRunner, ALevelPlayedByTouchReplaysToTheSameEnd) {
     ASSERT_EQ(played["moves"].get<int>(), startMoves - 5) << "five taps, two of them blocked";
     const std::vector<fs::path> files = Recordings(game);
     ASSERT_FALSE(files.empty());
-    const fs::path file = files.front();   // the newest: the row
+    const fs::path file = files.front();  // the newest: the row
     std::string error;
     const std::optional<LevelRecording> recording = ReadRecording(file.string(), error);
     ASSERT_TRUE(recording) << error;
@@ -123,7 +123,7 @@ TEST(ReplayRunner, ALevelPlayedByTouchReplaysToTheSameEnd) {
     game.Must("wait 1");
     Json relaunched = game.State()["profile"];
     Json mine = played["profile"];
-    relaunched.erase("currentLevelData");   // the relaunch has begun the next level
+    relaunched.erase("currentLevelData");  // the relaunch has begun the next level
     mine.erase("currentLevelData");
     EXPECT_EQ(relaunched, mine);
 }
@@ -140,7 +140,7 @@ TEST(ReplayRunner, AReplayThatPartsNamesTheFirstEventWhereItDoes) {
     std::size_t firstCheck = 0;
     while (firstCheck < recording->events.size() && recording->events[firstCheck].kind != ReplayEvent::Kind::Check) ++firstCheck;
     ASSERT_LT(firstCheck, recording->events.size());
-    recording->events[firstCheck].check.remain -= 1;   // as if the blocked tap had freed a box
+    recording->events[firstCheck].check.remain -= 1;  // as if the blocked tap had freed a box
     const fs::path altered = game.dir().Path() / "altered.json";
     ScratchDirectory::Write(altered, RecordingToText(*recording));
     const Json answer = game.Do("replay " + altered.string());
@@ -188,7 +188,7 @@ TEST(ReplayRunner, TheRecorderWritesAtTheLevelsEndAndInTheBackgroundNeverOnATap)
     StartRow(game);
     const std::size_t before = Recordings(game).size();
     const int writes = game.runner().game().StoreWrites();
-    game.TouchCell(2, 0, 0);   // blocked
+    game.TouchCell(2, 0, 0);  // blocked
     game.Must("wait 0.5");
     game.TouchCell(0, 0, 0);
     game.Must("wait 1");
@@ -217,7 +217,7 @@ TEST(ReplayRunner, TheNewestTwentyAreKeptAndADamagedOneIsSkippedWithAWarning) {
     game.Must("wait 1");
     game.Must("press Play");
     for (int i = 0; i < LevelRecorder::KEEP + 3; ++i) {
-        game.Must(std::string("buildline ") + LINE);   // each start leaves the level before it
+        game.Must(std::string("buildline ") + LINE);  // each start leaves the level before it
         game.Must("frames 2");
     }
     const std::vector<fs::path> files = Recordings(game);
@@ -238,24 +238,26 @@ TEST(ReplayRunner, WhereThePlatformOffersFilesThePausePanelOffersTheLevelsRecord
     };
     std::vector<Offered> offered;
     {
-    RunnerOptions options;
-    options.game.offerFile = [&offered](const std::string& name, const std::string& text) { offered.push_back({name, text}); };
-    RunnerSession game(options);
-    StartRow(game);
-    game.TouchCell(2, 0, 0);   // blocked
-    game.Must("wait 0.5");
-    game.Must("press PauseButton");
-    game.Must("wait 1");
-    const Json buttons = game.State()["buttons"];
-    ASSERT_NE(std::find(buttons.begin(), buttons.end(), "PauseReplay"), buttons.end()) << buttons;
-    game.Must("press PauseReplay");
-    ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0].name.substr(6), "-level-12.json");
-    std::string error;
-    const std::optional<LevelRecording> recording = RecordingFromText(offered[0].text, error);
-    ASSERT_TRUE(recording) << error;
-    EXPECT_EQ(recording->line, LINE);
-    EXPECT_EQ(recording->end.moves, game.State()["moves"].get<int>()) << "as far as the level went";
+        RunnerOptions options;
+        options.game.offerFile = [&offered](const std::string& name, const std::string& text) {
+            offered.push_back({name, text});
+        };
+        RunnerSession game(options);
+        StartRow(game);
+        game.TouchCell(2, 0, 0);  // blocked
+        game.Must("wait 0.5");
+        game.Must("press PauseButton");
+        game.Must("wait 1");
+        const Json buttons = game.State()["buttons"];
+        ASSERT_NE(std::find(buttons.begin(), buttons.end(), "PauseReplay"), buttons.end()) << buttons;
+        game.Must("press PauseReplay");
+        ASSERT_EQ(offered.size(), 1u);
+        EXPECT_EQ(offered[0].name.substr(6), "-level-12.json");
+        std::string error;
+        const std::optional<LevelRecording> recording = RecordingFromText(offered[0].text, error);
+        ASSERT_TRUE(recording) << error;
+        EXPECT_EQ(recording->line, LINE);
+        EXPECT_EQ(recording->end.moves, game.State()["moves"].get<int>()) << "as far as the level went";
     }
 
     // Without a way to hand files over (the window, the runner) the panel has no such button.

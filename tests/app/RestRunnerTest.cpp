@@ -32,35 +32,45 @@ void InLevel(RunnerSession& g) {
 
 TEST(RestRunner, TheGameAsksForFramesOnlyWhileSomethingMoves) {
     const std::vector<Place> places = {
-        {"the main menu after a touch", [](RunnerSession& g) {
+        {"the main menu after a touch",
+         [](RunnerSession& g) {
              g.Must("wait 21");
-             g.Must("touch 0 down 4 700");   // an empty spot at the edge
+             g.Must("touch 0 down 4 700");  // an empty spot at the edge
              g.Must("frames 1");
              g.Must("touch 0 up 4 700");
              g.Must("wait 1");
-         }, Pace::Decoration},
+         },
+         Pace::Decoration},
         {"the main menu left alone", [](RunnerSession& g) { g.Must("wait 22"); }, Pace::Rest},
-        {"a level waiting for a tap, left alone", [](RunnerSession& g) {
+        {"a level waiting for a tap, left alone",
+         [](RunnerSession& g) {
              InLevel(g);
              g.Must("wait 21");
-         }, Pace::Rest},
-        {"a paused level left alone", [](RunnerSession& g) {
+         },
+         Pace::Rest},
+        {"a paused level left alone",
+         [](RunnerSession& g) {
              InLevel(g);
              g.Must("press PauseButton");
              g.Must("wait 21");
-         }, Pace::Rest},
-        {"a box sliding out", [](RunnerSession& g) {
+         },
+         Pace::Rest},
+        {"a box sliding out",
+         [](RunnerSession& g) {
              InLevel(g);
              g.Must("wait 21");
              g.Must("tapcell 1 0 1");
              g.Must("frames 2");
-         }, Pace::FullRate},
-        {"a finger on the screen", [](RunnerSession& g) {
+         },
+         Pace::FullRate},
+        {"a finger on the screen",
+         [](RunnerSession& g) {
              InLevel(g);
              g.Must("wait 21");
              g.Must("touch 0 down 540 1500");
              g.Must("frames 2");
-         }, Pace::FullRate},
+         },
+         Pace::FullRate},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);

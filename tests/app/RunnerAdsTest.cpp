@@ -78,7 +78,7 @@ TEST(RunnerAds, StartUpStartsAdsAndAnalyticsAndStateReportsTheirEventsOnce) {
     EXPECT_EQ(answers[0]["screens"], nlohmann::json({"SplashScreen", "MainMenu"}));
     const auto names = Names(answers[2]["analytics"]);
     EXPECT_TRUE(Has(names, "af_inters_successfullyloaded"));  // the ads started
-    EXPECT_TRUE(Has(names, "ad_impression"));                  // analytics started: it collects
+    EXPECT_TRUE(Has(names, "ad_impression"));                 // analytics started: it collects
     EXPECT_TRUE(answers[3]["analytics"].empty());
 
     std::istringstream file(ScratchDirectory::Read(dir.Path() / "events.jsonl"));
@@ -93,18 +93,18 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
     RunLines(runner, "wait 3\n");
     runner.game().scene().Find("UIWin", true)->SetActive(true);
     const auto answers = RunLines(runner,
-                             "press NoSuchButton\n"
-                             "press LoseRetry\n"
-                             "press ScreensCanvas\n"
-                             "press\n"
-                             "state\n"
-                             "press WinReward\n"
-                             "state\n"
-                             "press WinNext\n"
-                             "wait 5.5\n"
-                             "state\n"
-                             "press AdClose\n"
-                             "state\n");
+                                  "press NoSuchButton\n"
+                                  "press LoseRetry\n"
+                                  "press ScreensCanvas\n"
+                                  "press\n"
+                                  "state\n"
+                                  "press WinReward\n"
+                                  "state\n"
+                                  "press WinNext\n"
+                                  "wait 5.5\n"
+                                  "state\n"
+                                  "press AdClose\n"
+                                  "state\n");
     ASSERT_EQ(answers.size(), 12u);
     EXPECT_EQ(answers[0]["error"], "press NoSuchButton: no object has that name");
     EXPECT_EQ(answers[1]["error"], "press LoseRetry: the object is not active");
@@ -127,9 +127,9 @@ TEST(RunnerAds, PressClicksTheNamedButtonAndSaysWhyWhenItCannot) {
 }
 
 TEST(RunnerAds, BuildSettingsAreNeverLoggedWrittenOrAnswered) {
-    const std::vector<std::string> secrets = {BuildSettings::AD_SDK_KEY,         BuildSettings::AD_UNIT_BANNER,
+    const std::vector<std::string> secrets = {BuildSettings::AD_SDK_KEY,           BuildSettings::AD_UNIT_BANNER,
                                               BuildSettings::AD_UNIT_INTERSTITIAL, BuildSettings::AD_UNIT_REWARD,
-                                              BuildSettings::AD_UNIT_MREC,       BuildSettings::APP_OPEN_AD_UNIT};
+                                              BuildSettings::AD_UNIT_MREC,         BuildSettings::APP_OPEN_AD_UNIT};
     ScratchDirectory dir;
     ScratchDirectory::Write(dir.Path() / "remote.json", R"({"ADS_INTERVAL": 0})");
     std::vector<std::string> lines;

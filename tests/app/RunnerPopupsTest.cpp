@@ -39,7 +39,7 @@ TEST_F(RunnerPopups, ARankUpAndThenAGoldBoxPayThroughTheirPopups) {
     Ok("wait 1");
     Ok("press Play");
     Ok(FreeRow(30));
-    Ok("wait 6");   // the intro of thirty boxes
+    Ok("wait 6");  // the intro of thirty boxes
     Ok("tapcell 0 0 0");
     Ok("wait 0.5");
     Json state = Do("state");
@@ -91,7 +91,7 @@ TEST_F(RunnerPopups, FourStarsAfterWinningLevelTenOpenTheStoreListingOnce) {
     EXPECT_EQ(state["level"], 11);
     EXPECT_EQ(state["tutorial"]["zoomHint"], true);
     EXPECT_FALSE(Showing(state, "PopupRating")) << "over the pinch hint";
-    Ok(FreeRow(1));   // level 11 won in one tap
+    Ok(FreeRow(1));  // level 11 won in one tap
     Ok("wait 3");
     Ok("tapcell 0 0 0");
     Ok("wait 1.5");

@@ -77,7 +77,7 @@ TEST_F(RunnerScreens, FromTheSplashThroughTheMainMenuToTheLevel) {
 // taken is back, the moves are the level's own budget, and the level is in play again.
 TEST_F(RunnerScreens, PauseRestartStartsThePausedLevelAgainInOnePress) {
     Do("wait 1");
-    ASSERT_TRUE(Do("press Play")["ok"]);   // level 1, a new player's
+    ASSERT_TRUE(Do("press Play")["ok"]);  // level 1, a new player's
     Do("wait 2.5");
     const Json fresh = Do("state");
     ASSERT_EQ(fresh["state"], "OnPlay");
@@ -182,12 +182,12 @@ TEST_F(RunnerScreens, PlayClosesEveryScreenAsTheLevelSelectionDoes) {
 // the screen sliding in over it, one still sliding, one not on view, one that does not exist.
 TEST_F(RunnerScreens, WhereRefusesWhatPressRefusesWithTheSameError) {
     struct Case {
-        const char* before;   // run first
+        const char* before;  // run first
         const char* name;
     };
     const Case cases[] = {
-        {"wait 1", "Nothing"},        {"press Levels", "Skins"},       {"frames 1", "LevelSelectionBack"},
-        {"wait 1", "LevelItem20"},    {"frames 1", "ShopBack"},        {"press LevelSelectionBack", "Levels"},
+        {"wait 1", "Nothing"},     {"press Levels", "Skins"}, {"frames 1", "LevelSelectionBack"},
+        {"wait 1", "LevelItem20"}, {"frames 1", "ShopBack"},  {"press LevelSelectionBack", "Levels"},
     };
     for (const Case& c : cases) {
         Do(c.before);

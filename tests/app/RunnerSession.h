@@ -70,7 +70,7 @@ private:
         return options;
     }
 
-    ScratchDirectory _dir;   // before the runner: the game saves into it until it ends
+    ScratchDirectory _dir;  // before the runner: the game saves into it until it ends
     HeadlessRunner _runner;
 };
 

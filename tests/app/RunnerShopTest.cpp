@@ -66,7 +66,7 @@ TEST(RunnerShopReveal, EveryBoughtLookShowsOnceTheRevealEnds) {
     struct Case {
         const char* what;
         int coins;
-        std::vector<std::string> duringReveal;   // presses a second into the reveal
+        std::vector<std::string> duringReveal;  // presses a second into the reveal
     };
     const Case cases[] = {
         {"one look", 600, {}},
@@ -78,9 +78,9 @@ TEST(RunnerShopReveal, EveryBoughtLookShowsOnceTheRevealEnds) {
         SCOPED_TRACE(c.what);
         RunnerSession game;
         game.Must("wait 1");
-        game.Must(R"(set PlayerData {"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,"currentBoxOfRank":0,"Coins":)" +
-                  std::to_string(c.coins) +
-                  R"(,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],"Trails":[1,0,0,0,0,0,0,0]})");
+        game.Must(
+            R"(set PlayerData {"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,"currentBoxOfRank":0,"Coins":)" +
+            std::to_string(c.coins) + R"(,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],"Trails":[1,0,0,0,0,0,0,0]})");
         game.Must("restart");
         game.Must("wait 1");
         game.Must("press Skins");

@@ -51,7 +51,7 @@ TEST(SaveNotice, ShowsWhileSavesFailOverTheMenuAndALevelAndHidesAtTheFirstSaveTh
     ASSERT_NE(session.runner().game().fileStore(), nullptr);
     const FullDisk disk(*session.runner().game().fileStore());
     disk.FailNextWrite();
-    EXPECT_FALSE(session.Do("setint Coins 300")["ok"]);   // the runner answers that it was not saved
+    EXPECT_FALSE(session.Do("setint Coins 300")["ok"]);  // the runner answers that it was not saved
     session.Must("frames 1");
     state = session.State();
     EXPECT_EQ(state["saving"], (Json{{"ok", false}, {"reason", "No space left on device"}}));
@@ -89,7 +89,7 @@ TEST(SaveNotice, ShowsWhileSavesFailOverTheMenuAndALevelAndHidesAtTheFirstSaveTh
 TEST(SaveNotice, AStoreThatCannotBeReadStartsTheGameWithItsReasonAndComesBackWhenItCan) {
     ScratchDirectory dir;
     const std::filesystem::path store = dir.Path() / "prefs.json";
-    std::filesystem::create_directory(store);   // a folder where the store should be
+    std::filesystem::create_directory(store);  // a folder where the store should be
     ScratchDirectory::Write(store / "note", "the player's folder");
     RunnerOptions options;
     options.game.dataDir = dir.Path();

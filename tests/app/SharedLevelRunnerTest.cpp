@@ -12,7 +12,7 @@
 namespace {
 using Json = nlohmann::json;
 
-constexpr const char* LINE = "1|3|2|336336";   // two rows of three: Forward, Forward, Right
+constexpr const char* LINE = "1|3|2|336336";  // two rows of three: Forward, Forward, Right
 
 RunnerOptions WithLevel(const std::string& line) {
     RunnerOptions options;

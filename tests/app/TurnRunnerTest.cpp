@@ -20,7 +20,7 @@ void StartRow(RunnerSession& game) {
     game.Must("wait 1");
     game.Must("buildline 1|3|1|644");
     game.Must("wait 3");
-    game.State();   // forget the events so far
+    game.State();  // forget the events so far
 }
 
 std::string At(float x, float y) { return " " + std::to_string(x) + " " + std::to_string(y); }
@@ -93,7 +93,7 @@ TEST(TurnRunner, ADoubleTapOnEmptySpaceBringsBackTheStartView) {
     const Json crooked = game.State();
     ASSERT_GT(EulerGap(crooked["rotation"], start["rotation"]), 20.0);
 
-    DoubleTap(game, 150.0f, 1400.0f);   // far to the left of the row, below it: nothing there
+    DoubleTap(game, 150.0f, 1400.0f);  // far to the left of the row, below it: nothing there
     game.Must("wait 0.5");
     const Json back = game.State();
     EXPECT_LT(EulerGap(back["rotation"], start["rotation"]), 0.01) << back["rotation"] << " vs " << start["rotation"];
@@ -107,8 +107,8 @@ TEST(TurnRunner, TwoQuickTapsOnBoxesAreTapsOnThoseBoxesAndKeepTheView) {
     // neighbour blocks. On a 3x screen, where two taps 60 pixels apart still make a series.
     struct Case {
         const char* name;
-        int firstCell;    // x of the box the first tap lands on, at its centre
-        int secondCell;   // the second lands 55% of the way from there to this box's centre
+        int firstCell;   // x of the box the first tap lands on, at its centre
+        int secondCell;  // the second lands 55% of the way from there to this box's centre
         int moves;
         const char* cells;
     };
@@ -123,7 +123,7 @@ TEST(TurnRunner, TwoQuickTapsOnBoxesAreTapsOnThoseBoxesAndKeepTheView) {
         options.game.pixelsPerPoint = 3.0f;
         RunnerSession game(std::move(options));
         StartRow(game);
-        Drag(game, 540.0f, 1000.0f, 60.0f, 0.0f, 2);   // a little turn (20 points), which must stay
+        Drag(game, 540.0f, 1000.0f, 60.0f, 0.0f, 2);  // a little turn (20 points), which must stay
         game.Must("wait 1");
         const Json turned = game.State();
         const Json first = game.Must("point " + std::to_string(c.firstCell) + " 0 0");

@@ -72,8 +72,8 @@ struct LevelHints {
 
 TEST_F(TutorialHints, EachLevelShowsItsOwnHintsOnly) {
     const LevelHints table[] = {
-        {1, true, true, false, false},   {2, true, true, false, false},   {3, true, true, false, false},
-        {4, false, false, false, false}, {5, false, true, true, false},   {6, false, false, false, false},
+        {1, true, true, false, false},    {2, true, true, false, false},   {3, true, true, false, false},
+        {4, false, false, false, false},  {5, false, true, true, false},   {6, false, false, false, false},
         {10, false, false, false, false}, {11, false, false, false, true}, {12, false, false, false, false},
         {20, false, false, false, false},
     };
@@ -196,7 +196,8 @@ TEST(TutorialHintPlaces, TheTurnAndPinchHintsKeepClearOfThePlayAreaOnEveryShape)
                     bool quit = false;
                     return Json::parse(runner.Execute(line, quit).dump());
                 };
-                for (const std::string& line : std::vector<std::string>{"wait 1", "press Play", "play " + std::to_string(level), "wait 5"}) {
+                for (const std::string& line :
+                     std::vector<std::string>{"wait 1", "press Play", "play " + std::to_string(level), "wait 5"}) {
                     Do(line);
                 }
                 if (turned) {
@@ -208,13 +209,13 @@ TEST(TutorialHintPlaces, TheTurnAndPinchHintsKeepClearOfThePlayAreaOnEveryShape)
                 const GameObject* hint = runner.game().scene().Find(level == 5 ? "RotateHint" : "ZoomHint");
                 ASSERT_NE(hint, nullptr);
                 const glm::vec2 screen(shape.width, shape.height);
-                const UIRect below = UILayout::ScreenRect(*hint, screen);   // origin lower left
+                const UIRect below = UILayout::ScreenRect(*hint, screen);  // origin lower left
                 const UIRect rect{{below.min.x, screen.y - below.max.y}, {below.max.x, screen.y - below.min.y}};
                 const Json& area = state["playArea"];
                 const bool overlaps = rect.min.x < area[2].get<float>() && rect.max.x > area[0].get<float>() &&
                                       rect.min.y < area[3].get<float>() && rect.max.y > area[1].get<float>();
-                EXPECT_FALSE(overlaps) << "hint [" << rect.min.x << ", " << rect.min.y << ", " << rect.max.x << ", "
-                                       << rect.max.y << "] play area " << area;
+                EXPECT_FALSE(overlaps) << "hint [" << rect.min.x << ", " << rect.min.y << ", " << rect.max.x << ", " << rect.max.y
+                                       << "] play area " << area;
                 const std::string cells = state["cells"];
                 const int width = state["size"][0];
                 const int depth = state["size"][2];
@@ -224,7 +225,8 @@ TEST(TutorialHintPlaces, TheTurnAndPinchHintsKeepClearOfThePlayAreaOnEveryShape)
                     const Json point = Do("point " + std::to_string(i / depth % width) + " " +
                                           std::to_string(i / (depth * width)) + " " + std::to_string(i % depth));
                     ASSERT_TRUE(point["ok"]) << point;
-                    EXPECT_FALSE(rect.Contains({point["x"].get<float>(), point["y"].get<float>()})) << "box " << cell << " under the hint";
+                    EXPECT_FALSE(rect.Contains({point["x"].get<float>(), point["y"].get<float>()}))
+                        << "box " << cell << " under the hint";
                 }
             }
         }

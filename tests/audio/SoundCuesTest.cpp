@@ -18,9 +18,9 @@ TEST(SoundCues, TapsBumpsWinsAndLossesPlayTheirGroups) {
     const Json collision = Cue("TapSound", 0.3);
     struct Case {
         const char* what;
-        const char* level;          // a line of one's own: depth|width|height|cells
-        const char* cell;           // the cell tapped
-        std::optional<int> moves;   // moves left before the tap
+        const char* level;         // a line of one's own: depth|width|height|cells
+        const char* cell;          // the cell tapped
+        std::optional<int> moves;  // moves left before the tap
         std::vector<Json> sounds;
     };
     // Rows of Left boxes (5): the leftmost is free, the others bump into the box beside them;
@@ -41,7 +41,7 @@ TEST(SoundCues, TapsBumpsWinsAndLossesPlayTheirGroups) {
         EXPECT_EQ(run.Sounds(), Json::array()) << c.what << ": a level starts without a sound";
         if (c.moves) run.scene().FindObjectOfType<PillarLevel>(true)->RemainMoveCount = *c.moves;
         run.Must(std::string("tapcell ") + c.cell);
-        run.Must("wait 1.5");   // the bump's later impacts, and the level's end a second after the tap
+        run.Must("wait 1.5");  // the bump's later impacts, and the level's end a second after the tap
         EXPECT_EQ(run.Sounds(), Json(c.sounds)) << c.what;
     }
 }

@@ -31,11 +31,8 @@ TEST(BoxExit, AFreedBoxSlidesStraightOutOfTheTurningPillarFadesAndGoes) {
         bool alive;
     };
     const Sample samples[] = {
-        {0.15f, false, false, 0, true},
-        {0.35f, true, false, 0, true},
-        {0.55f, true, true, 0, true},
-        {0.65f, true, true, 1, true},
-        {0.75f, true, true, 1, false},
+        {0.15f, false, false, 0, true}, {0.35f, true, false, 0, true}, {0.55f, true, true, 0, true},
+        {0.65f, true, true, 1, true},   {0.75f, true, true, 1, false},
     };
     float passed = 0.0f;
     float lastZ = start.z;

@@ -30,15 +30,15 @@ TEST(BoxItem, CollectsItsBehavioursByInterfaceInAttachmentOrder) {
 TEST(BoxItem, ABoxWithoutSomeBehaviourDispatchesNothingForIt) {
     PuzzleScene puzzle;
     // A box of its own make: input, validator, recycling and path only: no slide, no bump.
-    puzzle.boxTemplate = Template{"Bare", [](GameObject& root) {
-                                      root.AddComponent<BoxItem>();
-                                      BoxMoveInput* input = root.AddComponent<BoxMoveInput>();
-                                      root.AddComponent<BoxMoveValidator>();
-                                      root.AddComponent<BoxRecycle>();
-                                      root.AddComponent<BoxNeighbors>();
-                                      root.AddComponent<TapRecognizer>()->OnTapped.Add(
-                                          [input](TapRecognizer& tap) { input->OnTap(tap); });
-                                  }};
+    puzzle.boxTemplate =
+        Template{"Bare", [](GameObject& root) {
+                     root.AddComponent<BoxItem>();
+                     BoxMoveInput* input = root.AddComponent<BoxMoveInput>();
+                     root.AddComponent<BoxMoveValidator>();
+                     root.AddComponent<BoxRecycle>();
+                     root.AddComponent<BoxNeighbors>();
+                     root.AddComponent<TapRecognizer>()->OnTapped.Add([input](TapRecognizer& tap) { input->OnTap(tap); });
+                 }};
     puzzle.Build("1|3|1|640");
     BoxItem& blocked = *puzzle.BoxAt(0, 0, 0);
     EXPECT_EQ(blocked.OnValidTouchHandles().size(), 1u);

@@ -136,7 +136,7 @@ TEST_F(BoxLooks, BoxesOfEarlierLevelsNoLongerHearTheChoices) {
     const std::size_t starts = GameEvents::BoxStartMove.ListenerCount();
     for (const int level : {3, 4}) {
         Play(level);
-        game.Seconds(1.0f);   // the old boxes are gone
+        game.Seconds(1.0f);  // the old boxes are gone
         const BoxLooksHub* hub = game.scene().GetService<BoxLooksHub>();
         ASSERT_NE(hub, nullptr);
         EXPECT_EQ(hub->skinCount(), 4u) << level;
@@ -144,12 +144,12 @@ TEST_F(BoxLooks, BoxesOfEarlierLevelsNoLongerHearTheChoices) {
         EXPECT_EQ(GameEvents::BoxStartMove.ListenerCount(), starts) << level;
         EXPECT_EQ(GameEvents::BoxStopMove.ListenerCount(), starts) << level;
     }
-    game.manager().UnlockSkin(1);   // reaches only live boxes; a gone box would crash here
+    game.manager().UnlockSkin(1);  // reaches only live boxes; a gone box would crash here
 }
 
 TEST_F(BoxLooks, TheTrailShowsWhileABoxSlidesOutAndNeverInABump) {
     struct Case {
-        int trail;   // -1: none chosen
+        int trail;  // -1: none chosen
         bool shown;
     };
     for (const Case c : {Case{4, true}, Case{-1, false}}) {
@@ -166,12 +166,12 @@ TEST_F(BoxLooks, TheTrailShowsWhileABoxSlidesOutAndNeverInABump) {
             const BoxTrail* trail = box->gameObject().GetComponent<BoxTrail>();
             return trail->currentTrail && trail->currentTrail->activeInHierarchy();
         };
-        ASSERT_TRUE(game.Tap(0, 0, 1));   // blocked: a bump
+        ASSERT_TRUE(game.Tap(0, 0, 1));  // blocked: a bump
         for (int frame = 0; frame < 40; ++frame) {
             game.Frames(1);
             EXPECT_FALSE(trailShown(back)) << "bump, frame " << frame;
         }
-        ASSERT_TRUE(game.Tap(0, 0, 0));   // free: it slides out
+        ASSERT_TRUE(game.Tap(0, 0, 0));  // free: it slides out
         game.Frames(3);
         EXPECT_EQ(trailShown(front), c.shown) << c.trail;
         const Ref<BoxItem> leaving = front;

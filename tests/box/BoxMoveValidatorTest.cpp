@@ -38,8 +38,7 @@ TEST(BoxMoveValidator, AFreeBoxLeavesAtOnceAndTheBoxBehindItIsFreeNextFrame) {
     EXPECT_EQ(puzzle.level->BoxIndexes, (std::vector<int>{-1, 1}));
     EXPECT_EQ(puzzle.level->BoxRemainCount, 1);
     EXPECT_EQ(cellsWhenTaken, (std::vector<int>{0, 3})) << "the cell is clear before anyone hears of it";
-    EXPECT_EQ(events.names, (std::vector<std::string>{"OnTakedBox", "BoxStartMove"}))
-        << "taken first, then the exit handlers";
+    EXPECT_EQ(events.names, (std::vector<std::string>{"OnTakedBox", "BoxStartMove"})) << "taken first, then the exit handlers";
     EXPECT_EQ(touched.count, 1);
     EXPECT_EQ(touched.remainSeen, 1) << "the controller sees the lower count";
     EXPECT_EQ(touched.eventsBefore, events.names);

@@ -78,8 +78,9 @@ TEST_P(RotationSenses, TheFrontFollowsTheFinger) {
     const glm::vec3 moved = rig.Front() - start;
     for (int axis = 0; axis < 2; ++axis) {
         const float expected = c.frontMove[axis];
-        EXPECT_TRUE(expected > 0.0f ? moved[axis] > 0.05f : expected < 0.0f ? moved[axis] < -0.05f
-                                                                             : std::abs(moved[axis]) < 1e-4f)
+        EXPECT_TRUE(expected > 0.0f   ? moved[axis] > 0.05f
+                    : expected < 0.0f ? moved[axis] < -0.05f
+                                      : std::abs(moved[axis]) < 1e-4f)
             << "axis " << axis << " moved " << moved[axis];
     }
 }

@@ -97,7 +97,8 @@ TEST_F(CameraTest, ClipSpaceAgreesWithViewportAndSpansDepthMinusOneToOne) {
         const glm::mat4 viewProjection = camera->viewProjectionMatrix();
         const glm::vec3 forward = camera->transform().forward();
         const glm::vec3 eye = camera->transform().position();
-        const glm::vec3 points[] = {eye + forward * 7.0f + glm::vec3(0.3f, -0.4f, 0.1f), eye + forward * 20.0f + camera->transform().right()};
+        const glm::vec3 points[] = {eye + forward * 7.0f + glm::vec3(0.3f, -0.4f, 0.1f),
+                                    eye + forward * 20.0f + camera->transform().right()};
         for (const glm::vec3& point : points) {
             const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
             const glm::vec3 ndc = glm::vec3(clip) / clip.w;

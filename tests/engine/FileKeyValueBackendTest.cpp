@@ -310,7 +310,7 @@ TEST_F(FileStore, InTheBackgroundTheNewestOfTheWaitingSavesReachesTheDisk) {
     held.WaitUntilStarted();
     for (int coins = 1; coins <= 20; ++coins) {
         s.store->SetInt("Coins", coins);
-        ASSERT_TRUE(s.store->Save());  // returns at once: the first write is still held
+        ASSERT_TRUE(s.store->Save());                // returns at once: the first write is still held
         EXPECT_EQ(s.store->GetInt("Coins"), coins);  // reads see the newest values meanwhile
     }
     held.Release();

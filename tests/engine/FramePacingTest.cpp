@@ -53,7 +53,7 @@ TEST_F(FramePacingTest, WhatMovesOrWaitsForFramesKeepsTheFullRate) {
     struct Case {
         const char* name;
         std::function<void(Scene&, Owner&)> start;
-        bool runsFirst;   // what starts takes effect in the frame after
+        bool runsFirst;  // what starts takes effect in the frame after
     };
     const std::vector<Case> cases = {
         {"a tween", [](Scene& s, Owner&) { Tweens(s).To([] { return 0.0f; }, [](float) {}, 1.0f, 2.0f); }, true},
@@ -104,7 +104,7 @@ TEST_F(FramePacingTest, TimersKeepTheirRealTimesAcrossARest) {
 
 TEST_F(FramePacingTest, APausedGameClockWakesNothing) {
     LetTheDecorationRest();
-    scene.delayedCalls().After(2.0f, [] {}, {false, nullptr, {}});   // on the game clock
+    scene.delayedCalls().After(2.0f, [] {}, {false, nullptr, {}});  // on the game clock
     scene.time().timeScale = 0.0f;
     Run(1);
     EXPECT_EQ(scene.SecondsToNextFrame(), NEVER);

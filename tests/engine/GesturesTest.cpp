@@ -24,8 +24,7 @@ const glm::vec2 CORNER(20.0f, 20.0f);    // over nothing
 // A main camera looking along +z at two boxes stacked one behind the other, each tappable.
 class GesturesTest : public ::testing::Test {
 protected:
-    GesturesTest()
-        : input(scene.AddService<Input>(scene)), gestures(scene.AddService<GestureSystem>(scene)) {
+    GesturesTest() : input(scene.AddService<Input>(scene)), gestures(scene.AddService<GestureSystem>(scene)) {
         scene.AddService<Screen>();  // 1080 x 1920 at 160 dpi: one pixel per point
         GameObject& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.tag = Camera::MAIN_CAMERA_TAG;
@@ -342,7 +341,7 @@ TEST_F(GesturesTest, TwoQuickTapsOnNothingAreADoubleTapOnEmptySpace) {
             Up(0);
             Frames(c.framesBetween);
         }
-        Frames(30);   // the next case starts a series of its own
+        Frames(30);  // the next case starts a series of its own
         EXPECT_EQ(doubleTaps, c.doubleTaps) << c.name;
         EXPECT_EQ(taps["front"], c.frontTaps) << c.name;
     }

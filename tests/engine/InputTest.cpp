@@ -56,13 +56,12 @@ using A = TouchAction;
 }  // namespace
 
 TEST_F(InputTest, FingerEventsBecomeOnePhasePerFrame) {
-    Run("down, hold, move, up",
-        {{{{0, A::Down, {10, 20}}}, {{0, P::Began, {10, 20}, {0, 0}}}},
-         {{}, {{0, P::Stationary, {10, 20}, {0, 0}}}},
-         {{{0, A::Move, {15, 22}}, {0, A::Move, {18, 30}}}, {{0, P::Moved, {18, 30}, {8, 10}}}},
-         {{{0, A::Move, {18, 30}}}, {{0, P::Stationary, {18, 30}, {0, 0}}}},
-         {{{0, A::Up, {19, 30}}}, {{0, P::Ended, {19, 30}, {1, 0}}}},
-         {{}, {}}});
+    Run("down, hold, move, up", {{{{0, A::Down, {10, 20}}}, {{0, P::Began, {10, 20}, {0, 0}}}},
+                                 {{}, {{0, P::Stationary, {10, 20}, {0, 0}}}},
+                                 {{{0, A::Move, {15, 22}}, {0, A::Move, {18, 30}}}, {{0, P::Moved, {18, 30}, {8, 10}}}},
+                                 {{{0, A::Move, {18, 30}}}, {{0, P::Stationary, {18, 30}, {0, 0}}}},
+                                 {{{0, A::Up, {19, 30}}}, {{0, P::Ended, {19, 30}, {1, 0}}}},
+                                 {{}, {}}});
 }
 
 TEST_F(InputTest, EventsBetweenTwoFramesAreNotLost) {
@@ -70,16 +69,14 @@ TEST_F(InputTest, EventsBetweenTwoFramesAreNotLost) {
         {{{{0, A::Down, {10, 10}}, {0, A::Move, {12, 10}}, {0, A::Up, {14, 10}}}, {{0, P::Began, {12, 10}, {0, 0}}}},
          {{}, {{0, P::Ended, {14, 10}, {2, 0}}}},
          {{}, {}}});
-    Run("lifted and down again before one frame",
-        {{{{1, A::Down, {0, 0}}}, {{1, P::Began, {0, 0}, {0, 0}}}},
-         {{{1, A::Up, {0, 0}}, {1, A::Down, {50, 50}}}, {{1, P::Ended, {0, 0}, {0, 0}}}},
-         {{}, {{1, P::Began, {50, 50}, {0, 0}}}},
-         {{{1, A::Up, {50, 50}}}, {{1, P::Ended, {50, 50}, {0, 0}}}},
-         {{}, {}}});
-    Run("cancelled",
-        {{{{2, A::Down, {5, 5}}}, {{2, P::Began, {5, 5}, {0, 0}}}},
-         {{{2, A::Cancel, {6, 5}}}, {{2, P::Canceled, {6, 5}, {1, 0}}}},
-         {{}, {}}});
+    Run("lifted and down again before one frame", {{{{1, A::Down, {0, 0}}}, {{1, P::Began, {0, 0}, {0, 0}}}},
+                                                   {{{1, A::Up, {0, 0}}, {1, A::Down, {50, 50}}}, {{1, P::Ended, {0, 0}, {0, 0}}}},
+                                                   {{}, {{1, P::Began, {50, 50}, {0, 0}}}},
+                                                   {{{1, A::Up, {50, 50}}}, {{1, P::Ended, {50, 50}, {0, 0}}}},
+                                                   {{}, {}}});
+    Run("cancelled", {{{{2, A::Down, {5, 5}}}, {{2, P::Began, {5, 5}, {0, 0}}}},
+                      {{{2, A::Cancel, {6, 5}}}, {{2, P::Canceled, {6, 5}, {1, 0}}}},
+                      {{}, {}}});
 }
 
 TEST_F(InputTest, TouchesKeepTheOrderTheyBegan) {
@@ -147,11 +144,10 @@ TEST_F(InputTest, StampedEventsAreTimedOnTheirOwnClock) {
         double heldSeconds;
     };
     const Tap taps[] = {
-        {5.0, 5.1, 1, 0.1},
-        {5.25, 5.3, 2, 0.05},   // 0.15 s after the first one lifted
-        {5.4, 5.8, 3, 0.4},     // too long to be a tap itself ...
-        {5.9, 5.95, 1, 0.05},   // ... so it starts no series
-        {4.0, 3.0, 2, 0.0},     // a clock that steps back counts no time, not a negative one
+        {5.0, 5.1, 1, 0.1},   {5.25, 5.3, 2, 0.05},  // 0.15 s after the first one lifted
+        {5.4, 5.8, 3, 0.4},                          // too long to be a tap itself ...
+        {5.9, 5.95, 1, 0.05},                        // ... so it starts no series
+        {4.0, 3.0, 2, 0.0},                          // a clock that steps back counts no time, not a negative one
     };
     for (const Tap& t : taps) {
         input.QueueTouch(0, TouchAction::Down, {100, 100}, t.downAt);

@@ -11,9 +11,17 @@ TEST(Json, ParseAcceptsOnlyOneCompleteValue) {
         bool parses;
     };
     const Case cases[] = {
-        {R"({"a":1,"b":[1,2]})", true}, {"[]", true},        {"42", true},       {R"("text")", true},
-        {"", false},                    {"{", false},        {R"({"a":})", false}, {"{} {}", false},
-        {"not json", false},            {"\x01\xff\xfe", false}, {"\"\xc3\x28\"", false},  // invalid UTF-8
+        {R"({"a":1,"b":[1,2]})", true},
+        {"[]", true},
+        {"42", true},
+        {R"("text")", true},
+        {"", false},
+        {"{", false},
+        {R"({"a":})", false},
+        {"{} {}", false},
+        {"not json", false},
+        {"\x01\xff\xfe", false},
+        {"\"\xc3\x28\"", false},  // invalid UTF-8
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseJson(c.text).has_value(), c.parses) << c.text;
@@ -61,10 +69,10 @@ TEST(Json, RepeatedMembersAreNamedOnceInTheOrderTheyRepeat) {
     const Case cases[] = {
         {R"({"a":1,"b":2})", {}},
         {R"({"b":1,"a":2,"a":3,"b":4,"a":5})", {"a", "b"}},
-        {R"({"a":{"x":1,"x":2},"b":[{"a":1}]})", {}},   // only the object's own members count
+        {R"({"a":{"x":1,"x":2},"b":[{"a":1}]})", {}},  // only the object's own members count
         {R"( {"a":1,"a":2})", {"a"}},
-        {R"([{"a":1,"a":2}])", {}},                     // not an object
-        {R"({"a":1,"a":)", {}},                          // not JSON
+        {R"([{"a":1,"a":2}])", {}},  // not an object
+        {R"({"a":1,"a":)", {}},      // not JSON
     };
     for (const Case& c : cases) EXPECT_EQ(JsonRepeatedMembers(c.text), c.repeated) << c.text;
 }

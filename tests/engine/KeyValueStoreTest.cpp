@@ -10,8 +10,8 @@
 
 namespace {
 struct StoreOverMemory {
-    std::unique_ptr<MemoryKeyValueBackend> owned = std::make_unique<MemoryKeyValueBackend>(
-        KeyValueMap{{"Sound", 1}, {"Volume", 0.5f}, {"PlayerData", std::string("{}")}});
+    std::unique_ptr<MemoryKeyValueBackend> owned =
+        std::make_unique<MemoryKeyValueBackend>(KeyValueMap{{"Sound", 1}, {"Volume", 0.5f}, {"PlayerData", std::string("{}")}});
     MemoryKeyValueBackend* backend = owned.get();
     KeyValueStore store{std::move(owned)};
 };

@@ -12,7 +12,7 @@ TEST(Material, NamedPropertiesSetTheirFields) {
     Material material;
     EXPECT_TRUE(material.SetColor("_Color", {0.1f, 0.2f, 0.3f, 0.4f}));
     EXPECT_TRUE(material.SetFloat("_Glossiness", 0.7f));
-    EXPECT_TRUE(material.SetFloat("_Metallic", 3.0f));   // kept in 0..1
+    EXPECT_TRUE(material.SetFloat("_Metallic", 3.0f));  // kept in 0..1
     EXPECT_FALSE(material.SetFloat("_Shininess", 0.2f));
     EXPECT_FALSE(material.SetColor("_Glossiness", glm::vec4(1.0f)));
     Log::SetSink(previous);

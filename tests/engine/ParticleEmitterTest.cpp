@@ -25,7 +25,7 @@ TEST(ParticleEmitter, BurstFliesUpFadesAndEnds) {
     ASSERT_EQ(emitter.particles().size(), 50u);
     for (const auto& piece : emitter.particles()) {
         EXPECT_EQ(piece.position, glm::vec3(1, 2, 3));
-        EXPECT_GT(piece.velocity.y, 0.0f);   // the cone opens around the object's up axis
+        EXPECT_GT(piece.velocity.y, 0.0f);  // the cone opens around the object's up axis
         EXPECT_EQ(piece.opacity, 1.0f);
     }
     // Frames on the real clock move them even when the game clock is stopped (a paused win).

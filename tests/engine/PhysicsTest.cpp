@@ -19,9 +19,7 @@ protected:
         object.transform().SetLocalPosition(position);
         return *object.AddComponent<BoxCollider>();
     }
-    static std::string NameOf(const std::optional<RaycastHit>& hit) {
-        return hit ? hit->collider->gameObject().name : "nothing";
-    }
+    static std::string NameOf(const std::optional<RaycastHit>& hit) { return hit ? hit->collider->gameObject().name : "nothing"; }
 
     Scene scene;
 };
@@ -122,9 +120,9 @@ TEST_F(PhysicsTest, CollidersTurnAndScaleWithTheirTransform) {
 
 TEST_F(PhysicsTest, RaysThatCannotHitFindNothing) {
     AddBox("box", {0, 0, 0});
-    EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, 0}, {0, 0, 1})));      // starts inside
-    EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, -10}, {0, 0, -1})));   // points away
-    EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, -10}, {0, 0, 0})));    // no direction
+    EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, 0}, {0, 0, 1})));     // starts inside
+    EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, -10}, {0, 0, -1})));  // points away
+    EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, -10}, {0, 0, 0})));   // no direction
     EXPECT_FALSE(Physics::Raycast(scene, Ray({0, 0, -10}, {0, 0, 1}), -1.0f));
 }
 

@@ -7,8 +7,8 @@
 namespace {
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
-        << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), want (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
+        << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), want (" << expected.x << ", " << expected.y << ", "
+        << expected.z << ")";
 }
 }  // namespace
 
@@ -21,9 +21,9 @@ TEST(Transform, EulerAnglesTurnTheOwnAxesAsTheDirectionTableSays) {
         glm::vec3 up;
     };
     const Row rows[] = {
-        {"Down", {90, 0, 0}, {0, -1, 0}, {0, 0, 1}},   {"Up", {-90, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+        {"Down", {90, 0, 0}, {0, -1, 0}, {0, 0, 1}},      {"Up", {-90, 0, 0}, {0, 1, 0}, {0, 0, -1}},
         {"Forward", {180, 0, 0}, {0, 0, -1}, {0, -1, 0}}, {"Back", {0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {"Left", {0, -90, 0}, {-1, 0, 0}, {0, 1, 0}},  {"Right", {0, 90, 0}, {1, 0, 0}, {0, 1, 0}},
+        {"Left", {0, -90, 0}, {-1, 0, 0}, {0, 1, 0}},     {"Right", {0, 90, 0}, {1, 0, 0}, {0, 1, 0}},
     };
     Scene scene;
     Transform& t = scene.CreateObject("box").transform();
@@ -48,7 +48,7 @@ TEST(Transform, EulerComposesZThenXThenYAboutParentAxes) {
         glm::vec3 out;
     };
     const Row rows[] = {
-        {{30, 40, 50}, {30, 40, 50}},   {{-90, 0, 0}, {270, 0, 0}},   {{0, -90, 0}, {0, 270, 0}},
+        {{30, 40, 50}, {30, 40, 50}},    {{-90, 0, 0}, {270, 0, 0}},   {{0, -90, 0}, {0, 270, 0}},
         {{10, 370, -20}, {10, 10, 340}}, {{180, 0, 0}, {0, 180, 180}}, {{0, 0, 0}, {0, 0, 0}},
     };
     for (const Row& row : rows) {

@@ -68,19 +68,25 @@ TEST_F(TweenTest, EveryKindOfTweenEndsExactlyOnItsEndValue) {
     const glm::vec3 p{0.3f, -7.1f, 2.9f};
     const glm::quat q = QuatFromEuler({10.0f, 250.0f, 33.3f});
     const std::vector<Case> cases = {
-        {"float", [](TweenManager& t, Transform&, Probe& v) {
-             return t.To([&v] { return v.f; }, [&v](float x) { v.f = x; }, 0.7f, 0.3f);
-         }, [](const Transform&, const Probe& v) { return v.f == 0.7f; }},
-        {"vec2", [](TweenManager& t, Transform&, Probe& v) {
+        {"float",
+         [](TweenManager& t, Transform&, Probe& v) { return t.To([&v] { return v.f; }, [&v](float x) { v.f = x; }, 0.7f, 0.3f); },
+         [](const Transform&, const Probe& v) { return v.f == 0.7f; }},
+        {"vec2",
+         [](TweenManager& t, Transform&, Probe& v) {
              return t.To([&v] { return v.v2; }, [&v](glm::vec2 x) { v.v2 = x; }, glm::vec2(1.3f, 0.1f), 0.3f);
-         }, [](const Transform&, const Probe& v) { return v.v2 == glm::vec2(1.3f, 0.1f); }},
-        {"vec3", [](TweenManager& t, Transform&, Probe& v) {
+         },
+         [](const Transform&, const Probe& v) { return v.v2 == glm::vec2(1.3f, 0.1f); }},
+        {"vec3",
+         [](TweenManager& t, Transform&, Probe& v) {
              return t.To([&v] { return v.v3; }, [&v](glm::vec3 x) { v.v3 = x; }, glm::vec3(0.1f, 0.2f, 0.3f), 0.3f);
-         }, [](const Transform&, const Probe& v) { return v.v3 == glm::vec3(0.1f, 0.2f, 0.3f); }},
-        {"colour", [](TweenManager& t, Transform&, Probe& v) {
+         },
+         [](const Transform&, const Probe& v) { return v.v3 == glm::vec3(0.1f, 0.2f, 0.3f); }},
+        {"colour",
+         [](TweenManager& t, Transform&, Probe& v) {
              const glm::vec4 clear(0.9f, 0.3f, 0.1f, 0.0f);
              return t.To([&v] { return v.colour; }, [&v](glm::vec4 x) { v.colour = x; }, clear, 0.3f);
-         }, [](const Transform&, const Probe& v) { return v.colour == glm::vec4(0.9f, 0.3f, 0.1f, 0.0f); }},
+         },
+         [](const Transform&, const Probe& v) { return v.colour == glm::vec4(0.9f, 0.3f, 0.1f, 0.0f); }},
         {"position", [p](TweenManager& t, Transform& tr, Probe&) { return t.Move(tr, p, 0.3f); },
          [p](const Transform& tr, const Probe&) { return tr.position() == p; }},
         {"local position", [p](TweenManager& t, Transform& tr, Probe&) { return t.LocalMove(tr, p, 0.3f); },
@@ -89,15 +95,19 @@ TEST_F(TweenTest, EveryKindOfTweenEndsExactlyOnItsEndValue) {
          [](const Transform& tr, const Probe&) { return tr.localScale() == glm::vec3(0.3f); }},
         {"rotation", [q](TweenManager& t, Transform& tr, Probe&) { return t.LocalRotate(tr, q, 0.3f); },
          [q](const Transform& tr, const Probe&) { return tr.localRotation() == q; }},
-        {"euler angles", [](TweenManager& t, Transform& tr, Probe&) {
+        {"euler angles",
+         [](TweenManager& t, Transform& tr, Probe&) {
              return t.LocalRotate(tr, glm::vec3(0.0f, 400.0f, 12.5f), 0.3f, RotateMode::FastBeyond360);
-         }, [](const Transform& tr, const Probe&) { return tr.localRotation() == QuatFromEuler({0.0f, 400.0f, 12.5f}); }},
-        {"negative duration", [](TweenManager& t, Transform&, Probe& v) {
-             return t.To([&v] { return v.f; }, [&v](float x) { v.f = x; }, 0.7f, -1.0f);
-         }, [](const Transform&, const Probe& v) { return v.f == 0.7f; }},
+         },
+         [](const Transform& tr, const Probe&) {
+             return tr.localRotation() == QuatFromEuler({0.0f, 400.0f, 12.5f});
+         }},
+        {"negative duration",
+         [](TweenManager& t, Transform&, Probe& v) { return t.To([&v] { return v.f; }, [&v](float x) { v.f = x; }, 0.7f, -1.0f); },
+         [](const Transform&, const Probe& v) { return v.f == 0.7f; }},
     };
-    const Ease eases[] = {Ease::Linear,   Ease::OutQuad,   Ease::InOutCubic, Ease::InExpo,  Ease::OutExpo,
-                          Ease::InOutSine, Ease::OutElastic, Ease::InOutBack, Ease::OutBounce, Ease::InCirc};
+    const Ease eases[] = {Ease::Linear,    Ease::OutQuad,    Ease::InOutCubic, Ease::InExpo,    Ease::OutExpo,
+                          Ease::InOutSine, Ease::OutElastic, Ease::InOutBack,  Ease::OutBounce, Ease::InCirc};
     for (const Case& c : cases) {
         for (const Ease ease : eases) {
             SCOPED_TRACE(std::string(c.name) + ", ease " + std::to_string(static_cast<int>(ease)));
@@ -126,21 +136,22 @@ TEST_F(TweenTest, SequenceRunsItsStepsInOrderThenCompletes) {
     auto value = [this](float end, float duration) {
         return tweens().To([this] { return probe.f; }, [this](float x) { probe.f = x; }, end, duration);
     };
-    const TweenSequence sequence = tweens()
-        .Sequence()
-        .Append(value(1.0f, 0.1f).OnStart(journal.Note("A start")).OnComplete(journal.Note("A end")))
-        .AppendCallback(journal.Note("callback"))
-        .Append(value(2.0f, 0.1f).OnStart(journal.Note("B start")).OnComplete(journal.Note("B end")))
-        .Join(value(3.0f, 0.05f).OnStart(journal.Note("C start")).OnComplete(journal.Note("C end")))
-        .AppendInterval(0.1f)
-        .AppendCallback(journal.Note("last"))
-        .InsertCallback(0.05f, journal.Note("inserted"))
-        .OnComplete(journal.Note("sequence end"));
+    const TweenSequence sequence =
+        tweens()
+            .Sequence()
+            .Append(value(1.0f, 0.1f).OnStart(journal.Note("A start")).OnComplete(journal.Note("A end")))
+            .AppendCallback(journal.Note("callback"))
+            .Append(value(2.0f, 0.1f).OnStart(journal.Note("B start")).OnComplete(journal.Note("B end")))
+            .Join(value(3.0f, 0.05f).OnStart(journal.Note("C start")).OnComplete(journal.Note("C end")))
+            .AppendInterval(0.1f)
+            .AppendCallback(journal.Note("last"))
+            .InsertCallback(0.05f, journal.Note("inserted"))
+            .OnComplete(journal.Note("sequence end"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f);
 
     Run(30);
-    const std::vector<std::string> expected = {"A start", "inserted", "A end", "callback", "B start", "C start",
-                                               "C end",   "B end",    "last",  "sequence end"};
+    const std::vector<std::string> expected = {"A start", "inserted", "A end", "callback", "B start",
+                                               "C start", "C end",    "B end", "last",     "sequence end"};
     EXPECT_EQ(journal.lines, expected);
     EXPECT_EQ(probe.f, 2.0f);  // B ends last
     EXPECT_FALSE(sequence.IsActive());
@@ -153,7 +164,8 @@ TEST_F(TweenTest, SequenceTweenTakesItsStartWhenReached) {
     const glm::vec3 out(2.0f, 0.7f, 1.0f);
     t.SetLocalPosition(home);
     glm::vec3 turnedAt(0.0f);
-    tweens().Sequence()
+    tweens()
+        .Sequence()
         .Append(tweens().LocalMove(t, out, 0.2f).OnComplete([&] { turnedAt = t.localPosition(); }))
         .Append(tweens().LocalMove(t, home, 0.1f));
     Run(16);  // into the way back
@@ -188,7 +200,8 @@ TEST_F(TweenTest, KillStopsMidwayOrJumpsToTheEnd) {
         const glm::vec3 end(4.0f, 0.0f, 0.0f);
         const Tween tween = t.LocalMove(moved, end, 1.0f).OnComplete([&] { ++completions; });
         const Tween bystander = t.LocalMove(other, end, 1.0f);
-        t.DelayedCall(0.8f, [&] { delayedRan = true; }, true, &moved);
+        t.DelayedCall(
+            0.8f, [&] { delayedRan = true; }, true, &moved);
         for (int i = 0; i < 30; ++i) s.Frame(1.0f / 60.0f);
         const glm::vec3 midway = moved.localPosition();
         ASSERT_GT(midway.x, 0.0f);
@@ -263,13 +276,13 @@ TEST_F(TweenTest, EndlessYoyoSwingsUntilCompleted) {
     float highest = height;
     int completions = 0;
     const Tween swing = tweens()
-        .To([&] { return height; }, [&](float y) { height = y; }, 1.5f, 0.25f)
-        .SetLoops(-1, LoopType::Yoyo)
-        .OnUpdate([&] {
-            lowest = std::min(lowest, height);
-            highest = std::max(highest, height);
-        })
-        .OnComplete([&] { ++completions; });
+                            .To([&] { return height; }, [&](float y) { height = y; }, 1.5f, 0.25f)
+                            .SetLoops(-1, LoopType::Yoyo)
+                            .OnUpdate([&] {
+                                lowest = std::min(lowest, height);
+                                highest = std::max(highest, height);
+                            })
+                            .OnComplete([&] { ++completions; });
     Run(300);
     EXPECT_TRUE(swing.IsPlaying());
     EXPECT_NEAR(lowest, 1.0f, 1e-3f);
@@ -288,7 +301,8 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
     tweens().To([&] { return gameValue; }, [&](float x) { gameValue = x; }, 1.0f, 0.5f);
     tweens().To([&] { return realValue; }, [&](float x) { realValue = x; }, 1.0f, 0.5f).SetUpdate(true);
     tweens().DelayedCall(0.5f, [&] { realCall = true; });
-    tweens().DelayedCall(0.5f, [&] { gameCall = true; }, false);
+    tweens().DelayedCall(
+        0.5f, [&] { gameCall = true; }, false);
     scene.time().timeScale = 0.0f;
     Run(60);
     EXPECT_EQ(gameValue, 0.0f);
@@ -308,7 +322,8 @@ TEST_F(TweenTest, TweenMadeInUpdateStartsOnTheNextFrame) {
         if (made) return;
         made = true;
         tweens().To([&] { return value; }, [&](float x) { value = x; }, 1.0f, 0.5f).SetEase(Ease::Linear);
-        tweens().DelayedCall(0.5f, [&] { delayedRan = true; }, false);
+        tweens().DelayedCall(
+            0.5f, [&] { delayedRan = true; }, false);
     };
     const float step = 0.25f;
     Run(1, step);
@@ -324,11 +339,9 @@ TEST_F(TweenTest, TweenMadeInUpdateStartsOnTheNextFrame) {
 TEST_F(TweenTest, DelayCountsBeforeTheStart) {
     float value = 0.0f;
     int starts = 0;
-    tweens()
-        .To([&] { return value; }, [&](float x) { value = x; }, 1.0f, 0.5f)
-        .SetEase(Ease::Linear)
-        .SetDelay(0.5f)
-        .OnStart([&] { ++starts; });
+    tweens().To([&] { return value; }, [&](float x) { value = x; }, 1.0f, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] {
+        ++starts;
+    });
     const float step = 0.25f;
     Run(1, step);
     EXPECT_EQ(starts, 0);
@@ -362,17 +375,15 @@ TEST_F(TweenTest, StoppedTweenStaysStoppedAndItsSequencePlaysOn) {
         TweenManager& t = Tweens(s);
         Journal journal;
         Transform& tr = doomed.transform();
-        Tween tween = c.linkedValue
-            ? t.To([&tr] { return tr.localScale(); }, [&tr](glm::vec3 v) { tr.SetLocalScale(v); }, glm::vec3(0.0f), 1.0f)
-                  .SetLink(doomed)
-            : t.LocalMove(tr, glm::vec3(5.0f), 1.0f);
+        Tween tween = c.linkedValue ? t.To([&tr] { return tr.localScale(); }, [&tr](glm::vec3 v) { tr.SetLocalScale(v); },
+                                           glm::vec3(0.0f), 1.0f)
+                                          .SetLink(doomed)
+                                    : t.LocalMove(tr, glm::vec3(5.0f), 1.0f);
         tween.OnComplete(journal.Note("doomed end"));
         TweenSequence sequence;
         if (c.inSequence) {
-            sequence = t.Sequence()
-                .Append(tween)
-                .Join(t.LocalMove(survivor, glm::vec3(1.0f), 1.5f))
-                .OnComplete(journal.Note("sequence end"));
+            sequence =
+                t.Sequence().Append(tween).Join(t.LocalMove(survivor, glm::vec3(1.0f), 1.5f)).OnComplete(journal.Note("sequence end"));
         }
         for (int i = 0; i < 20; ++i) s.Frame(1.0f / 60.0f);
         if (c.destroy) {
@@ -403,7 +414,7 @@ TEST_F(TweenTest, CallbacksMayMakeKillAndCompleteTweens) {
     first.OnComplete([&] {
         journal.lines.push_back("first end");
         second.Kill();
-        first.Complete();   // already complete: nothing more
+        first.Complete();  // already complete: nothing more
         first.Kill(true);
         later = value(d, 0.1f).OnComplete(journal.Note("later end"));
     });
@@ -444,27 +455,32 @@ TEST_F(TweenTest, SequenceRefusesWhatItCannotDrive) {
     };
     auto interval = [](Scene& s) { return Tweens(s).Sequence().AppendInterval(1.0f); };
     const Case cases[] = {
-        {"a tween that already plays", [&](Scene& s, Transform& tr) {
+        {"a tween that already plays",
+         [&](Scene& s, Transform& tr) {
              const Tween playing = Tweens(s).LocalMove(tr, glm::vec3(1.0f), 2.0f);
              s.Frame(0.1f);
              return interval(s).Append(playing);
          }},
-        {"a tween of another sequence", [&](Scene& s, Transform& tr) {
+        {"a tween of another sequence",
+         [&](Scene& s, Transform& tr) {
              const Tween taken = Tweens(s).LocalMove(tr, glm::vec3(1.0f), 2.0f);
              Tweens(s).Sequence().Append(taken);
              return interval(s).Append(taken);
          }},
-        {"itself", [&](Scene& s, Transform&) {
+        {"itself",
+         [&](Scene& s, Transform&) {
              const TweenSequence sequence = interval(s);
              return sequence.Append(sequence);
          }},
-        {"a sequence holding it", [&](Scene& s, Transform&) {
+        {"a sequence holding it",
+         [&](Scene& s, Transform&) {
              const TweenSequence inner = interval(s);
              const TweenSequence outer = Tweens(s).Sequence().Append(inner);
              inner.Append(outer);
              return inner;
          }},
-        {"anything once it plays", [&](Scene& s, Transform& tr) {
+        {"anything once it plays",
+         [&](Scene& s, Transform& tr) {
              const TweenSequence sequence = interval(s);
              s.Frame(0.1f);
              return sequence.Append(Tweens(s).LocalMove(tr, glm::vec3(1.0f), 2.0f));
@@ -476,9 +492,8 @@ TEST_F(TweenTest, SequenceRefusesWhatItCannotDrive) {
         Transform& tr = s.CreateObject("moved").transform();
         s.Start();
         int warnings = 0;
-        const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view) {
-            warnings += level == LogLevel::Warn ? 1 : 0;
-        });
+        const Log::Sink previous =
+            Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warn ? 1 : 0; });
         const TweenSequence sequence = c.build(s, tr);
         Log::SetSink(previous);
         EXPECT_EQ(warnings, 1);

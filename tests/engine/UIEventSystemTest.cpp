@@ -88,37 +88,37 @@ struct HitCase {
 TEST(UIEventSystem, RaycastFindsTheTopmostTargetThatCatchesTouches) {
     const HitCase cases[] = {
         {"a later sibling is on top", nullptr, CENTRE, "Front", "Front"},
-        {"a label that catches touches hands them to its button",
-         [](Widgets& w) { w.frontLabel->raycastTarget = true; }, CENTRE, "FrontLabel", "Front"},
+        {"a label that catches touches hands them to its button", [](Widgets& w) { w.frontLabel->raycastTarget = true; }, CENTRE,
+         "FrontLabel", "Front"},
         {"a higher sorting order is on top though created first", nullptr, TOP, "PopupButton", "PopupButton"},
         {"equal orders: the canvas created later is on top",
          [](Widgets& w) { w.popupCanvas->GetComponent<Canvas>()->sortingOrder = 0; }, TOP, "MainTop", "MainTop"},
         {"an inactive object is skipped", [](Widgets& w) { w.front->gameObject().SetActive(false); }, CENTRE, "Back", "Back"},
         {"an object being destroyed is skipped", [](Widgets& w) { w.scene.Destroy(w.front->gameObject()); }, CENTRE, "Back", "Back"},
-        {"a disabled image is skipped",
-         [](Widgets& w) { w.front->gameObject().GetComponent<Image>()->SetEnabled(false); }, CENTRE, "Back", "Back"},
+        {"a disabled image is skipped", [](Widgets& w) { w.front->gameObject().GetComponent<Image>()->SetEnabled(false); },
+         CENTRE, "Back", "Back"},
         {"an image that is no raycast target is skipped",
          [](Widgets& w) { w.front->gameObject().GetComponent<Image>()->raycastTarget = false; }, CENTRE, "Back", "Back"},
-        {"a group that does not block raycasts lets touches through",
-         [](Widgets& w) { w.popupGroup->blocksRaycasts = false; }, TOP, "MainTop", "MainTop"},
+        {"a group that does not block raycasts lets touches through", [](Widgets& w) { w.popupGroup->blocksRaycasts = false; },
+         TOP, "MainTop", "MainTop"},
         {"an invisible, locked group lets touches through",
          [](Widgets& w) {
              w.popupGroup->alpha = 0;
              w.popupGroup->interactable = false;
          },
          TOP, "MainTop", "MainTop"},
-        {"an invisible group fading in still catches touches", [](Widgets& w) { w.popupGroup->alpha = 0; }, TOP,
-         "PopupButton", "PopupButton"},
+        {"an invisible group fading in still catches touches", [](Widgets& w) { w.popupGroup->alpha = 0; }, TOP, "PopupButton",
+         "PopupButton"},
         {"a disabled group has no effect",
          [](Widgets& w) {
              w.popupGroup->blocksRaycasts = false;
              w.popupGroup->SetEnabled(false);
          },
          TOP, "PopupButton", "PopupButton"},
-        {"a disabled canvas is skipped",
-         [](Widgets& w) { w.popupCanvas->GetComponent<Canvas>()->SetEnabled(false); }, TOP, "MainTop", "MainTop"},
-        {"a non-interactable button still catches touches", [](Widgets& w) { w.front->interactable = false; }, CENTRE,
-         "Front", "Front"},
+        {"a disabled canvas is skipped", [](Widgets& w) { w.popupCanvas->GetComponent<Canvas>()->SetEnabled(false); }, TOP,
+         "MainTop", "MainTop"},
+        {"a non-interactable button still catches touches", [](Widgets& w) { w.front->interactable = false; }, CENTRE, "Front",
+         "Front"},
         {"a panel catches touches for no widget", nullptr, PANEL, "Panel", ""},
         {"a button without a graphic catches touches over its rect", nullptr, BARE, "Bare", "Bare"},
         {"empty space", nullptr, NOTHING, "", ""},
@@ -164,29 +164,36 @@ TEST(UIEventSystem, AButtonClicksOnceWhenTheFingerLiftsOverIt) {
         {"two fingers, two clicks", {Down(0, CENTRE), Down(1, CENTRE), Up(0, CENTRE), Up(1, CENTRE)}, 2, 0},
         {"a lost lift is forgotten", {Down(0, CENTRE), Down(0, BACK_ONLY), Up(0, BACK_ONLY)}, 0, 1},
         {"made non-interactable while held",
-         {Down(0, CENTRE), Change([](Widgets& w) { w.front->interactable = false; }), Up(0, CENTRE)}, 0, 0},
+         {Down(0, CENTRE), Change([](Widgets& w) { w.front->interactable = false; }), Up(0, CENTRE)},
+         0,
+         0},
         {"locked by its canvas group while held",
          {Down(0, CENTRE), Change([](Widgets& w) { w.mainCanvas->AddComponent<CanvasGroup>()->interactable = false; }),
           Up(0, CENTRE)},
-         0, 0},
+         0,
+         0},
         {"hidden while held",
-         {Down(0, CENTRE), Change([](Widgets& w) { w.front->gameObject().SetActive(false); }), Up(0, CENTRE)}, 0, 0},
+         {Down(0, CENTRE), Change([](Widgets& w) { w.front->gameObject().SetActive(false); }), Up(0, CENTRE)},
+         0,
+         0},
         {"destroyed while held",
-         {Down(0, CENTRE),
-          Change([](Widgets& w) {
+         {Down(0, CENTRE), Change([](Widgets& w) {
               w.scene.Destroy(w.front->gameObject());
               w.scene.Frame(1 / 60.f);
           }),
           Up(0, CENTRE)},
-         0, 0},
+         0,
+         0},
         {"pressed while non-interactable, then unlocked",
          {Change([](Widgets& w) { w.front->interactable = false; }), Down(0, CENTRE),
           Change([](Widgets& w) { w.front->interactable = true; }), Up(0, CENTRE)},
-         0, 0},
+         0,
+         0},
         {"its click closes the screen",
          {Change([](Widgets& w) { w.front->onClick.Add([&w] { w.mainCanvas->SetActive(false); }); }), Down(0, CENTRE),
           Up(0, CENTRE), Down(0, CENTRE), Up(0, CENTRE)},
-         1, 0},
+         1,
+         0},
     };
     for (const ClickCase& c : cases) {
         Widgets w;
@@ -213,8 +220,8 @@ TEST(UIEventSystem, PressedFollowsTheFingerOverTheButton) {
         bool captured;
     };
     const Expect steps[] = {
-        {Down(0, CENTRE), true, true},     {Move(0, BACK_ONLY), false, true}, {Move(0, CENTRE), true, true},
-        {Up(0, CENTRE), false, false},     {Down(0, NOTHING), false, false},  {Down(1, PANEL), false, true},
+        {Down(0, CENTRE), true, true}, {Move(0, BACK_ONLY), false, true}, {Move(0, CENTRE), true, true},
+        {Up(0, CENTRE), false, false}, {Down(0, NOTHING), false, false},  {Down(1, PANEL), false, true},
     };
     for (const Expect& e : steps) {
         const Step& s = e.step;
@@ -238,7 +245,7 @@ TEST(UIEventSystem, PressByNameTouchesTheCentreAndNamesWhatCoversIt) {
         const char* name;
         std::function<void(Widgets&)> change;
         UIClickResult result;
-        const char* taker;   // "" for nothing
+        const char* taker;  // "" for nothing
         int frontClicks;
         int backClicks;
     };
@@ -255,7 +262,10 @@ TEST(UIEventSystem, PressByNameTouchesTheCentreAndNamesWhatCoversIt) {
         {"a non-interactable button on top does nothing", "Front", [](Widgets& w) { w.front->interactable = false; },
          UIClickResult::NotInteractable, "Front", 0, 0},
         {"a centre past the screen's edge", "Front",
-         [](Widgets& w) { PlaceAt(w.front->gameObject(), {1200, 960}, {200, 200}); }, UIClickResult::OffScreen, "", 0, 0},
+         [](Widgets& w) {
+             PlaceAt(w.front->gameObject(), {1200, 960}, {200, 200});
+         },
+         UIClickResult::OffScreen, "", 0, 0},
         {"an object with no button", "Panel", nullptr, UIClickResult::NoWidget, "", 0, 0},
         {"no such object", "Missing", nullptr, UIClickResult::NotFound, "", 0, 0},
     };

@@ -25,14 +25,14 @@ struct ScaleCase {
 
 TEST(CanvasScaler, BlendsWidthAndHeightRatiosGeometrically) {
     const ScaleCase cases[] = {
-        {{1080, 1920}, 0.5f, 1.0f},                   // the reference itself
-        {{2160, 3840}, 0.3f, 2.0f},                   // same aspect: the match does not matter
-        {{1080, 2340}, 0.0f, 1.0f},                   // a taller phone, by width
-        {{1080, 2340}, 1.0f, 2340.0f / 1920.0f},      // ... by height
+        {{1080, 1920}, 0.5f, 1.0f},               // the reference itself
+        {{2160, 3840}, 0.3f, 2.0f},               // same aspect: the match does not matter
+        {{1080, 2340}, 0.0f, 1.0f},               // a taller phone, by width
+        {{1080, 2340}, 1.0f, 2340.0f / 1920.0f},  // ... by height
         {{1080, 2340}, 0.5f, std::sqrt(2340.0f / 1920.0f)},
         {{540, 1920}, 0.5f, std::sqrt(0.5f)},
-        {{1080, 2340}, 3.0f, 2340.0f / 1920.0f},      // the match is clamped to 0..1
-        {{0, 0}, 0.5f, 1.0f},                         // a minimised window: no scaling at all
+        {{1080, 2340}, 3.0f, 2340.0f / 1920.0f},  // the match is clamped to 0..1
+        {{0, 0}, 0.5f, 1.0f},                     // a minimised window: no scaling at all
         {{1080, -5}, 0.5f, 1.0f},
     };
     Scene scene;
@@ -48,10 +48,10 @@ TEST(CanvasScaler, BlendsWidthAndHeightRatiosGeometrically) {
 TEST(CanvasScaler, FitTurnedReferenceKeepsPhoneSizedWidgetsInLandscapeAndOnTablets) {
     const ScaleCase cases[] = {
         {{1080, 1920}, 0.0f, 1.0f},
-        {{1920, 1080}, 0.0f, 1.0f},                   // landscape: not the width's 1.78
-        {{1080, 2520}, 1.0f, 1.0f},                   // 9:21, whatever the match says
+        {{1920, 1080}, 0.0f, 1.0f},  // landscape: not the width's 1.78
+        {{1080, 2520}, 1.0f, 1.0f},  // 9:21, whatever the match says
         {{2520, 1080}, 0.0f, 1.0f},
-        {{1536, 2048}, 0.0f, 2048.0f / 1920.0f},      // 3:4: the long side bounds it
+        {{1536, 2048}, 0.0f, 2048.0f / 1920.0f},  // 3:4: the long side bounds it
         {{2048, 1536}, 0.0f, 2048.0f / 1920.0f},
         {{0, 1080}, 0.0f, 1.0f},
     };

@@ -97,14 +97,22 @@ TEST(Toggle, ChangesOfIsOnNotifyAndMoveTheCheckMark) {
         {"switched on", false, [](SwitchBoard& b) { b.toggle->SetIsOn(true); }, true, {true}},
         {"set to what it is", true, [](SwitchBoard& b) { b.toggle->SetIsOn(true); }, true, {}},
         {"restored silently", false, [](SwitchBoard& b) { b.toggle->SetIsOnWithoutNotify(true); }, true, {}},
-        {"tapped twice", false, [](SwitchBoard& b) { b.Tap(SwitchBoard::TOGGLE_AT); b.Tap(SwitchBoard::TOGGLE_AT); }, false,
+        {"tapped twice",
+         false,
+         [](SwitchBoard& b) {
+             b.Tap(SwitchBoard::TOGGLE_AT);
+             b.Tap(SwitchBoard::TOGGLE_AT);
+         },
+         false,
          {true, false}},
-        {"tapped while not interactable", false,
+        {"tapped while not interactable",
+         false,
          [](SwitchBoard& b) {
              b.toggle->interactable = false;
              b.Tap(SwitchBoard::TOGGLE_AT);
          },
-         false, {}},
+         false,
+         {}},
         {"clicked by name", true, [](SwitchBoard& b) { UIEventSystem::ClickByName(b.scene, "Sound"); }, false, {false}},
     };
     for (const ToggleCase& c : cases) {
@@ -125,12 +133,9 @@ TEST(Slider, AFingerSetsAndDragsTheValueAcrossTheBar) {
         float value;
     };
     const Drag drags[] = {
-        {Drag::Down, 440, 2.5f},  // a quarter of the way
-        {Drag::Move, 640, 7.5f},
-        {Drag::Move, 100, 0.0f},  // past the left end, and off the bar
-        {Drag::Move, 2000, 10.0f},
-        {Drag::Up, 540, 5.0f},
-        {Drag::Move, 740, 5.0f},  // lifted: no longer held
+        {Drag::Down, 440, 2.5f},                                                      // a quarter of the way
+        {Drag::Move, 640, 7.5f},   {Drag::Move, 100, 0.0f},                           // past the left end, and off the bar
+        {Drag::Move, 2000, 10.0f}, {Drag::Up, 540, 5.0f},   {Drag::Move, 740, 5.0f},  // lifted: no longer held
     };
     for (const Drag& d : drags) {
         const glm::vec2 at{d.x, d.kind == Drag::Down ? SwitchBoard::SLIDER_AT.y : 1200.0f};
@@ -162,9 +167,27 @@ TEST(Slider, ValuesAndRangesAreKeptConsistent) {
         {"clamped above", [](Slider& s) { s.SetValue(12); }, 10, 0, 10, {10}, false},
         {"the same again", [](Slider& s) { s.SetValue(0); }, 0, 0, 10, {}, false},
         {"silently", [](Slider& s) { s.SetValueWithoutNotify(3); }, 3, 0, 10, {}, false},
-        {"not a number", [NaN](Slider& s) { s.SetValue(4); s.SetValue(NaN); }, 4, 0, 10, {4}, true},
+        {"not a number",
+         [NaN](Slider& s) {
+             s.SetValue(4);
+             s.SetValue(NaN);
+         },
+         4,
+         0,
+         10,
+         {4},
+         true},
         {"normalized", [](Slider& s) { s.SetNormalizedValue(0.25f); }, 2.5f, 0, 10, {2.5f}, false},
-        {"range shrinks below the value", [](Slider& s) { s.SetValue(8); s.SetRange(0, 5); }, 5, 0, 5, {8, 5}, false},
+        {"range shrinks below the value",
+         [](Slider& s) {
+             s.SetValue(8);
+             s.SetRange(0, 5);
+         },
+         5,
+         0,
+         5,
+         {8, 5},
+         false},
         {"reversed range", [](Slider& s) { s.SetRange(5, 1); }, 1, 1, 5, {1}, true},
         {"range not a number", [NaN](Slider& s) { s.SetRange(NaN, 1); }, 0, 0, 10, {}, true},
     };
@@ -189,7 +212,8 @@ struct NamedButtons {
     Button& Add(const std::string& name, GameObject& parent) {
         GameObject& object = AddChild(scene, name, parent);
         auto* button = object.AddComponent<Button>();
-        button->onClick.Add([this, &object] { clicked.push_back(object.name + "@" + object.transform().parent()->gameObject().name); });
+        button->onClick.Add(
+            [this, &object] { clicked.push_back(object.name + "@" + object.transform().parent()->gameObject().name); });
         return *button;
     }
 
@@ -224,14 +248,10 @@ TEST(UIEventSystem, ClickByNamePressesTheButtonOfTheActiveObjectOfThatName) {
         std::vector<std::string> clicked;
     };
     const Case cases[] = {
-        {"Play", UIClickResult::Clicked, {"Play@Canvas"}},
-        {"Hidden", UIClickResult::Inactive, {}},
-        {"Missing", UIClickResult::NotFound, {}},
-        {"Label", UIClickResult::NoWidget, {}},
-        {"Off", UIClickResult::NotInteractable, {}},
-        {"Locked", UIClickResult::NotInteractable, {}},
-        {"Passing", UIClickResult::NotInteractable, {}},
-        {"Twin", UIClickResult::Clicked, {"Twin@Second"}},
+        {"Play", UIClickResult::Clicked, {"Play@Canvas"}}, {"Hidden", UIClickResult::Inactive, {}},
+        {"Missing", UIClickResult::NotFound, {}},          {"Label", UIClickResult::NoWidget, {}},
+        {"Off", UIClickResult::NotInteractable, {}},       {"Locked", UIClickResult::NotInteractable, {}},
+        {"Passing", UIClickResult::NotInteractable, {}},   {"Twin", UIClickResult::Clicked, {"Twin@Second"}},
         {"Dark", UIClickResult::NotInteractable, {}},
     };
     for (const Case& c : cases) {

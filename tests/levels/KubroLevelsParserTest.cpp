@@ -42,21 +42,21 @@ TEST(KubroLevelsParser, RejectsBadLinesWithADiagnosticAndTheEmptyLevel) {
     const std::string side21 = "21|1|1|" + std::string(21, '3');
     const std::string tall21 = "1|1|21|" + std::string(21, '3');
     const char* const lines[] = {
-        "",                      // empty line
-        "2|3|1",                 // three fields
-        "2|3|1|30004",           // one cell code short
-        "2|3|1|",                // no cells at all
-        "0|3|1|",                // a size of 0
-        "2|-3|1|300040",         // a negative size
-        "2|3|x|300040",          // a size that is not a number
-        "2|3|+1|300040",         // signs are not part of a size
-        " 2|3|1|300040",         // spaces are the loader's to delete
-        "2|3|1|3000a0",          // a letter among the cells
+        "",               // empty line
+        "2|3|1",          // three fields
+        "2|3|1|30004",    // one cell code short
+        "2|3|1|",         // no cells at all
+        "0|3|1|",         // a size of 0
+        "2|-3|1|300040",  // a negative size
+        "2|3|x|300040",   // a size that is not a number
+        "2|3|+1|300040",  // signs are not part of a size
+        " 2|3|1|300040",  // spaces are the loader's to delete
+        "2|3|1|3000a0",   // a letter among the cells
         "2|3|1|3000-0",
-        "99999999999|1|1|0",     // beyond 32 bits
+        "99999999999|1|1|0",                   // beyond 32 bits
         "2147483647|2147483647|2147483647|0",  // a cell count that overflows
-        huge.c_str(),            // two million cells: over the limit
-        side21.c_str(),          // a side past the largest pillar, 21 cells in all
+        huge.c_str(),                          // two million cells: over the limit
+        side21.c_str(),                        // a side past the largest pillar, 21 cells in all
         tall21.c_str(),
     };
     for (const char* line : lines) {

@@ -49,10 +49,9 @@ TEST(LevelGenerator, TheDefaultsGiveTheShippedText) {
 }
 
 TEST(LevelGenerator, EveryFigureCanBeClearedWhateverTheArrows) {
-    const ShapeKind kinds[] = {ShapeKind::Panel,  ShapeKind::Block,   ShapeKind::Tower,  ShapeKind::Steps,
-                               ShapeKind::Cross,  ShapeKind::Hollow,  ShapeKind::Pyramid, ShapeKind::Frame,
-                               ShapeKind::Ring,   ShapeKind::Mirror,  ShapeKind::Diamond, ShapeKind::Arch,
-                               ShapeKind::Windows, ShapeKind::Jack};
+    const ShapeKind kinds[] = {ShapeKind::Panel,   ShapeKind::Block,   ShapeKind::Tower,   ShapeKind::Steps, ShapeKind::Cross,
+                               ShapeKind::Hollow,  ShapeKind::Pyramid, ShapeKind::Frame,   ShapeKind::Ring,  ShapeKind::Mirror,
+                               ShapeKind::Diamond, ShapeKind::Arch,    ShapeKind::Windows, ShapeKind::Jack};
     LevelRandom random(11);
     for (const ShapeKind kind : kinds) {
         for (const double clearChance : {0.0, 0.5, 1.0}) {

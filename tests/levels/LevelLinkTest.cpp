@@ -31,7 +31,8 @@ TEST(LevelLink, LevelsComeBackAsTheyWent) {
     for (std::string line; std::getline(shipped, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 120u);
     // Runs of empty cells of every length round a limit of the form, and the fixed cells 7 to 9.
-    for (const int run : {1, 2, 3, 16, 17, 18}) lines.push_back("1|1|" + std::to_string(run + 2) + "|3" + std::string(run, '0') + "5");
+    for (const int run : {1, 2, 3, 16, 17, 18})
+        lines.push_back("1|1|" + std::to_string(run + 2) + "|3" + std::string(run, '0') + "5");
     lines.push_back("2|1|19|3" + std::string(35, '0') + "55");
     lines.push_back("1|4|1|5793");
     lines.push_back("20|20|1|" + std::string(399, '0') + "3");

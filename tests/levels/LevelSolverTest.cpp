@@ -40,7 +40,9 @@ SolveReport Reference(const Grid& grid) {
                     for (int px = x + step.Dx, py = y + step.Dy, pz = z + step.Dz;
                          px >= 0 && py >= 0 && pz >= 0 && px < grid.width && py < grid.height && pz < grid.depth;
                          px += step.Dx, py += step.Dy, pz += step.Dz) {
-                        clear = clear && cells[static_cast<std::size_t>(PillarUtils::CalcDataIndex(grid.width, grid.depth, px, py, pz))] == 0;
+                        clear = clear &&
+                                cells[static_cast<std::size_t>(PillarUtils::CalcDataIndex(grid.width, grid.depth, px, py, pz))] ==
+                                    0;
                     }
                     if (clear) free.push_back(index);
                 }

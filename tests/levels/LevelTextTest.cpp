@@ -22,11 +22,11 @@ TEST(LevelText, PreparesAndCutsTheTextLikeTheGameReadsIt) {
         {"1|1|1|3\n", {"1|1|1|3", ""}},  // a final line break leaves an empty last entry
         {"1|1|1|3", {"1|1|1|3"}},
         {"", {""}},
-        {"a\n\nb", {"a", "", "b"}},                          // empty lines stay
-        {"a\r\nb\r\n", {"a", "b", ""}},                      // Windows line ends
-        {" 2 | 3 |1| 3000 40 \n", {"2|3|1|300040", ""}},     // spaces anywhere are deleted
-        {"a \r \nb", {"a", "b"}},                            // spaces go first, so this is a line end
-        {"a\rb\n\tc", {"a\rb", "\tc"}},                      // lone returns and tabs stay
+        {"a\n\nb", {"a", "", "b"}},                       // empty lines stay
+        {"a\r\nb\r\n", {"a", "b", ""}},                   // Windows line ends
+        {" 2 | 3 |1| 3000 40 \n", {"2|3|1|300040", ""}},  // spaces anywhere are deleted
+        {"a \r \nb", {"a", "b"}},                         // spaces go first, so this is a line end
+        {"a\rb\n\tc", {"a\rb", "\tc"}},                   // lone returns and tabs stay
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KubroLevelsTextLoader::SplitLevelText(c.text), c.entries) << c.text;
@@ -105,7 +105,10 @@ TEST_F(LevelLoading, AFileThatIsNoLevelTextFallsBackToTheShippedText) {
         {"binary", std::string("\x00\x9f\xff|\x12\n\x01", 7), 0},
         {"a first line that does not parse", "2|3|1|3000\n1|1|1|3\n", 0},
         {"a side past the largest pillar", "1|21|1|" + std::string(21, '3') + "\n", 0},
-        {"a byte-order mark before a good text", "\xEF\xBB\xBF" "1|1|1|3\n1|1|1|4\n", 3},
+        {"a byte-order mark before a good text",
+         "\xEF\xBB\xBF"
+         "1|1|1|3\n1|1|1|4\n",
+         3},
     };
     const std::size_t shipped = KubroLevelsTextLoader::SplitLevelText(ShippedLevels::Text()).size();
     for (const Case& c : cases) {

@@ -37,9 +37,9 @@ TEST(MoveDirections, EachRotationTurnsTheArrowOntoTheGridStep) {
         glm::vec3 up;
     };
     const Case cases[] = {
-        {MoveDirections::Down, {0, -1, 0}, {0, 0, 1}},  {MoveDirections::Up, {0, 1, 0}, {0, 0, -1}},
+        {MoveDirections::Down, {0, -1, 0}, {0, 0, 1}},     {MoveDirections::Up, {0, 1, 0}, {0, 0, -1}},
         {MoveDirections::Forward, {0, 0, -1}, {0, -1, 0}}, {MoveDirections::Back, {0, 0, 1}, {0, 1, 0}},
-        {MoveDirections::Left, {-1, 0, 0}, {0, 1, 0}},  {MoveDirections::Right, {1, 0, 0}, {0, 1, 0}},
+        {MoveDirections::Left, {-1, 0, 0}, {0, 1, 0}},     {MoveDirections::Right, {1, 0, 0}, {0, 1, 0}},
     };
     for (const Case& c : cases) {
         const char* name = NameOf(c.direction);

@@ -21,7 +21,7 @@ TEST(DeferredSoundPlayer, CuesAndVolumeBeforeTheDeviceOpensReachItWhenItDoes) {
     DeferredSoundPlayer deferred;
     deferred.Play("TapSound", 0.5f, 1.2f);
     deferred.SetMasterVolume(0.0f);
-    deferred.Play("ButtonSound", 1.0f);   // muted: it would have sounded silent
+    deferred.Play("ButtonSound", 1.0f);  // muted: it would have sounded silent
     deferred.SetMasterVolume(0.8f);
     deferred.Play("Win", 1.0f);
     EXPECT_FLOAT_EQ(deferred.GetMasterVolume(), 0.8f);

@@ -78,8 +78,8 @@ TEST(SoundDescription, LinesThatCannotBeUsedAreReportedAndLeftOut) {
     struct Case {
         const char* what;
         std::string text;
-        std::vector<std::string> groups;   // what is read, in order
-        const char* problem;               // the start of the first problem, "" for none
+        std::vector<std::string> groups;  // what is read, in order
+        const char* problem;              // the start of the first problem, "" for none
     };
     const std::vector<Case> cases = {
         {"a clean group", good, {"Good"}, ""},
@@ -88,9 +88,13 @@ TEST(SoundDescription, LinesThatCannotBeUsedAreReportedAndLeftOut) {
         {"a frequency past what the clip can hold", good + "tone length=0.1 hz=20000\n", {"Good"}, "line 4: cannot use 'hz=20000'"},
         {"a wave we do not make", good + "tone length=0.1 wave=saw\n", {"Good"}, "line 4: cannot use 'wave=saw'"},
         {"a number that is none", good + "tone length=0.1 gain=loud\n", {"Good"}, "line 4: cannot use 'gain=loud'"},
-        {"a bad group field drops the group with its clips", "group Bad volume=2\nclip\ntone length=0.1\n" + good,
-         {"Good"}, "line 1: group Bad: cannot use 'volume=2'"},
-        {"a fractional voice count", "group Bad voices=1.5\nclip\ntone length=0.1\n" + good, {"Good"},
+        {"a bad group field drops the group with its clips",
+         "group Bad volume=2\nclip\ntone length=0.1\n" + good,
+         {"Good"},
+         "line 1: group Bad: cannot use 'volume=2'"},
+        {"a fractional voice count",
+         "group Bad voices=1.5\nclip\ntone length=0.1\n" + good,
+         {"Good"},
          "line 1: group Bad: cannot use 'voices=1.5'"},
         {"a group without a name", "group volume=1\n" + good, {"Good"}, "line 1: a group needs a name"},
         {"a group without clips", "group Empty\n" + good, {"Good"}, "line 1: group Empty has no clips"},

@@ -106,7 +106,7 @@ TEST(SoundGroupPlayer, ABurstTakesOverTheOldestVoiceInsteadOfPilingUp) {
     EXPECT_EQ(voiceOfNext("Tap"), 1);
     EXPECT_EQ(voiceOfNext("Button"), 2) << "another group still finds the free voice";
     EXPECT_EQ(voiceOfNext("Button"), 0) << "every voice busy: the one started longest ago";
-    f.output.playing[1] = false;   // the second tap has finished
+    f.output.playing[1] = false;  // the second tap has finished
     EXPECT_EQ(voiceOfNext("Button"), 1);
     EXPECT_TRUE(f.player->IsPlaying());
     f.output.playing.assign(3, false);
@@ -116,7 +116,7 @@ TEST(SoundGroupPlayer, ABurstTakesOverTheOldestVoiceInsteadOfPilingUp) {
 TEST(SoundGroupPlayer, WhatCannotPlayIsSaidOnceAndPlaysNothing) {
     LogCapture log;
     SoundGroup partly = Group("Lose", 1.0f, 1.0f, 1, 0);
-    partly.clips = {Clip(-1), Clip()};   // the first clip does not load
+    partly.clips = {Clip(-1), Clip()};  // the first clip does not load
     Fixture f({partly});
     EXPECT_EQ(log.Lines().size(), 1u) << "the clip that did not load";
     for (int i = 0; i < 5; ++i) f.player->Play("Lose", 1.0f);

@@ -46,8 +46,10 @@ TEST(CameraFit, TheLeastDistanceKeepsTheOutermostPointOnTheEdgeOfThePlayArea) {
         // The right half of the screen: half as wide, so twice as far, with the camera aside.
         {"right half", {90.0f, 1.0f, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 1.0f}}, {{2.0f, 0.0f, 0.0f}, {-2.0f, 0.0f, 0.0f}}, 4.0f},
         // Above a bottom quarter, with points in depth.
-        {"upper part", {60.0f, 0.5f, {0.0f, 0.0f}, {0.0f, 0.25f}, {1.0f, 1.0f}},
-         {{1.0f, 3.0f, 1.0f}, {-1.0f, -3.0f, -1.0f}, {0.5f, 2.0f, -1.0f}}, 0.0f},
+        {"upper part",
+         {60.0f, 0.5f, {0.0f, 0.0f}, {0.0f, 0.25f}, {1.0f, 1.0f}},
+         {{1.0f, 3.0f, 1.0f}, {-1.0f, -3.0f, -1.0f}, {0.5f, 2.0f, -1.0f}},
+         0.0f},
     };
     for (const Case& c : cases) {
         const float distance = c.fit.Distance(c.points);
@@ -79,22 +81,18 @@ TEST(CameraFit, ThePlayAreaIsTheCentredRoomTheObstaclesLeave) {
         std::vector<UIRect> obstacles;
         glm::vec2 extent;
         float air;
-        UIRect area;   // viewport units
+        UIRect area;  // viewport units
     };
     const std::vector<Case> cases{
         {"nothing on it", {1000, 2000}, {}, {1, 1}, 0, {{0, 0}, {1, 1}}},
-        {"a top bar and a banner", {1000, 2000}, {{{0, 1800}, {1000, 2000}}, {{250, 0}, {750, 100}}}, {1, 1}, 0,
-         {{0, 0.05f}, {1, 0.9f}}},
+        {"a top bar and a banner", {1000, 2000}, {{{0, 1800}, {1000, 2000}}, {{250, 0}, {750, 100}}}, {1, 1}, 0, {{0, 0.05f}, {1, 0.9f}}},
         {"with air", {1000, 2000}, {{{0, 1800}, {1000, 2000}}}, {1, 1}, 10, {{0.01f, 0.005f}, {0.99f, 0.895f}}},
         // Sideways: a column of counters at the left over the whole height, a coin pill at the
         // top right; the area narrows to the column symmetrically and keeps the whole height.
-        {"side columns", {2000, 1000}, {{{0, 0}, {300, 1000}}, {{1800, 800}, {2000, 1000}}}, {1, 1}, 0,
-         {{0.15f, 0}, {0.85f, 1}}},
+        {"side columns", {2000, 1000}, {{{0, 0}, {300, 1000}}, {{1800, 800}, {2000, 1000}}}, {1, 1}, 0, {{0.15f, 0}, {0.85f, 1}}},
         // A tall pillar gives up width for height: past the counters at the top's sides.
-        {"tall pillar", {1000, 2000}, {{{0, 1800}, {300, 2000}}, {{700, 1800}, {1000, 2000}}}, {1, 5}, 0,
-         {{0.3f, 0}, {0.7f, 1}}},
-        {"wide pillar", {1000, 2000}, {{{0, 1800}, {300, 2000}}, {{700, 1800}, {1000, 2000}}}, {5, 1}, 0,
-         {{0, 0}, {1, 0.9f}}},
+        {"tall pillar", {1000, 2000}, {{{0, 1800}, {300, 2000}}, {{700, 1800}, {1000, 2000}}}, {1, 5}, 0, {{0.3f, 0}, {0.7f, 1}}},
+        {"wide pillar", {1000, 2000}, {{{0, 1800}, {300, 2000}}, {{700, 1800}, {1000, 2000}}}, {5, 1}, 0, {{0, 0}, {1, 0.9f}}},
         {"off the screen", {1000, 2000}, {{{-500, -500}, {-10, -10}}}, {1, 1}, 0, {{0, 0}, {1, 1}}},
         {"no room", {1000, 2000}, {{{0, 0}, {1000, 2000}}}, {1, 1}, 0, {{0, 0}, {1, 1}}},
     };
@@ -185,8 +183,8 @@ void ExpectUncovered(const Scenery& s, glm::vec2 screen, const Landing& landing,
     std::vector<UIRect> obstacles;
     s.display->PlayObstacles(screen, obstacles);
     for (const UIRect& o : obstacles) {
-        EXPECT_FALSE(Overlap(b, o)) << where << " lies under [" << o.min.x << "," << o.min.y << " - " << o.max.x << ","
-                                    << o.max.y << "]";
+        EXPECT_FALSE(Overlap(b, o)) << where << " lies under [" << o.min.x << "," << o.min.y << " - " << o.max.x << "," << o.max.y
+                                    << "]";
     }
 }
 

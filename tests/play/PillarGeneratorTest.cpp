@@ -130,8 +130,8 @@ TEST(PillarGenerator, WrapsLevelIndexesPastTheEndOfALongCollection) {
         int built;
     };
     const Case cases[] = {
-        {61, 60, 60}, {61, 61, 59}, {61, 75, 59}, {70, 69, 69}, {70, 70, 60}, {70, 78, 68}, {70, 79, 59}, {60, 60, 60},
-        {60, 100, 100},
+        {61, 60, 60}, {61, 61, 59}, {61, 75, 59}, {70, 69, 69},   {70, 70, 60},
+        {70, 78, 68}, {70, 79, 59}, {60, 60, 60}, {60, 100, 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PillarGenerator::WrapLevelIndex(c.index, c.entries), c.built) << c.entries << " entries, index " << c.index;

@@ -22,10 +22,10 @@ TEST(PillarShadowPlace, TheGroundKeepsItsHeightAndStaysBelowEveryCornerAtEveryTu
     const struct {
         glm::vec3 boundsMin, boundsMax;
     } pillars[] = {
-        {{-1.5f, -1.0f, -0.5f}, {1.5f, 1.0f, 0.5f}},     // level 1's wall
-        {{-2.0f, -5.0f, -2.0f}, {2.0f, 5.0f, 2.0f}},     // a tall tower
-        {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},     // one box
-        {{-3.0f, -1.0f, -2.0f}, {1.0f, 2.0f, 0.0f}},     // boxes left off the grid's centre
+        {{-1.5f, -1.0f, -0.5f}, {1.5f, 1.0f, 0.5f}},  // level 1's wall
+        {{-2.0f, -5.0f, -2.0f}, {2.0f, 5.0f, 2.0f}},  // a tall tower
+        {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},  // one box
+        {{-3.0f, -1.0f, -2.0f}, {1.0f, 2.0f, 0.0f}},  // boxes left off the grid's centre
     };
     const glm::vec3 turns[] = {{0, 0, 0}, {-24, -48, 24}, {90, 0, 0}, {0, 0, 90}, {180, 30, 0}, {45, 45, 45}, {-70, 200, 10}};
     const glm::vec3 at(3.0f, 2.0f, 1.0f);

@@ -51,7 +51,7 @@ TEST(PillarSight, SaysWhichBoxesShowAndWhichShowTheirWay) {
     };
     PillarView fromRight;  // the camera on the +x side, looking along -x
     fromRight.eye = {40.0f, 0.0f, 0.0f};
-    PillarView slanted;    // almost along the front face: it shows a sliver only
+    PillarView slanted;  // almost along the front face: it shows a sliver only
     slanted.eye = {40.0f, 0.0f, -4.0f};
     const std::vector<Case> cases{
         {"a Forward box shows its disc", 1, 1, 1, "3", Front(), {0}, {0}},
@@ -177,7 +177,8 @@ TEST_F(SightInGame, TheToolsStartViewIsTheGamesOwn) {
         const Transform* container = PillarGame::PillarInstance()->BoxesContainer();
         ASSERT_TRUE(level && camera && container);
         const PillarView game = PillarSight::ViewOf(*camera, *container);
-        const PillarView tool = LevelStartView::PhoneView(level->Data.Width, level->Data.Height, level->Data.Depth, level->BoxesData);
+        const PillarView tool =
+            LevelStartView::PhoneView(level->Data.Width, level->Data.Height, level->Data.Depth, level->BoxesData);
         EXPECT_GT(std::fabs(glm::dot(game.rotation, tool.rotation)), 0.9999f) << text;
         // The display's places differ a little from level to level (the tutorial's lines): the
         // camera stands within a degree and a few per cent of the same place.

@@ -22,7 +22,9 @@
 #include <vector>
 
 // A level line of `boxes` Forward boxes in a row along x: every one of them free.
-inline std::string Row(int boxes) { return "1|" + std::to_string(boxes) + "|1|" + std::string(static_cast<std::size_t>(boxes), '3'); }
+inline std::string Row(int boxes) {
+    return "1|" + std::to_string(boxes) + "|1|" + std::string(static_cast<std::size_t>(boxes), '3');
+}
 
 // `count` level lines, each a row of boxes, the last followed by a line break.
 inline std::string Rows(int count, int boxes = 2) {

@@ -50,7 +50,7 @@ TEST(PlayLoop, AFreshLevelGetsItsBoxesPlusTheExtraMovesOfItsLevel) {
 TEST(PlayLoop, TheDecidingTapEndsTheLevelAndSavesWhatToStartNext) {
     struct Case {
         const char* name;
-        const char* line;   // level 7
+        const char* line;  // level 7
         int tapX;
         LevelStates state;
         const char* saved;
@@ -155,7 +155,7 @@ TEST(PlayLoop, ASavedTextThatDoesNotReadStartsWhereTheProgressStandsOrItsLevelAf
 // The highest level number a save holds is one the next start plays: winning it saves it again.
 TEST(PlayLoop, WinningTheHighestLevelSavesALevelTheNextStartPlays) {
     const int highest = 1'000'000;
-    PlayGame play(Rows(62));   // past level 60 the levels after the first sixty replay
+    PlayGame play(Rows(62));  // past level 60 the levels after the first sixty replay
     play.RelaunchWithSaved(std::to_string(highest));
     ASSERT_EQ(play.level().CurrentLevel, highest);
     play.UntilPlayable();
@@ -295,8 +295,8 @@ TEST(PlayLoop, TheCameraStandsFartherForLargerLevelsAndThePillarIsTilted) {
     const Camera* camera = play.game().RotationCamera();
     for (const Case& c : cases) {
         // One Forward box in the first cell, the others empty.
-        const std::string line = std::to_string(c.depth) + "|" + std::to_string(c.width) + "|" + std::to_string(c.height) +
-                                 "|3" + std::string(static_cast<std::size_t>(c.depth * c.width * c.height - 1), '0');
+        const std::string line = std::to_string(c.depth) + "|" + std::to_string(c.width) + "|" + std::to_string(c.height) + "|3" +
+                                 std::string(static_cast<std::size_t>(c.depth * c.width * c.height - 1), '0');
         play.game().StartLevelData(Parse(line));
         const glm::vec3 centre = play.container().position();
         const glm::vec3 eye = camera->transform().position();
@@ -327,8 +327,8 @@ TEST(PlayLoop, PastTheLastLevelTheReplayedLevelsFollow) {
     EXPECT_EQ(play.level().CurrentLevel, 62) << "the numbers go on";
     EXPECT_EQ(play.level().BoxItems.size(), 3u) << "level 60 again, as the builder replays it";
     EXPECT_EQ(play.level().State, LevelStates::Transition) << "the player is never left without a level";
-    EXPECT_EQ(play.events, (std::vector<std::string>{"LevelBeginLoading:60", "OnNewLevel:60", "LevelBeginLoading:62",
-                                                     "OnNewLevel:62"}));
+    EXPECT_EQ(play.events,
+              (std::vector<std::string>{"LevelBeginLoading:60", "OnNewLevel:60", "LevelBeginLoading:62", "OnNewLevel:62"}));
 }
 
 TEST(PlayLoop, ARelaunchAfterWinningTheLastLevelStartsAPlayableLevel) {

@@ -125,9 +125,7 @@ public:
         level->State = LevelStates::OnPlay;
     }
 
-    int Cell(int x, int y, int z) const {
-        return PillarUtils::CalcDataIndex(level->Data.Width, level->Data.Depth, x, y, z);
-    }
+    int Cell(int x, int y, int z) const { return PillarUtils::CalcDataIndex(level->Data.Width, level->Data.Depth, x, y, z); }
     // The box listed for the cell, or null.
     BoxItem* BoxAt(int x, int y, int z) const {
         const int slot = level->BoxIndexes[static_cast<std::size_t>(Cell(x, y, z))];

@@ -10,7 +10,7 @@
 #include <optional>
 
 TEST(TouchPlay, ABoxThatHasLeftLetsTheFingerThroughToTheBoxBehind) {
-    PlayGame play("2|1|1|33\n" + Rows(2));  // two Forward boxes, one behind the other
+    PlayGame play("2|1|1|33\n" + Rows(2));                         // two Forward boxes, one behind the other
     play.scene().FindObjectOfType<UIController>()->OnClickPlay();  // the main menu slides away
     play.UntilPlayable();
     // A slow slide, so the box that left stays in the way while the finger comes down.

@@ -30,14 +30,10 @@ TEST(Economy, PassLevelMovesOnlyThatBandAndOnlyFromItsFirstUnpassedLevel) {
         int wantEasy, wantMedium, wantHard;
     };
     const Case cases[] = {
-        {10, 11, 31, 10, 11, 11, 31},
-        {1, 11, 31, 11, 1, 12, 31},
-        {1, 11, 31, 31, 1, 11, 32},
-        {1, 11, 31, 40, 1, 11, 32},   // a level past the band's field moves it on by one only
-        {8, 11, 31, 5, 8, 11, 31},    // replaying a passed level changes nothing
-        {1, 30, 31, 30, 1, 31, 31},
-        {1, 11, 60, 60, 1, 11, 61},
-        {11, 31, 61, 61, 11, 31, 62},
+        {10, 11, 31, 10, 11, 11, 31}, {1, 11, 31, 11, 1, 12, 31}, {1, 11, 31, 31, 1, 11, 32},
+        {1, 11, 31, 40, 1, 11, 32},  // a level past the band's field moves it on by one only
+        {8, 11, 31, 5, 8, 11, 31},   // replaying a passed level changes nothing
+        {1, 30, 31, 30, 1, 31, 31},   {1, 11, 60, 60, 1, 11, 61}, {11, 31, 61, 61, 11, 31, 62},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "PassLevel(" << c.level << ")");

@@ -10,10 +10,9 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-const char* const FIRST_START_RECORD =
-    R"({"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,)"
-    R"("currentBoxOfRank":0,"Coins":0,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],)"
-    R"("Trails":[1,0,0,0,0,0,0,0],"HintsTaken":0})";
+const char* const FIRST_START_RECORD = R"({"LevelEasy":1,"LevelMedium":11,"LevelHard":31,"currentLevelData":"","currentRank":1,)"
+                                       R"("currentBoxOfRank":0,"Coins":0,"SkinIndex":0,"TrailIndex":0,"Skins":[1,0,0,0,0,0,0,0,0,0],)"
+                                       R"("Trails":[1,0,0,0,0,0,0,0],"HintsTaken":0})";
 
 // A played profile, edited by `change`, as stored text.
 std::string ProfileWith(const std::function<void(Json&)>& change) {
@@ -47,10 +46,7 @@ TEST(ProfileLoad, ShortSkinAndTrailListsGrowWithLockedEntriesAndAreSavedOnce) {
         int saves;
     };
     const Case cases[] = {
-        {6, 8, 10, 8, 1},
-        {10, 5, 10, 8, 1},
-        {3, 2, 10, 8, 1},
-        {12, 8, 12, 8, 0},   // a longer list is kept whole
+        {6, 8, 10, 8, 1},  {10, 5, 10, 8, 1}, {3, 2, 10, 8, 1}, {12, 8, 12, 8, 0},  // a longer list is kept whole
         {10, 8, 10, 8, 0},
     };
     for (const Case& c : cases) {
@@ -129,7 +125,10 @@ TEST(ProfileLoad, DamagedProfilesKeepWhatCanBeReadAndTheTextThatCannot) {
              EXPECT_EQ(d.LevelMedium, 15);
              EXPECT_EQ(d.currentRank, 3);
          }},
-        {"a list entry that is not a number", ProfileWith([](Json& r) { r["Skins"][2] = "x"; r["Skins"][3] = 1; }),
+        {"a list entry that is not a number", ProfileWith([](Json& r) {
+             r["Skins"][2] = "x";
+             r["Skins"][3] = 1;
+         }),
          true,
          [&](const PlayerData& d) {
              EXPECT_EQ(d.Skins[1], 1);
@@ -147,23 +146,31 @@ TEST(ProfileLoad, DamagedProfilesKeepWhatCanBeReadAndTheTextThatCannot) {
              EXPECT_EQ(d.Trails, fresh.Trails);
          }},
         {"skin index past the list", ProfileWith([](Json& r) { r["SkinIndex"] = 10; }), true,
-         [&](const PlayerData& d) { EXPECT_EQ(d.SkinIndex, 0); EXPECT_EQ(d.Coins, 250); }},
+         [&](const PlayerData& d) {
+             EXPECT_EQ(d.SkinIndex, 0);
+             EXPECT_EQ(d.Coins, 250);
+         }},
         {"negative skin index", ProfileWith([](Json& r) { r["SkinIndex"] = -1; }), true,
          [&](const PlayerData& d) { EXPECT_EQ(d.SkinIndex, 0); }},
         {"trail index below -1", ProfileWith([](Json& r) { r["TrailIndex"] = -2; }), true,
          [&](const PlayerData& d) { EXPECT_EQ(d.TrailIndex, 0); }},
         {"trail index past the list", ProfileWith([](Json& r) { r["TrailIndex"] = 8; }), true,
          [&](const PlayerData& d) { EXPECT_EQ(d.TrailIndex, 0); }},
-        {"skin index of a list that grows", ProfileWith([](Json& r) { r["Skins"] = {1, 0, 0, 0, 0, 0}; r["SkinIndex"] = 8; }),
+        {"skin index of a list that grows", ProfileWith([](Json& r) {
+             r["Skins"] = {1, 0, 0, 0, 0, 0};
+             r["SkinIndex"] = 8;
+         }),
          false, [&](const PlayerData& d) { EXPECT_EQ(d.SkinIndex, 8); }},
         {"band below its first level", ProfileWith([](Json& r) { r["LevelMedium"] = 0; }), true,
-         [&](const PlayerData& d) { EXPECT_EQ(d.LevelMedium, 11); EXPECT_EQ(d.LevelEasy, 4); }},
+         [&](const PlayerData& d) {
+             EXPECT_EQ(d.LevelMedium, 11);
+             EXPECT_EQ(d.LevelEasy, 4);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string original = std::holds_alternative<std::string>(c.stored)
-                                         ? std::get<std::string>(c.stored)
-                                         : DumpJson(KeyValueToJson(c.stored));
+        const std::string original = std::holds_alternative<std::string>(c.stored) ? std::get<std::string>(c.stored)
+                                                                                   : DumpJson(KeyValueToJson(c.stored));
         LogCapture log;
         ProfileTestScene game({{GameManager::KEY_PLAYER_DATA, c.stored}});
         game.StartUp();
@@ -206,11 +213,17 @@ TEST(ProfileLoad, ValuesItCannotUseAndMembersNamedTwiceAreRepairedWithAWarning) 
     const std::string twice = "{\"Coins\":99," + ProfileWith([](Json&) {}).substr(1);
     const Case cases[] = {
         {"coins below zero", ProfileWith([](Json& r) { r["Coins"] = -5; }), "Coins -5 is below 0",
-         [](const PlayerData& d) { EXPECT_EQ(d.Coins, 0); EXPECT_EQ(d.LevelEasy, 4); }},
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.Coins, 0);
+             EXPECT_EQ(d.LevelEasy, 4);
+         }},
         {"the fewest coins an int holds", ProfileWith([](Json& r) { r["Coins"] = INT_MIN; }), "is below 0",
          [](const PlayerData& d) { EXPECT_EQ(d.Coins, 0); }},
         {"coins named twice", twice, "Coins is there more than once; the last is read",
-         [](const PlayerData& d) { EXPECT_EQ(d.Coins, 250); EXPECT_EQ(d.SkinIndex, 1); }},
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.Coins, 250);
+             EXPECT_EQ(d.SkinIndex, 1);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

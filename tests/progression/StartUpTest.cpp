@@ -11,9 +11,7 @@
 TEST(StartUp, RunsItsStepsInOrderFillsTheBarAndHidesTheSplashAtAboutEightTenthsOfASecond) {
     ProfileTestScene game;
     GameManager& manager = *game.manager;
-    auto note = [&](const std::string& what) {
-        game.journal.push_back(what + (manager.playerData ? " with the profile" : ""));
-    };
+    auto note = [&](const std::string& what) { game.journal.push_back(what + (manager.playerData ? " with the profile" : "")); };
     const Application& application = game.scene().AddService<Application>(game.scene());
     manager.startupHooks.requestAdsAtStartGame = [&] { note("ads"); };
     manager.startupHooks.initAnalytics = [&] { note("analytics"); };
@@ -27,12 +25,12 @@ TEST(StartUp, RunsItsStepsInOrderFillsTheBarAndHidesTheSplashAtAboutEightTenthsO
         if (game.splash->sliderLoading->value() != bar) increments.push_back(game.splash->sliderLoading->value() - bar);
         bar = game.splash->sliderLoading->value();
         if (hiddenAt < 0.0 && !game.splash->gameObject().activeSelf()) hiddenAt = game.scene().time().time;
-        if (game.journal.empty() && application.targetFrameRate() > 0) note("frame rate " + std::to_string(application.targetFrameRate()));
+        if (game.journal.empty() && application.targetFrameRate() > 0)
+            note("frame rate " + std::to_string(application.targetFrameRate()));
     }
 
-    EXPECT_EQ(game.journal, (std::vector<std::string>{"frame rate 120", "ads", "analytics",
-                                                       "puzzle starts with the profile",
-                                                       "pillar hidden under the splash"}));
+    EXPECT_EQ(game.journal, (std::vector<std::string>{"frame rate 120", "ads", "analytics", "puzzle starts with the profile",
+                                                      "pillar hidden under the splash"}));
     ASSERT_EQ(increments.size(), 6u);
     const float expected[] = {0.15f, 0.15f, 0.15f, 0.15f, 0.2f, 0.2f};
     for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(increments[i], expected[i], 1e-5f) << "increment " << i;

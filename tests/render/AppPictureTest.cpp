@@ -68,10 +68,8 @@ TEST_F(AppPicture, MainMenu) {
     EXPECT_GT(Colours(image, 0.0f, 0.0f, 1.0f, 1.0f), 40u) << "a blank picture";
     EXPECT_GT(Count(image, 0.35f, 0.15f, 0.65f, 0.35f, Orange), Area(image, 0.35f, 0.15f, 0.65f, 0.35f) / 4)
         << "the emblem's boxes";
-    EXPECT_GT(Count(image, 0.15f, 0.36f, 0.85f, 0.46f, White), Area(image, 0.15f, 0.36f, 0.85f, 0.46f) / 10)
-        << "the title";
-    EXPECT_GT(Count(image, 0.3f, 0.58f, 0.7f, 0.67f, Green), Area(image, 0.3f, 0.58f, 0.7f, 0.67f) / 2)
-        << "the Play button";
+    EXPECT_GT(Count(image, 0.15f, 0.36f, 0.85f, 0.46f, White), Area(image, 0.15f, 0.36f, 0.85f, 0.46f) / 10) << "the title";
+    EXPECT_GT(Count(image, 0.3f, 0.58f, 0.7f, 0.67f, Green), Area(image, 0.3f, 0.58f, 0.7f, 0.67f) / 2) << "the Play button";
     EXPECT_EQ(Count(image, 0.0f, 0.9f, 1.0f, 1.0f, White), 0) << "nothing drawn at the bottom";
 }
 
@@ -101,7 +99,8 @@ TEST_F(AppPicture, TutorialFinger) {
 TEST_F(AppPicture, RankUp) {
     EXPECT_GT(Count(image, 0.35f, 0.178f, 0.65f, 0.197f, White), Area(image, 0.35f, 0.178f, 0.65f, 0.197f) / 10) << "the title";
     EXPECT_GT(Count(image, 0.47f, 0.213f, 0.53f, 0.222f, Gold), Area(image, 0.47f, 0.213f, 0.53f, 0.222f) / 3) << "the badge";
-    EXPECT_GT(Count(image, 0.25f, 0.725f, 0.75f, 0.735f, Blue), Area(image, 0.25f, 0.725f, 0.75f, 0.735f) / 2) << "the close button";
+    EXPECT_GT(Count(image, 0.25f, 0.725f, 0.75f, 0.735f, Blue), Area(image, 0.25f, 0.725f, 0.75f, 0.735f) / 2)
+        << "the close button";
 }
 
 // The gold-box popup: the gold box, and under the medium rectangle the video button (green) over
@@ -109,7 +108,8 @@ TEST_F(AppPicture, RankUp) {
 TEST_F(AppPicture, GoldBox) {
     EXPECT_GT(Count(image, 0.47f, 0.213f, 0.53f, 0.245f, Gold), Area(image, 0.47f, 0.213f, 0.53f, 0.245f) / 3) << "the box";
     EXPECT_GT(Count(image, 0.25f, 0.725f, 0.75f, 0.735f, Green), Area(image, 0.25f, 0.725f, 0.75f, 0.735f) / 2) << "the video";
-    EXPECT_GT(Count(image, 0.25f, 0.806f, 0.75f, 0.816f, Blue), Area(image, 0.25f, 0.806f, 0.75f, 0.816f) / 2) << "the close button";
+    EXPECT_GT(Count(image, 0.25f, 0.806f, 0.75f, 0.816f, Blue), Area(image, 0.25f, 0.806f, 0.75f, 0.816f) / 2)
+        << "the close button";
 }
 
 // The shop after a random unlock: the box tab chosen (orange), four items with their icons and

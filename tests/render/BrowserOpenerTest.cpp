@@ -20,7 +20,7 @@ std::string ReadWhenThere(const std::filesystem::path& file) {
     for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // written in full
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // written in full
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -32,8 +32,8 @@ TEST(BrowserOpener, RunsTheProgramWithTheAddressAsItsOnlyArgument) {
     ScratchDirectory dir;
     const std::filesystem::path program = dir.Path() / "fake-opener";
     const std::filesystem::path out = dir.Path() / "args.txt";
-    ScratchDirectory::Write(program, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() + ".part'\nmv '" +
-                                         out.string() + ".part' '" + out.string() + "'\n");
+    ScratchDirectory::Write(program, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out.string() + ".part'\nmv '" + out.string() +
+                                         ".part' '" + out.string() + "'\n");
     ::chmod(program.c_str(), 0755);
 
     const std::string url = "https://store.example/app?id=1;touch${IFS}pwned&x=$(id)";

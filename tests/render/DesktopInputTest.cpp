@@ -47,15 +47,14 @@ TEST(DesktopInput, LeftButtonIsFingerZeroInPixelsFromTheBottomLeft) {
         SCOPED_TRACE(c.name);
         DesktopInput input;
         input.SetSizes(c.window, c.framebuffer);
-        input.OnCursorMove(c.press);   // hovering: no finger
+        input.OnCursorMove(c.press);  // hovering: no finger
         input.OnMouseButton(MouseButton::Left, true, c.press);
         input.OnCursorMove(c.move);
-        input.OnCursorMove(c.move);    // no change, no event
+        input.OnCursorMove(c.move);  // no change, no event
         input.OnMouseButton(MouseButton::Left, false, c.move);
         input.OnCursorMove(c.press);
-        ExpectEvents(input.TakeEvents(), {{TOUCH, 0, BEGAN, c.pressPixels},
-                                          {TOUCH, 0, MOVED, c.movePixels},
-                                          {TOUCH, 0, ENDED, c.movePixels}});
+        ExpectEvents(input.TakeEvents(),
+                     {{TOUCH, 0, BEGAN, c.pressPixels}, {TOUCH, 0, MOVED, c.movePixels}, {TOUCH, 0, ENDED, c.movePixels}});
         EXPECT_TRUE(input.TakeEvents().empty());
     }
 }
@@ -65,7 +64,7 @@ TEST(DesktopInput, RightButtonDragsTwoFingersTogether) {
     input.SetSizes({500, 500}, {500, 500});
     const float half = DesktopInput::TWO_FINGER_SPREAD / 2;
     input.OnMouseButton(MouseButton::Right, true, {200, 300});
-    input.OnMouseButton(MouseButton::Left, true, {200, 300});   // ignored: one gesture at a time
+    input.OnMouseButton(MouseButton::Left, true, {200, 300});  // ignored: one gesture at a time
     input.OnCursorMove({250, 300});
     input.OnMouseButton(MouseButton::Left, false, {250, 300});  // ignored too
     input.OnMouseButton(MouseButton::Right, false, {250, 300});

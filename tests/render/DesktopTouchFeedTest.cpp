@@ -59,7 +59,7 @@ TEST_F(DesktopTouchFeedTest, AWheelNotchIsAPinchOfItsScale) {
         EXPECT_NEAR(Zoomed(), notch, 1e-4f);
         EXPECT_EQ(input.touchCount(), 2);
         for (int i = 0; i < DesktopTouchFeed::PINCH_RELEASE_FRAMES + 2; ++i) Frame();
-        EXPECT_EQ(input.touchCount(), 0);   // the fingers lifted once the wheel was still
+        EXPECT_EQ(input.touchCount(), 0);  // the fingers lifted once the wheel was still
         EXPECT_FALSE(feed.pinching());
     }
 }

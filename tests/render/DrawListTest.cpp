@@ -11,8 +11,7 @@
 namespace {
 const glm::vec3 CAMERA{0.0f, 0.0f, -30.0f};
 
-MeshRenderer& AddMesh(Scene& scene, const glm::vec3& position, Transform* parent = nullptr,
-                      MeshKind kind = MeshKind::Box) {
+MeshRenderer& AddMesh(Scene& scene, const glm::vec3& position, Transform* parent = nullptr, MeshKind kind = MeshKind::Box) {
     GameObject& object = scene.CreateObject("Mesh", parent);
     object.transform().SetLocalPosition(position);
     return *object.AddComponent<MeshRenderer>(kind);
@@ -22,7 +21,7 @@ TEST(DrawList, SkipsWhatIsNotShown) {
     struct Case {
         const char* name;
         void (*hide)(MeshRenderer&);
-        std::size_t drawn;   // of the two boxes under one parent
+        std::size_t drawn;  // of the two boxes under one parent
     };
     const Case cases[] = {
         {"object inactive", [](MeshRenderer& r) { r.gameObject().SetActive(false); }, 1},
@@ -69,9 +68,9 @@ TEST(DrawList, OneBatchPerGeometryWhateverTheLooks) {
     const MeshInstance& gold = list.instances()[7];
     EXPECT_EQ(gold.color, Material::Gold().color);
     EXPECT_EQ(gold.surface.y, Material::Gold().metalness);
-    EXPECT_EQ(glm::vec3(gold.model[3]), glm::vec3(10, 7, 0));          // world position
-    EXPECT_EQ(list.instances()[0].surface.z, 1.0f);                   // box: arrow marks
-    EXPECT_EQ(list.instances()[300].surface.z, 0.0f);                 // plain cube: none
+    EXPECT_EQ(glm::vec3(gold.model[3]), glm::vec3(10, 7, 0));  // world position
+    EXPECT_EQ(list.instances()[0].surface.z, 1.0f);            // box: arrow marks
+    EXPECT_EQ(list.instances()[300].surface.z, 0.0f);          // plain cube: none
 }
 
 // Faded and transparent meshes come after the opaque ones, farthest from the camera first.
@@ -137,7 +136,7 @@ TEST(DrawList, ConfettiPiecesAreQuads) {
     EXPECT_EQ(list.batches()[0].geometry, GeometryKind::Quad);
     EXPECT_EQ(list.batches()[0].count, 40u);
 
-    emitter->Step(emitter->lifetime * 0.9f);   // most are fading now, the shortest-lived gone
+    emitter->Step(emitter->lifetime * 0.9f);  // most are fading now, the shortest-lived gone
     list.Collect(scene, CAMERA);
     std::size_t drawn = 0;
     for (const DrawBatch& batch : list.batches()) drawn += batch.count;

@@ -86,7 +86,7 @@ TEST(ShippedFontAtlas, EveryGlyphIsTheWholeFontsOwnDrawing) {
 
     std::map<char32_t, const FontAtlasGlyph*> baked;
     for (const FontAtlasGlyph& glyph : atlas.glyphs) baked[glyph.codepoint] = &glyph;
-    std::vector<std::pair<char32_t, int>> drawn;   // the characters the whole font has, with its glyph
+    std::vector<std::pair<char32_t, int>> drawn;  // the characters the whole font has, with its glyph
     std::string missing, wrong;
     for (const char32_t c : GameCharacters()) {
         const int index = font.Index(c);
@@ -99,10 +99,9 @@ TEST(ShippedFontAtlas, EveryGlyphIsTheWholeFontsOwnDrawing) {
         }
         const FontAtlasGlyph& glyph = *it->second;
         const GlyphSdf sdf = font.Sdf(index, scale);
-        bool same = glyph.advance == font.Advance(index, scale) && glyph.width == sdf.width &&
-                    glyph.height == sdf.height && glyph.offsetX == static_cast<float>(sdf.xoff) &&
-                    glyph.offsetY == static_cast<float>(sdf.yoff) && glyph.x >= 0 && glyph.y >= 0 &&
-                    glyph.x + glyph.width <= atlas.width && glyph.y + glyph.height <= atlas.height;
+        bool same = glyph.advance == font.Advance(index, scale) && glyph.width == sdf.width && glyph.height == sdf.height &&
+                    glyph.offsetX == static_cast<float>(sdf.xoff) && glyph.offsetY == static_cast<float>(sdf.yoff) &&
+                    glyph.x >= 0 && glyph.y >= 0 && glyph.x + glyph.width <= atlas.width && glyph.y + glyph.height <= atlas.height;
         for (int y = 0; same && y < sdf.height; ++y) {
             for (int x = 0; same && x < sdf.width; ++x) {
                 same = atlas.pixels[static_cast<std::size_t>((glyph.y + y) * atlas.width + glyph.x + x)] ==
@@ -131,7 +130,7 @@ TEST(ShippedFontAtlas, EveryGlyphIsTheWholeFontsOwnDrawing) {
     }
     EXPECT_EQ(badPairs, "") << "kerning pairs that differ from the font's";
     EXPECT_EQ(atlas.kerning.size(), static_cast<std::size_t>(kerned));
-    EXPECT_GT(kerned, 100);   // the font kerns: "AV", "LT", ...
+    EXPECT_GT(kerned, 100);  // the font kerns: "AV", "LT", ...
 }
 
 // Every label the game builds (every screen, popup and level display, shown or not) draws only
@@ -177,7 +176,7 @@ TEST(FontBaker, RefusesWhatIsNotAFontOrACharacterList) {
 
     struct Case {
         const char* list;
-        std::vector<char32_t> expected;   // empty: refused
+        std::vector<char32_t> expected;  // empty: refused
     };
     const Case cases[] = {
         {"U+0041-0043,U+0020", {U' ', U'A', U'B', U'C'}},

@@ -69,7 +69,7 @@ TEST_F(GlFarBoxes, AtThePhonesSizeLargePillarsKeepTheFullBoxAndSmallScreensTakeT
     struct Case {
         int side;
         glm::ivec2 screen;
-        bool cheaper;   // some boxes take the cheaper mesh
+        bool cheaper;  // some boxes take the cheaper mesh
     };
     game->Must("wait 1");
     game->Must("press Play");

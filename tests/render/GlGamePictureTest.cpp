@@ -129,11 +129,11 @@ TEST_F(GlGamePicture, EveryBoxOfTheLevelIsLitWherePointSaysAfterMenuAndPlay) {
     EXPECT_EQ(state["drawn"], 9);
     EXPECT_EQ(renderer->lastDrawList().boxInstances(), 9u) << "the renderer drew another count than the runner's";
     for (const glm::ivec3& cell : cells) {
-        const Json point = game->Must("point " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " " +
-                                      std::to_string(cell.z));
+        const Json point =
+            game->Must("point " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " " + std::to_string(cell.z));
         const glm::vec2 at(point["x"].get<float>(), point["y"].get<float>());
-        EXPECT_GT(LitShare(picture, at, 24), 0.3f) << "no box drawn at " << at.x << "," << at.y << " for cell "
-                                                   << cell.x << " " << cell.y << " " << cell.z;
+        EXPECT_GT(LitShare(picture, at, 24), 0.3f)
+            << "no box drawn at " << at.x << "," << at.y << " for cell " << cell.x << " " << cell.y << " " << cell.z;
     }
 }
 
@@ -142,8 +142,8 @@ namespace {
 // arrow (local +z) and half a face across it land.
 struct FaceOnScreen {
     glm::vec2 centre{0.0f};
-    glm::vec2 along{0.0f};    // to the face's edge in the arrow's direction
-    glm::vec2 across{0.0f};   // to the face's edge across it
+    glm::vec2 along{0.0f};   // to the face's edge in the arrow's direction
+    glm::vec2 across{0.0f};  // to the face's edge across it
 };
 
 // Face coordinates of a screen point: 1 at the face's edge, along and across the arrow.
@@ -205,8 +205,8 @@ ArrowSpread SpreadOfInk(const RgbImage& image, const FaceOnScreen& face) {
 TEST_F(GlGamePicture, ArrowsOnTheScreenPointWhereTheBoxesGo) {
     game->Must("wait 1");
     game->Must("press Play");
-    game->Must("play 6");   // past the first levels' tutorial, whose finger would cover the boxes
-    game->Must("buildline 1|4|2|56215612");   // Left, Right, Up, Down in two rows of four
+    game->Must("play 6");                    // past the first levels' tutorial, whose finger would cover the boxes
+    game->Must("buildline 1|4|2|56215612");  // Left, Right, Up, Down in two rows of four
     game->Must("wait 3");
     const RgbImage picture = Shot();
     PillarLevel* level = Level();
@@ -233,10 +233,10 @@ TEST_F(GlGamePicture, ArrowsOnTheScreenPointWhereTheBoxesGo) {
         for (const glm::vec3 normal : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0)}) {
             const glm::vec3 centre = world(normal * 0.5f);
             const glm::vec3 outward = glm::normalize(centre - centres[i]);
-            if (glm::dot(outward, glm::normalize(eye - centre)) < 0.5f) continue;   // seen askew or from behind
+            if (glm::dot(outward, glm::normalize(eye - centre)) < 0.5f) continue;  // seen askew or from behind
             const glm::vec3 beyond = world(normal);
             const bool covered = std::any_of(centres.begin(), centres.end(), [&](const glm::vec3& other) {
-                return glm::length(other - beyond) < 0.3f * glm::length(beyond - centres[i]);   // a neighbour sits on this face
+                return glm::length(other - beyond) < 0.3f * glm::length(beyond - centres[i]);  // a neighbour sits on this face
             });
             if (covered) continue;
             const glm::vec3 across = glm::cross(normal, glm::vec3(0, 0, 1));
@@ -248,8 +248,8 @@ TEST_F(GlGamePicture, ArrowsOnTheScreenPointWhereTheBoxesGo) {
             const ArrowSpread spread = SpreadOfInk(picture, face);
             SCOPED_TRACE("box " + std::to_string(i) + ", face at " + std::to_string(c->x) + "," + std::to_string(c->y));
             EXPECT_GT(spread.ink, 100) << "no arrow on the face";
-            EXPECT_GT(spread.head, spread.tail * 1.25f) << "the arrow's head is not on the side the box goes to: "
-                                                       << spread.head << " against " << spread.tail;
+            EXPECT_GT(spread.head, spread.tail * 1.25f)
+                << "the arrow's head is not on the side the box goes to: " << spread.head << " against " << spread.tail;
             ++faces;
         }
     }
@@ -263,7 +263,7 @@ struct TextMask {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> coverage;
-    std::vector<glm::ivec4> glyphs;   // each drawn glyph's box: x0, y0, x1, y1 (exclusive)
+    std::vector<glm::ivec4> glyphs;  // each drawn glyph's box: x0, y0, x1, y1 (exclusive)
     bool At(int x, int y) const {
         return x >= 0 && y >= 0 && x < width && y < height && coverage[static_cast<std::size_t>(y * width + x)] >= 128;
     }
@@ -370,8 +370,8 @@ std::optional<LabelOnScreen> FindLabel(const Scene& scene, const std::string& na
 // Where the font's line box of this width and height goes in the label's rect.
 glm::vec2 LineBoxAt(const LabelOnScreen& label, glm::vec2 box) {
     const int a = static_cast<int>(label.alignment);
-    const int column = a % 3;   // left, centre, right
-    const int row = a / 3;      // upper, middle, lower
+    const int column = a % 3;  // left, centre, right
+    const int row = a / 3;     // upper, middle, lower
     const float x = column == 0 ? 0.0f : column == 1 ? (label.rectSize.x - box.x) * 0.5f : label.rectSize.x - box.x;
     const float y = row == 0 ? 0.0f : row == 1 ? (label.rectSize.y - box.y) * 0.5f : label.rectSize.y - box.y;
     return label.rectTopLeft + glm::vec2(x, y);
@@ -483,8 +483,8 @@ TEST_F(GlGamePicture, LabelsShowTheirTextAsTheFontDrawsIt) {
             const TextMatch wrong = Match(picture, *label, font.Draw(OtherGlyphs(label->text), label->em));
             EXPECT_GT(right.line, 0.8f) << name << " \"" << label->text << "\"";
             EXPECT_GT(right.worstGlyph, 0.85f) << name << " \"" << label->text << "\": a glyph is not the font's";
-            EXPECT_GT(right.line - wrong.line, 0.3f) << name << " \"" << label->text << "\" against \""
-                                                      << OtherGlyphs(label->text) << "\"";
+            EXPECT_GT(right.line - wrong.line, 0.3f)
+                << name << " \"" << label->text << "\" against \"" << OtherGlyphs(label->text) << "\"";
         }
     }
 }
@@ -517,7 +517,8 @@ TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
     game->Must("wait 1");
     game->Must("press Play");
     // A tall level of its own: 136 boxes on a 4 x 4 foot, 10 high.
-    game->Must("buildline 4|4|10|5313544411165114645141416632333334556315422661644514444644463134655332146344665434525454425414461455454415461654241512616225261200000360024000000000033005200000");
+    game->Must(
+        "buildline 4|4|10|5313544411165114645141416632333334556315422661644514444644463134655332146344665434525454425414461455454415461654241512616225261200000360024000000000033005200000");
     game->Must("wait 4");
     const Json state = game->State();
     ASSERT_EQ(state["remain"], 136);
@@ -541,8 +542,8 @@ TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
     // Where the boxes are drawn, as the game says.
     std::vector<glm::vec2> boxes;
     for (const glm::ivec3& cell : BoxCells(state)) {
-        const Json point = game->Must("point " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " " +
-                                      std::to_string(cell.z));
+        const Json point =
+            game->Must("point " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " " + std::to_string(cell.z));
         boxes.emplace_back(point["x"].get<float>(), point["y"].get<float>());
     }
     ASSERT_EQ(boxes.size(), 136u);
@@ -560,7 +561,7 @@ TEST_F(GlGamePicture, TheGroundLiesUnderThePillarsFootAndNeverOverItsBoxes) {
     EXPECT_GT(centre->x, left);
     EXPECT_LT(centre->x, right);
     EXPECT_LT(MeanLuma(with, *centre, 6), MeanLuma(without, *centre, 6) - 6.0f) << "no shadow under the pillar";
-    const glm::vec2 beside(8.0f, centre->y);   // the same row of the gradient, far to the side
+    const glm::vec2 beside(8.0f, centre->y);  // the same row of the gradient, far to the side
     EXPECT_LT(MeanLuma(with, *centre, 6), MeanLuma(with, beside, 6) - 4.0f)
         << "the ground under the foot is not darker than the background beside it";
 

@@ -243,6 +243,6 @@ TEST_F(GlRenderer, MissingFontSkipsTextOnly) {
     const Shot picture = Draw(scene, InLevelUi(), options);
     ASSERT_FALSE(picture.image.empty());
     EXPECT_EQ(picture.stats.drawCalls, 2);
-    EXPECT_EQ(picture.stats.uiQuads, 5);   // the shapes of InLevelUi, no glyphs
+    EXPECT_EQ(picture.stats.uiQuads, 5);  // the shapes of InLevelUi, no glyphs
 }
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(GlSceneRenderer, TheCameraTurnAndFieldOfViewShowInThePicture) {
     const int wide = Find(Shot(), Reddish).count;
     camera->fieldOfView = 20.0f;
     const int near = Find(Shot(), Reddish).count;
-    EXPECT_GT(near, wide * 3);   // half the field of view: the box four times as large
+    EXPECT_GT(near, wide * 3);  // half the field of view: the box four times as large
     // Turned to its left (a negative turn about y), the camera sees the box on its right.
     camera->transform().SetEulerAngles({0.0f, -5.0f, 0.0f});
     EXPECT_GT(Find(Shot(), Reddish).centre.x, SCREEN.x * 0.55f);
@@ -105,11 +105,11 @@ TEST_F(GlSceneRenderer, WidgetsAreDrawnOverTheScene) {
     canvas.AddComponent<Canvas>();
     GameObject& panel = scene.CreateObject("Panel", &canvas.transform());
     RectTransform* rect = panel.AddComponent<RectTransform>();
-    rect->sizeDelta = {12.0f, 12.0f};   // over the middle of the box
+    rect->sizeDelta = {12.0f, 12.0f};  // over the middle of the box
     panel.AddComponent<Image>()->color = {0.1f, 0.2f, 0.9f, 1.0f};
     const RgbImage picture = Shot();
     EXPECT_TRUE(Bluish(picture.At(SCREEN.x / 2, SCREEN.y / 2)));
-    EXPECT_GT(Find(picture, Reddish).count, 100);   // the box around it
+    EXPECT_GT(Find(picture, Reddish).count, 100);  // the box around it
     EXPECT_EQ(renderer->framesDrawn(), 1);
 }
 

@@ -15,7 +15,7 @@ namespace {
 TEST_F(GlContext, WindowIsPortraitWithAnEs3Context) {
     const glm::ivec2 size = window->framebufferSize();
     EXPECT_GT(size.x, 0);
-    EXPECT_GT(size.y, size.x);   // upright like a phone
+    EXPECT_GT(size.y, size.x);  // upright like a phone
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     EXPECT_EQ(version.rfind("OpenGL ES 3", 0), 0u) << version;
 }
@@ -31,7 +31,7 @@ TEST_F(GlContext, FrameLoopRunsUntilTheCallbackStops) {
     });
     EXPECT_EQ(loop.frameCount(), 3);
     ASSERT_EQ(realSteps.size(), 3u);
-    EXPECT_EQ(realSteps[0], 0.0f);   // the first frame has no previous one
+    EXPECT_EQ(realSteps[0], 0.0f);  // the first frame has no previous one
     EXPECT_TRUE(cappedEveryStep);
 }
 

@@ -19,7 +19,8 @@ protected:
 
 glm::vec4 Bounds(const std::vector<Font::PlacedGlyph>& glyphs) {
     glm::vec4 box(1e9f, 1e9f, -1e9f, -1e9f);
-    for (const auto& g : glyphs) box = {std::min(box.x, g.min.x), std::min(box.y, g.min.y), std::max(box.z, g.max.x), std::max(box.w, g.max.y)};
+    for (const auto& g : glyphs)
+        box = {std::min(box.x, g.min.x), std::min(box.y, g.min.y), std::max(box.z, g.max.x), std::max(box.w, g.max.y)};
     return box;
 }
 
@@ -27,17 +28,18 @@ TEST_F(UiText, AlignsInsideItsRect) {
     const glm::vec2 rectMin(100, 200), rectSize(300, 80);
     struct Case {
         UiTextAlign align;
-        float expectedLeft;   // of the ink, roughly
+        float expectedLeft;  // of the ink, roughly
     };
     const float width = font.LineWidth("Moves 25", 40.0f);
-    const Case cases[] = {{UiTextAlign::Left, 100.0f}, {UiTextAlign::Center, 100.0f + (300.0f - width) / 2},
+    const Case cases[] = {{UiTextAlign::Left, 100.0f},
+                          {UiTextAlign::Center, 100.0f + (300.0f - width) / 2},
                           {UiTextAlign::Right, 400.0f - width}};
     for (const Case& c : cases) {
         std::vector<Font::PlacedGlyph> glyphs;
         font.Layout("Moves 25", 40.0f, rectMin, rectSize, c.align, glyphs);
-        ASSERT_EQ(glyphs.size(), 7u);   // the space has no ink
+        ASSERT_EQ(glyphs.size(), 7u);  // the space has no ink
         const glm::vec4 box = Bounds(glyphs);
-        EXPECT_NEAR(box.x, c.expectedLeft, 12.0f);   // glyph padding and bearing
+        EXPECT_NEAR(box.x, c.expectedLeft, 12.0f);  // glyph padding and bearing
         // Vertically centred: equal room above and below, give or take the descender.
         EXPECT_NEAR((box.y + box.w) / 2, rectMin.y + rectSize.y / 2, 10.0f);
     }
@@ -52,15 +54,15 @@ TEST_F(UiText, VerticalAlignmentKeepsTheLinesInTheRect) {
     font.Layout("Ag\nAg", 30.0f, rectMin, rectSize, UiTextAlign::Left, middle, UiTextVerticalAlign::Middle);
     font.Layout("Ag\nAg", 30.0f, rectMin, rectSize, UiTextAlign::Left, bottom, UiTextVerticalAlign::Bottom);
     const glm::vec4 t = Bounds(top), m = Bounds(middle), b = Bounds(bottom);
-    EXPECT_NEAR(t.w, 400.0f, 8.0f);   // ink near the top edge (the padding of the glyphs aside)
-    EXPECT_NEAR(b.y, 100.0f, 8.0f);   // and near the bottom edge
+    EXPECT_NEAR(t.w, 400.0f, 8.0f);  // ink near the top edge (the padding of the glyphs aside)
+    EXPECT_NEAR(b.y, 100.0f, 8.0f);  // and near the bottom edge
     EXPECT_NEAR((m.y + m.w) / 2, 250.0f, 8.0f);
 }
 
 TEST_F(UiText, UnknownAndBrokenCharactersShowAsQuestionMarks) {
     std::vector<Font::PlacedGlyph> question, unknown, broken, accented;
     font.Layout("?", 30.0f, {0, 0}, {100, 50}, UiTextAlign::Left, question);
-    font.Layout("\xE4\xB8\xAD", 30.0f, {0, 0}, {100, 50}, UiTextAlign::Left, unknown);   // a CJK character
+    font.Layout("\xE4\xB8\xAD", 30.0f, {0, 0}, {100, 50}, UiTextAlign::Left, unknown);  // a CJK character
     font.Layout("\xC3", 30.0f, {0, 0}, {100, 50}, UiTextAlign::Left, broken);           // a cut-off sequence
     font.Layout("\xC3\xA9", 30.0f, {0, 0}, {100, 50}, UiTextAlign::Left, accented);     // e acute, in the atlas
     ASSERT_EQ(question.size(), 1u);
@@ -112,7 +114,7 @@ TEST(UiBatch, ShapesTakeAlphaPressedShadeAndSkipEmpties) {
     const UiDrawItem items[] = {button, empty, invisible, text};
 
     UiBatch batch;
-    batch.Build(items, nullptr);   // no font: the text is skipped
+    batch.Build(items, nullptr);  // no font: the text is skipped
     ASSERT_EQ(batch.quadCount(), 1u);
     const UiVertex& corner = batch.vertices()[0];
     EXPECT_FLOAT_EQ(corner.color.a, 0.5f);

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const glm::vec2 SCREEN{540.0f, 960.0f};   // half the reference: one canvas unit is half a pixel
+const glm::vec2 SCREEN{540.0f, 960.0f};  // half the reference: one canvas unit is half a pixel
 
 class UiCollectorTest : public ::testing::Test {
 protected:

@@ -28,8 +28,8 @@ TEST(SdkEventLog, EachEventIsOneLineOnDiskAsSoonAsItIsSent) {
     const auto lines = Lines(ScratchDirectory::Read(file));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["name"], "Earlier");
-    EXPECT_EQ(lines[1], nlohmann::json::parse(
-                            R"({"time":12.5,"service":"analytics","name":"Level_Win","parameters":{"Level":"12"}})"));
+    EXPECT_EQ(lines[1],
+              nlohmann::json::parse(R"({"time":12.5,"service":"analytics","name":"Level_Win","parameters":{"Level":"12"}})"));
 }
 
 TEST(SdkEventLog, RecentEventsAreHandedOverOnceAndSecretsAreWrittenByName) {
@@ -62,7 +62,7 @@ TEST(SdkEventLog, TheFileStaysBoundedAndKeepsTheNewestEvents) {
     ScratchDirectory dir;
     const std::filesystem::path file = dir.Path() / SdkEventLog::FILE_NAME;
     const std::filesystem::path older = file.string() + ".1";
-    const std::uintmax_t bound = 256u << 10;   // the README's 256 KB
+    const std::uintmax_t bound = 256u << 10;  // the README's 256 KB
     // A file from an earlier version that grew without bound is moved aside at the first event.
     ScratchDirectory::Write(file, std::string(bound + 10, 'x') + "\n");
     const std::string padding(200, 'p');

@@ -14,9 +14,12 @@ TEST(SdkSettings, ValuesAreReadAndBadOnesFallBackToTheirDefaultWithAWarning) {
     };
     const SdkSettings defaults;
     const Case cases[] = {
-        {"{}", false, [&](const SdkSettings& s) { return s.ads.fill == defaults.ads.fill && s.remote.fetch == FetchOutcome::Success; }},
+        {"{}", false,
+         [&](const SdkSettings& s) { return s.ads.fill == defaults.ads.fill && s.remote.fetch == FetchOutcome::Success; }},
         {R"({"ads":{"fill":0.25,"latency":0,"failDisplay":true,"seed":7}})", false,
-         [](const SdkSettings& s) { return s.ads.fill == 0.25f && s.ads.latency == 0.0f && s.ads.failDisplay == 1.0f && s.ads.seed == 7; }},
+         [](const SdkSettings& s) {
+             return s.ads.fill == 0.25f && s.ads.latency == 0.0f && s.ads.failDisplay == 1.0f && s.ads.seed == 7;
+         }},
         {R"({"analytics":{"dependencies":"UnavailableMissing"},"remote":{"fetch":"throttled","throttleSeconds":60}})", false,
          [](const SdkSettings& s) {
              return s.analytics.dependencies == DependencyStatus::UnavailableMissing &&

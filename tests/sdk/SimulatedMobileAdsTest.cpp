@@ -21,13 +21,11 @@ TEST(SimulatedMobileAds, TakesOnlyAdUnitsInItsOwnForm) {
         bool valid;
     };
     const Case cases[] = {
-        {BuildSettings::APP_OPEN_AD_UNIT, true},
-        {"ca-app-pub-1234567890123456/1234567890", true},
-        {"ca-app-pub-1234567890123456/123456789", false},     // one digit short
-        {"ca-app-pub-123456789012345a/1234567890", false},    // a letter
-        {"ca-app-pub-1234567890123456-1234567890", false},    // no slash
-        {"xx-app-pub-1234567890123456/1234567890", false},
-        {"", false},
+        {BuildSettings::APP_OPEN_AD_UNIT, true},           {"ca-app-pub-1234567890123456/1234567890", true},
+        {"ca-app-pub-1234567890123456/123456789", false},   // one digit short
+        {"ca-app-pub-123456789012345a/1234567890", false},  // a letter
+        {"ca-app-pub-1234567890123456-1234567890", false},  // no slash
+        {"xx-app-pub-1234567890123456/1234567890", false}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(SimulatedMobileAds::LooksLikeAdUnit(c.unit), c.valid) << c.unit;
 }
@@ -80,10 +78,10 @@ TEST_F(MobileAdsScene, TheAppStateChangesOnceForFocusAndPauseTogether) {
     sdk->OnAppStateChanged.Add([&](AppState state) { states.push_back(state); });
     Application& application = *scene.GetService<Application>();
     application.SetFocus(false);
-    application.SetPaused(true);    // a window minimised loses focus and is paused
+    application.SetPaused(true);  // a window minimised loses focus and is paused
     application.SetPaused(false);
     application.SetFocus(true);
-    application.SetFocus(true);     // a repeat is no change
+    application.SetFocus(true);  // a repeat is no change
     EXPECT_EQ(states, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
 }
 }  // namespace

@@ -55,8 +55,7 @@ TEST(SimulatedRemoteConfig, EachFetchOutcomeEndsTheTaskAndSetsTheStatusAsARealSe
          FetchFailureReason::Error},
         {"throttled", values, FetchOutcome::Throttled, RemoteTaskState::Faulted, LastFetchStatus::Failure,
          FetchFailureReason::Throttled},
-        {"failure", values, FetchOutcome::Failure, RemoteTaskState::Faulted, LastFetchStatus::Failure,
-         FetchFailureReason::Error},
+        {"failure", values, FetchOutcome::Failure, RemoteTaskState::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error},
         {"pending", values, FetchOutcome::Pending, RemoteTaskState::Completed, LastFetchStatus::Pending,
          FetchFailureReason::Invalid},
     };

@@ -81,14 +81,14 @@ TEST_F(Decor, ABobbingObjectGoesUpAndBackFromWhereItWasEnabled) {
     EXPECT_EQ(rect.anchoredPosition.x, 7.0f);
     EXPECT_NEAR(cube.transform().localPosition().y, 2.5f, 0.01f);
     EXPECT_EQ(cube.transform().localPosition().x, 1.0f);
-    Wait(1.0f - FRAME);   // two seconds in: back where it began
+    Wait(1.0f - FRAME);  // two seconds in: back where it began
     EXPECT_NEAR(rect.anchoredPosition.y, 100.0f, 0.05f);
     Wait(0.5f);
     widget.SetActive(false);
     const float stopped = rect.anchoredPosition.y;
     Wait(0.5f);
     EXPECT_EQ(rect.anchoredPosition.y, stopped);
-    widget.SetActive(true);   // from here now
+    widget.SetActive(true);  // from here now
     Wait(1.0f + FRAME);
     EXPECT_NEAR(rect.anchoredPosition.y, stopped + 20.0f, 0.05f);
 }
@@ -102,9 +102,9 @@ TEST_F(Decor, AScrollingTextureSlidesBySpeedAndWraps) {
     scene.Start();
     Wait(2.0f);
     EXPECT_NEAR(renderer.material.mainTextureOffset.x, 0.5f, 0.01f);
-    EXPECT_NEAR(renderer.material.mainTextureOffset.y, 0.8f, 0.01f);   // -0.2, one unit round
+    EXPECT_NEAR(renderer.material.mainTextureOffset.y, 0.8f, 0.01f);  // -0.2, one unit round
     Wait(4.0f);
-    EXPECT_NEAR(renderer.material.mainTextureOffset.x, 0.5f, 0.01f);   // 1.5 wraps to 0.5
+    EXPECT_NEAR(renderer.material.mainTextureOffset.x, 0.5f, 0.01f);  // 1.5 wraps to 0.5
 }
 
 TEST_F(Decor, LoadingTheSceneAgainLeavesExactlyOneKeptObject) {
@@ -120,7 +120,7 @@ TEST_F(Decor, LoadingTheSceneAgainLeavesExactlyOneKeptObject) {
     EXPECT_TRUE(first->keptOnLoad());
     for (int load = 0; load < 2; ++load) {
         scene.LoadScene(build);
-        scene.Frame(FRAME);   // the copy made by the load destroys itself
+        scene.Frame(FRAME);  // the copy made by the load destroys itself
         int kept = 0;
         int levels = 0;
         for (const auto& object : scene.objects()) {

@@ -19,7 +19,7 @@ struct ScaleCase {
     const char* name;
     glm::vec2 reference;
     glm::vec2 screen;
-    float weight;   // the scaler's weight after the decision; it starts at 0.5
+    float weight;  // the scaler's weight after the decision; it starts at 0.5
 };
 void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 
@@ -71,7 +71,7 @@ TEST_P(SafeArea, InsetsThePanelByTheSafeAreasShare) {
     panel.AddComponent<SafeAreaCanvas>();
     scene.Start();
     scene.Frame(1.0f / 60.0f);
-    scene.Frame(1.0f / 60.0f);   // applied again only when something changed: no drift
+    scene.Frame(1.0f / 60.0f);  // applied again only when something changed: no drift
     EXPECT_EQ(rect->anchorMin, glm::vec2(0.0f));
     EXPECT_EQ(rect->anchorMax, glm::vec2(1.0f));
     EXPECT_NEAR(rect->offsetMin().x, c.offsetMin.x, 1e-3f);

@@ -45,7 +45,7 @@ public:
 struct LevelEndSetup {
     float fill = 1.0f;
     std::string remoteValues = R"({"ADS_INTERVAL": 0})";
-    bool navigation = false;   // the navigation and the main menu too (they open the popups on events)
+    bool navigation = false;  // the navigation and the main menu too (they open the popups on events)
 };
 
 class LevelEndTestScene {
@@ -67,7 +67,7 @@ public:
         BuildManagers(s);
         BuildScreens(s);
         if (setup.navigation) {
-            s.CreateObject("InLevelDisplay");   // the stack's first entry, as the puzzle builds it
+            s.CreateObject("InLevelDisplay");  // the stack's first entry, as the puzzle builds it
             BuildNavigation(s);
         }
         GameObject& context = s.CreateObject(GameManager::PILLAR_CONTEXT_NAME);

@@ -25,7 +25,7 @@ TEST(Navigation, PlaySlidesTheMainMenuOutAndShowsThePillar) {
     s.nav->OnClickPlay();
     EXPECT_TRUE(s.game->pillarShown);
     s.Wait(0.1f);
-    EXPECT_TRUE(s.Active(s.nav->mainMenu));   // still sliding out
+    EXPECT_TRUE(s.Active(s.nav->mainMenu));  // still sliding out
     s.Wait(0.3f);
     EXPECT_FALSE(s.Active(s.nav->mainMenu));
     EXPECT_EQ(s.Stack(), 1u);
@@ -58,7 +58,7 @@ TEST(Navigation, ShopThenBackShowsThePillarBehindTheMainMenu) {
     EXPECT_EQ(s.Stack(), 2u);
     EXPECT_TRUE(s.Active(s.nav->shopSkin));
     s.nav->OnClickBack();
-    EXPECT_TRUE(s.game->pillarShown);   // at the start of the slide
+    EXPECT_TRUE(s.game->pillarShown);  // at the start of the slide
     s.Wait(0.5f);
     EXPECT_EQ(s.Stack(), 1u);
     EXPECT_FALSE(s.Active(s.nav->shopSkin));
@@ -96,8 +96,8 @@ struct LevelEndCase {
     bool goldBoxOpen;
     bool rankUpOpen;
     bool lost;
-    const char* opened;   // the screen active right after the event, or "" for none
-    const char* holder;   // the popup that holds the win screen, or ""
+    const char* opened;  // the screen active right after the event, or "" for none
+    const char* holder;  // the popup that holds the win screen, or ""
 };
 void PrintTo(const LevelEndCase& c, std::ostream* out) { *out << c.name; }
 

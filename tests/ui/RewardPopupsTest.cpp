@@ -27,7 +27,7 @@ TEST(GoldBoxPopup, PaysTwentyFiveOnCloseOrFiftyForTheVideoOncePerShowing) {
     struct Case {
         const char* what;
         std::vector<std::string> presses;
-        bool watch;   // the video runs to its end and is closed after the presses
+        bool watch;  // the video runs to its end and is closed after the presses
         int coins;
     };
     const Case cases[] = {
@@ -74,8 +74,8 @@ TEST(RewardPopups, AWinWhileAPopupIsOpenWaitsForItToClose) {
         const char* what;
         bool rankUp;
         bool goldBox;
-        std::vector<std::string> closes;   // in order; the win screen opens after the last
-        bool watch;                        // the gold box's video pays instead of the last close
+        std::vector<std::string> closes;  // in order; the win screen opens after the last
+        bool watch;                       // the gold box's video pays instead of the last close
         int coins;
     };
     const Case cases[] = {
@@ -88,7 +88,7 @@ TEST(RewardPopups, AWinWhileAPopupIsOpenWaitsForItToClose) {
         LevelEndTestScene test(WithNavigation());
         if (c.rankUp) test.Raise(GameEvents::OnRankUp);
         if (c.goldBox) test.Raise(GameEvents::OnTouchBoxSpecial);
-        test.RunFor(1.1);   // the rank-up's close button is up
+        test.RunFor(1.1);  // the rank-up's close button is up
         test.Raise(GameEvents::Win);
         EXPECT_FALSE(test.Active("UIWin")) << c.what;
         for (std::size_t i = 0; i < c.closes.size(); ++i) {
@@ -137,7 +137,7 @@ TEST(GoldBoxPopup, ClosedBeforeItsSecondItLeavesNoMediumRectangleOverThePlay) {
 
 TEST(RatingPopup, AStarStoresRatedAndFourOrMoreOpenTheStoreListingOnce) {
     struct Case {
-        std::vector<int> stars;   // pressed in order; only the first counts
+        std::vector<int> stars;  // pressed in order; only the first counts
         int lit;
         int opened;
     };
@@ -168,9 +168,9 @@ TEST(RatingPopup, AStarStoresRatedAndFourOrMoreOpenTheStoreListingOnce) {
 TEST(RatingPopup, OpensOnceARunAfterAWonLevelTenOrLaterUntilRated) {
     struct Case {
         const char* what;
-        std::vector<int> wins;   // levels won, each followed by the next level ready
-        bool rated;              // "Rated" stored before
-        std::vector<bool> shown; // after each win
+        std::vector<int> wins;    // levels won, each followed by the next level ready
+        bool rated;               // "Rated" stored before
+        std::vector<bool> shown;  // after each win
     };
     const Case cases[] = {
         {"level 9", {9}, false, {false}},

@@ -59,11 +59,8 @@ TEST(Settings, EverySwitchAndTheCloseButtonSoundTheButtonCue) {
         Json vibration;
     };
     const Press presses[] = {
-        {"SoundToggle", 0.0, true, 0, nullptr},
-        {"VibrationToggle", 0.0, false, 0, 0},
-        {"VibrationToggle", 0.0, true, 0, 1},
-        {"SoundToggle", 1.0, true, 1, 1},
-        {"SettingsClose", 1.0, true, 1, 1},
+        {"SoundToggle", 0.0, true, 0, nullptr}, {"VibrationToggle", 0.0, false, 0, 0}, {"VibrationToggle", 0.0, true, 0, 1},
+        {"SoundToggle", 1.0, true, 1, 1},       {"SettingsClose", 1.0, true, 1, 1},
     };
     for (const Press& press : presses) {
         run.Must(std::string("press ") + press.name);
@@ -108,7 +105,7 @@ TEST(Settings, AMuteHoldsFromTheNextLaunchAndMutedCuesAreStillAskedFor) {
 TEST(Settings, StoredValuesAreReadAsTheirToggles) {
     struct Case {
         const char* what;
-        const char* command;   // what the store holds before the launch
+        const char* command;  // what the store holds before the launch
         double volume;
         bool soundOn;
         bool canVibrate;
@@ -143,10 +140,10 @@ TEST(Settings, ABumpVibratesOnlyWhileVibrationIsAllowed) {
     run.Must("wait 1");
     run.Must("buildline 1|4|1|5555");
     run.Must("wait 3");
-    run.Must("tapcell 0 0 0");   // a box that leaves: no vibration
+    run.Must("tapcell 0 0 0");  // a box that leaves: no vibration
     run.Must("wait 1");
     EXPECT_EQ(vibrations, 0);
-    run.Must("tapcell 2 0 0");   // a bump
+    run.Must("tapcell 2 0 0");  // a bump
     run.Must("wait 1");
     EXPECT_GT(vibrations, 0);
 
@@ -154,7 +151,7 @@ TEST(Settings, ABumpVibratesOnlyWhileVibrationIsAllowed) {
     OpenSettings(run);
     run.Must("press VibrationToggle");
     run.Must("press SettingsClose");
-    run.Must("wait 0.5");   // the screen slides away
+    run.Must("wait 0.5");  // the screen slides away
     run.Must("press Play");
     const int before = vibrations;
     run.Must("tapcell 3 0 0");

@@ -51,7 +51,8 @@ protected:
     std::vector<std::string> AnalyticsNames() {
         std::vector<std::string> names;
         for (const auto& line : test.scene().GetService<SdkServices>()->eventLog()->TakeRecent()) {
-            if (line["service"] == "analytics") names.push_back(line["name"].get<std::string>() + ":" + line["parameters"].dump());
+            if (line["service"] == "analytics")
+                names.push_back(line["name"].get<std::string>() + ":" + line["parameters"].dump());
         }
         return names;
     }
@@ -151,7 +152,7 @@ TEST_F(SkinShop, ATabWithNothingLeftToUnlockRefusesBeforeCharging) {
     EXPECT_EQ(test.Press("ShopTabTrail"), UIClickResult::Clicked);
     test.RunFor(0.1);
     EXPECT_EQ(test.Press("ShopUnlockRandom"), UIClickResult::NotInteractable);
-    shop->tabTrail->OnClickUnLockRandom();   // reached anyway: still nothing
+    shop->tabTrail->OnClickUnLockRandom();  // reached anyway: still nothing
     EXPECT_EQ(Stored()["Coins"], 5000);
     EXPECT_FALSE(shop->tabTrail->isUnlocking());
     EXPECT_EQ(test.Press("ShopTabBox"), UIClickResult::Clicked);

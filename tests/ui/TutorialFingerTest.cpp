@@ -15,7 +15,7 @@ protected:
         finger->FingerUp.group = scene.CreateObject("Up", &root.transform()).AddComponent<CanvasGroup>();
         finger->FingerDown.group = scene.CreateObject("Down", &root.transform()).AddComponent<CanvasGroup>();
         scene.Start();
-        scene.Frame(0.0f);   // Start turns tapping on
+        scene.Frame(0.0f);  // Start turns tapping on
     }
     Scene scene;
     TutorialFinger* finger = nullptr;
@@ -31,8 +31,8 @@ struct Moment {
 TEST_F(FingerCycle, FollowsTheTimingTable) {
     ASSERT_TRUE(finger->isTapping());
     const Moment moments[] = {
-        {0.2f, true, false, 1.0f},  {0.4f, false, true, 1.0f}, {1.0f, false, true, 1.0f}, {1.1f, true, false, 1.0f},
-        {1.4f, true, false, 1.0f},  {1.6f, true, false, 0.5f}, {1.7f, true, false, 0.0f}, {1.9f, true, false, 0.0f},
+        {0.2f, true, false, 1.0f}, {0.4f, false, true, 1.0f}, {1.0f, false, true, 1.0f}, {1.1f, true, false, 1.0f},
+        {1.4f, true, false, 1.0f}, {1.6f, true, false, 0.5f}, {1.7f, true, false, 0.0f}, {1.9f, true, false, 0.0f},
     };
     float now = 0.0f;
     for (const Moment& m : moments) {
@@ -60,7 +60,7 @@ TEST_F(FingerCycle, StoppingHidesBothImagesAndStartingAgainBeginsTheCycle) {
     finger->SetTapStatus(false);
     EXPECT_FALSE(finger->FingerUp.enabled());
     EXPECT_FALSE(finger->FingerDown.enabled());
-    scene.Frame(0.5f);   // no animation while stopped
+    scene.Frame(0.5f);  // no animation while stopped
     EXPECT_FALSE(finger->FingerUp.enabled());
     finger->SetTapStatus(true);
     EXPECT_EQ(finger->tapTime(), 0.0f);

@@ -44,15 +44,13 @@ std::optional<std::vector<char32_t>> ParseUnicodes(std::string_view list, std::s
     std::vector<char32_t> codepoints;
     for (std::size_t start = 0; !list.empty();) {
         const std::size_t comma = list.find(',', start);
-        const std::string_view item =
-            list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const std::string_view item = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         const std::size_t dash = item.find('-');
         char32_t first = 0;
         char32_t last = 0;
-        const bool parsed = dash == std::string_view::npos
-                                ? ParseCodepoint(item, first) && ParseCodepoint(item, last)
-                                : ParseCodepoint(item.substr(0, dash), first) &&
-                                      ParseCodepoint("U+" + std::string(item.substr(dash + 1)), last);
+        const bool parsed = dash == std::string_view::npos ? ParseCodepoint(item, first) && ParseCodepoint(item, last)
+                                                           : ParseCodepoint(item.substr(0, dash), first) &&
+                                                                 ParseCodepoint("U+" + std::string(item.substr(dash + 1)), last);
         if (!parsed || last < first) {
             error = "not a character or range of characters: '" + std::string(item) + "'";
             return std::nullopt;
@@ -70,8 +68,8 @@ std::optional<std::vector<char32_t>> ParseUnicodes(std::string_view list, std::s
     return codepoints;
 }
 
-std::optional<FontAtlas> Bake(const std::vector<unsigned char>& font, float bakeSize,
-                              const std::vector<char32_t>& codepoints, std::string& error) {
+std::optional<FontAtlas> Bake(const std::vector<unsigned char>& font, float bakeSize, const std::vector<char32_t>& codepoints,
+                              std::string& error) {
     stbtt_fontinfo info{};
     const int offset = font.empty() ? -1 : stbtt_GetFontOffsetForIndex(font.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, font.data(), offset)) {
@@ -97,16 +95,15 @@ std::optional<FontAtlas> Bake(const std::vector<unsigned char>& font, float bake
     int x = 1, y = 1, shelf = 0;
     for (const char32_t codepoint : codepoints) {
         const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
-        if (index == 0 && codepoint != U' ') continue;   // the font lacks it
+        if (index == 0 && codepoint != U' ') continue;  // the font lacks it
         FontAtlasGlyph glyph;
         glyph.codepoint = codepoint;
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
         glyph.advance = static_cast<float>(advance) * scale;
         int width = 0, height = 0, xoff = 0, yoff = 0;
-        std::unique_ptr<unsigned char, FreeSdf> pixels(
-            stbtt_GetGlyphSDF(&info, scale, index, FontAtlas::PADDING, FontAtlas::ON_EDGE, FontAtlas::PIXEL_SCALE,
-                              &width, &height, &xoff, &yoff));
+        std::unique_ptr<unsigned char, FreeSdf> pixels(stbtt_GetGlyphSDF(&info, scale, index, FontAtlas::PADDING, FontAtlas::ON_EDGE,
+                                                                         FontAtlas::PIXEL_SCALE, &width, &height, &xoff, &yoff));
         if (pixels) {
             if (x + width + 1 > ATLAS_WIDTH) {
                 x = 1;
@@ -159,15 +156,15 @@ void WriteSource(const FontAtlas& atlas, std::string_view madeFrom, std::ostream
            "namespace {\n"
            "constexpr FontAtlasGlyph GLYPHS[] = {\n";
     for (const FontAtlasGlyph& g : atlas.glyphs) {
-        out << "    {" << Hex(g.codepoint) << ", " << Exact(g.offsetX) << ", " << Exact(g.offsetY) << ", " << g.width
-            << ", " << g.height << ", " << g.x << ", " << g.y << ", " << Exact(g.advance) << "},\n";
+        out << "    {" << Hex(g.codepoint) << ", " << Exact(g.offsetX) << ", " << Exact(g.offsetY) << ", " << g.width << ", "
+            << g.height << ", " << g.x << ", " << g.y << ", " << Exact(g.advance) << "},\n";
     }
     out << "};\n"
            "constexpr FontAtlasKerning KERNING[] = {\n";
     for (const FontAtlasKerning& k : atlas.kerning) {
         out << "    {" << Hex(k.left) << ", " << Hex(k.right) << ", " << Exact(k.advance) << "},\n";
     }
-    if (atlas.kerning.empty()) out << "    {0, 0, 0.0f},\n";   // an array cannot be empty
+    if (atlas.kerning.empty()) out << "    {0, 0, 0.0f},\n";  // an array cannot be empty
     // Each pixel less the one above it (modulo 256): a distance field changes little from row to
     // row, so the game's download packs about a third smaller.
     out << "};\n"
@@ -182,16 +179,21 @@ void WriteSource(const FontAtlas& atlas, std::string_view madeFrom, std::ostream
            "}  // namespace\n\n"
            "const FontAtlas& ShippedFontAtlas() {\n"
            "    static const FontAtlas atlas = [] {\n"
-           "        FontAtlas baked{" << Exact(atlas.bakeSize) << ", " << Exact(atlas.ascent) << ", "
-        << Exact(atlas.descent) << ", " << Exact(atlas.lineGap) << ", " << atlas.width << ", " << atlas.height
+           "        FontAtlas baked{"
+        << Exact(atlas.bakeSize) << ", " << Exact(atlas.ascent) << ", " << Exact(atlas.descent) << ", " << Exact(atlas.lineGap)
+        << ", " << atlas.width << ", " << atlas.height
         << ",\n"
            "                        {std::begin(GLYPHS), std::end(GLYPHS)},\n"
            "                        {std::begin(KERNING), std::begin(KERNING) + "
         << atlas.kerning.size()
         << "},\n"
            "                        {std::begin(ROW_DIFFERENCES), std::end(ROW_DIFFERENCES)}};\n"
-           "        for (std::size_t i = " << width << "; i < baked.pixels.size(); ++i) {\n"
-           "            baked.pixels[i] = static_cast<unsigned char>(baked.pixels[i] + baked.pixels[i - " << width << "]);\n"
+           "        for (std::size_t i = "
+        << width
+        << "; i < baked.pixels.size(); ++i) {\n"
+           "            baked.pixels[i] = static_cast<unsigned char>(baked.pixels[i] + baked.pixels[i - "
+        << width
+        << "]);\n"
            "        }\n"
            "        return baked;\n"
            "    }();\n"

@@ -16,8 +16,8 @@ std::optional<std::vector<char32_t>> ParseUnicodes(std::string_view list, std::s
 
 // The atlas of those characters the font has, at `bakeSize` pixels per em; nullopt (and why)
 // when the bytes are not a font. A character the font lacks is left out (but for the space).
-std::optional<FontAtlas> Bake(const std::vector<unsigned char>& font, float bakeSize,
-                              const std::vector<char32_t>& codepoints, std::string& error);
+std::optional<FontAtlas> Bake(const std::vector<unsigned char>& font, float bakeSize, const std::vector<char32_t>& codepoints,
+                              std::string& error);
 
 // C++ source defining ShippedFontAtlas() (render/ShippedFontAtlas.h) as this atlas, exactly.
 void WriteSource(const FontAtlas& atlas, std::string_view madeFrom, std::ostream& out);
