@@ -222,7 +222,7 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
         {"InLevelDisplay", {"press Play", "wait 3", "press PauseButton", "wait 1"}, 3, false, false},
         {"SkinShop", {"press Skins", "wait 1"}, 5, false, false},
         {"SettingsScreen", {"press Settings", "wait 1"}, 3, false, false},
-        {"UIWin", {"press Play", "wait 3", "show UIWin", "wait 1"}, 3, true, true},
+        {"UIWin", {"press Play", "wait 3", "show UIWin", "wait 1"}, 4, true, true},
         {"UILose", {"press Play", "wait 3", "show UILose", "wait 1"}, 2, true, true},
         {"PopupRankUp", {"press Play", "wait 3", "show PopupRankUp", "wait 1.5"}, 1, true, true},
         {"PopupGoldBox", {"press Play", "wait 3", "show PopupGoldBox", "wait 1.5"}, 2, true, true},
