@@ -261,9 +261,8 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
                     // The main menu's longest message: files of both kinds the game could not read.
                     MenuMessage* message = scene.FindObjectOfType<MenuMessage>();
                     ASSERT_NE(message, nullptr);
-                    const std::vector<UnreadableFiles::File> files{
-                        {UnreadableFiles::Kind::Levels, "levels.txt: Permission denied"},
-                        {UnreadableFiles::Kind::Settings, "sdk.json: Permission denied"}};
+                    const std::vector<UnreadableFiles::File> files{{UnreadableFiles::Kind::Levels, "levels.txt: Permission denied"},
+                                                                   {UnreadableFiles::Kind::Settings, "sdk.json: Permission denied"}};
                     message->Show(MenuMessage::NoticeFor(files), MenuMessage::ReasonFor(files));
                 } else if (step.rfind("show ", 0) == 0) {
                     // A screen the game opens by itself; opened directly here.
