@@ -78,10 +78,14 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
     // Once the cue has played out the audio rests again.
     await waitAudio('resting');
 
+    // A touch that sounds nothing lets the resting audio rest on.
+    await press('PauseButton');
+    await waitAudio('resting');
     await page.evaluate(() => window.__audio[0].suspend());   // a call comes in
     const before = await started();
-    await press('PauseButton');
+    await press('MenuButton');   // its cue brings the audio back
     await waitStarted(before + 1);
+    await press('Play');   // back to the level, as the next tests expect
   });
 
   test('a bump asks for its low taps and vibrates while vibration is allowed', async () => {
