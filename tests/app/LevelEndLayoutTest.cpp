@@ -18,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ScratchDirectory.h"
+#include "ui/MenuMessage.h"
 #include "ui/VideoButton.h"
 
 #include <algorithm>
@@ -215,6 +216,7 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
     };
     const std::vector<Case> cases{
         {"MainMenu", {}, 4, false, false},
+        {"MainMenu", {"tell files"}, 4, false, false},
         {"LevelSelection", {"press Levels", "wait 1", "press LevelTabEasy", "wait 1"}, 14, false, false},
         {"LevelSelection", {"press Levels", "wait 1", "press LevelTabMedium", "wait 1"}, 24, false, false},
         {"LevelSelection", {"press Levels", "wait 1", "press LevelTabHard", "wait 1"}, 34, false, false},
@@ -235,7 +237,14 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
             Scene& scene = session.scene();
             std::string where = shape.Name() + " " + c.screen;
             for (const std::string& step : c.steps) {
-                if (step.rfind("show ", 0) == 0) {
+                if (step == "tell files") {
+                    // The main menu's longest message: files of both kinds the game could not read.
+                    MenuMessage* message = scene.FindObjectOfType<MenuMessage>();
+                    ASSERT_NE(message, nullptr);
+                    const std::vector<UnreadableFiles::File> files{{UnreadableFiles::Kind::Levels, "levels.txt: Permission denied"},
+                                                                   {UnreadableFiles::Kind::Settings, "sdk.json: Permission denied"}};
+                    message->Show(MenuMessage::NoticeFor(files), MenuMessage::ReasonFor(files));
+                } else if (step.rfind("show ", 0) == 0) {
                     // A screen the game opens by itself; opened directly here.
                     GameObject* popup = scene.Find(step.substr(5), true);
                     ASSERT_NE(popup, nullptr) << step;
