@@ -14,6 +14,7 @@
 #include "engine/store/FileKeyValueBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/UnreadableFiles.h"
 #include "sdk/SdkServices.h"
 
 namespace {
@@ -51,6 +52,8 @@ Game::Game(GameOptions options) : _options(std::move(options)), _scene(std::make
             if (paused) store->Flush();
         });
     }
+    // The files the system will not let the game read are told on the main menu.
+    _scene->AddService<UnreadableFiles>();
     InstallSdk(*_scene, dataDir, _options.sdk);
     BuildScene(*_scene, _options);
     if (_options.recordLevels) {

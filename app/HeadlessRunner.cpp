@@ -127,8 +127,10 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
             options.game.dataDir = text;
         } else if (arg == "--levels") {
             if (!value(text)) return false;
+            // A file that is there but cannot be read (a folder, no permission) is the game's to
+            // tell: it plays the shipped levels and says why.
             std::error_code ec;
-            if (!std::filesystem::is_regular_file(text, ec)) {
+            if (!std::filesystem::exists(text, ec) && !ec) {
                 error = "--levels: no level file at '" + text + "'";
                 return false;
             }

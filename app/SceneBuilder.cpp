@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
+#include "engine/store/UnreadableFiles.h"
 #include "play/GameConfigs.h"
 #include "play/LevelsContext.h"
 #include "play/PillarGame.h"
@@ -40,6 +41,7 @@
 #include "play/PillarSaver.h"
 #include "play/PillarShadow.h"
 #include "progression/GameManager.h"
+#include "ui/MenuMessage.h"
 #include "ui/ObjectDontDestroy.h"
 #include "ui/SaveNotice.h"
 #include "ui/ScrollTexture.h"
@@ -181,6 +183,7 @@ LevelsContext& BuildLevelsContext(Scene& scene, Transform& puzzle, const GameOpt
     LevelsContext& context = *object.AddComponent<LevelsContext>();
     LevelsCollection::Reset();
     if (!options.levelsFile.empty()) context.Loader.SetLevelsFile(options.levelsFile.string());
+    context.Loader.SetUnreadableFiles(scene.GetService<UnreadableFiles>());
     return context;
 }
 
@@ -289,12 +292,15 @@ void BuildScene(Scene& scene, const GameOptions& options) {
     BuildSaveNotice(scene);
     BuildTutorial(scene);
     BuildNavigation(scene);
+    // The main menu's message, on an object of its own that stays active while the menu comes and goes.
+    MenuMessage& message = *scene.CreateObject("MenuMessage").AddComponent<MenuMessage>();
+    if (GameObject* notice = scene.Find("MenuNotice", true)) message.notice = notice->GetComponent<Text>();
+    if (GameObject* reason = scene.Find("MenuNoticeReason", true)) message.reason = reason->GetComponent<Text>();
     // A level shared by a link or given on the command line starts once the game is up.
     if (!options.sharedLevel.empty() || !options.sharedLink.empty()) {
         SharedLevelStart& shared = *scene.CreateObject("SharedLevelStart").AddComponent<SharedLevelStart>();
         shared.line = options.sharedLevel;
         shared.link = options.sharedLink;
-        if (GameObject* notice = scene.Find("MenuNotice", true)) shared.notice = notice->GetComponent<Text>();
-        if (GameObject* reason = scene.Find("MenuNoticeReason", true)) shared.reason = reason->GetComponent<Text>();
+        shared.message = &message;
     }
 }

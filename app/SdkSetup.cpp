@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/DataDirectory.h"
+#include "engine/store/UnreadableFiles.h"
 #include "sdk/SdkServices.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/SimulatedAdMediation.h"
@@ -12,7 +13,7 @@
 #include "sdk/SimulatedRemoteConfig.h"
 
 void InstallSdk(Scene& scene, const std::filesystem::path& dataDir, const SdkOptions& options) {
-    SdkSettings settings = SdkSettings::Load(dataDir);
+    SdkSettings settings = SdkSettings::Load(dataDir, scene.GetService<UnreadableFiles>());
     options.ApplyTo(settings);
 
     std::filesystem::path eventFile;

@@ -1,7 +1,6 @@
 #include "levels/KubroLevelsTextLoader.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/FileIo.h"
 #include "levels/KubroLevelsParser.h"
 #include "levels/ShippedLevels.h"
 
@@ -54,9 +53,10 @@ bool KubroLevelsTextLoader::StartsWithALevel(std::string& text) {
     return false;
 }
 
-bool KubroLevelsTextLoader::ReadTextFile(const std::string& path, std::string& text) {
+bool KubroLevelsTextLoader::ReadTextFile(const std::string& path, std::string& text, UnreadableFiles* unreadable) {
     std::string error;
-    std::optional<std::string> bytes = ReadFile(path, MAX_FILE_BYTES, error);
+    std::optional<std::string> bytes =
+        UnreadableFiles::Read(unreadable, UnreadableFiles::Kind::Levels, path, MAX_FILE_BYTES, error);
     if (!bytes) {
         Logs::Warn("Cannot read the level file", path, "(" + error + ")");
         return false;
@@ -69,7 +69,7 @@ void KubroLevelsTextLoader::LoadLevels() {
     std::string fileText;
     std::string_view text = _levelRawText;
     if (!_levelsFile.empty()) {
-        if (ReadTextFile(_levelsFile, fileText) && StartsWithALevel(fileText)) {
+        if (ReadTextFile(_levelsFile, fileText, _unreadableFiles) && StartsWithALevel(fileText)) {
             text = fileText;
         } else {
             Logs::Warn("Using the shipped levels instead of", _levelsFile);

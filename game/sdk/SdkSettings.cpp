@@ -1,7 +1,6 @@
 #include "sdk/SdkSettings.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/FileIo.h"
 #include "engine/store/Json.h"
 
 #include <cmath>
@@ -177,18 +176,26 @@ SdkSettings SdkSettings::Parse(std::string_view text, std::string_view where) {
     return settings;
 }
 
-SdkSettings SdkSettings::Load(const std::filesystem::path& dataDir) {
+SdkSettings SdkSettings::Load(const std::filesystem::path& dataDir, UnreadableFiles* unreadable) {
     SdkSettings settings;
     if (!dataDir.empty()) {
         const std::filesystem::path path = dataDir / FILE_NAME;
         std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            std::string error;
-            if (const std::optional<std::string> text = ReadFile(path, MAX_FILE_BYTES, error)) {
-                settings = Parse(*text, FILE_NAME);
-            } else {
-                Log::Warn(std::string("sdk settings: cannot read ") + FILE_NAME + " (" + error + "); the default settings are used");
-            }
+        const bool there = std::filesystem::exists(path, ec);
+        std::string error;
+        std::optional<std::string> text;
+        if (ec) {
+            // Not even its presence can be told (a data folder the game may not enter).
+            error = ec.message();
+            if (unreadable) unreadable->Report(UnreadableFiles::Kind::Settings, FILE_NAME, error);
+        } else if (there) {
+            text = UnreadableFiles::Read(unreadable, UnreadableFiles::Kind::Settings, path, MAX_FILE_BYTES, error);
+        }
+        if (text) {
+            settings = Parse(*text, FILE_NAME);
+        } else if (there || ec) {
+            Log::Warn(std::string("sdk settings: cannot read ") + FILE_NAME + " (" + error +
+                      "); the default settings are used and the file is left as it is");
         }
     }
     if (settings.remote.file.is_relative() && !dataDir.empty()) settings.remote.file = dataDir / settings.remote.file;

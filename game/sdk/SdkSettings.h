@@ -18,7 +18,10 @@
 //
 // A missing file gives the defaults above. A file that is not a JSON object, or a value of the
 // wrong type or range, gives a warning and the default for what could not be read; the file is
-// never changed. Runner options (SdkOptions) override the file.
+// never changed. A file the system would not let the game read (no permission, an I/O error, a
+// folder in its place) gives the defaults too, and is reported to the unreadable files so the
+// player is told. Runner options (SdkOptions) override the file.
+#include "engine/store/UnreadableFiles.h"
 #include "sdk/DependencyStatus.h"
 
 #include <filesystem>
@@ -60,7 +63,8 @@ struct SdkSettings {
     Remote remote;
 
     // The settings in `dataDir`/sdk.json; a relative remote file is made relative to `dataDir`.
-    static SdkSettings Load(const std::filesystem::path& dataDir);
+    // A file the system would not let be read is reported to `unreadable`, when given.
+    static SdkSettings Load(const std::filesystem::path& dataDir, UnreadableFiles* unreadable = nullptr);
     // The settings in this text; `where` names it in warnings.
     static SdkSettings Parse(std::string_view text, std::string_view where);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/FileIo.h"
+#include "engine/store/UnreadableFiles.h"
 #include "sdk/RemoteValues.h"
 
 
@@ -62,10 +62,16 @@ RemoteTaskState SimulatedRemoteConfig::CompleteFetch() {
 }
 
 bool SimulatedRemoteConfig::ReadServerValues(Values& values) const {
+    if (_settings.file.empty()) return true;  // defines nothing
+    UnreadableFiles* unreadable = _scene.GetService<UnreadableFiles>();
     std::error_code ec;
-    if (_settings.file.empty() || !std::filesystem::exists(_settings.file, ec)) return true;  // defines nothing
-    std::string error;
-    const std::optional<std::string> text = ReadFile(_settings.file, SdkSettings::MAX_FILE_BYTES, error);
+    const bool there = std::filesystem::exists(_settings.file, ec);
+    if (!there && !ec) return true;  // defines nothing
+    std::string error = ec.message();
+    if (ec && unreadable) unreadable->Report(UnreadableFiles::Kind::Settings, _settings.file.filename().string(), error);
+    const std::optional<std::string> text = ec ? std::nullopt
+                                               : UnreadableFiles::Read(unreadable, UnreadableFiles::Kind::Settings,
+                                                                       _settings.file, SdkSettings::MAX_FILE_BYTES, error);
     if (!text) {
         Log::Warn("remote config: cannot read the remote values file " + _settings.file.string() + " (" + error + ")");
         return false;

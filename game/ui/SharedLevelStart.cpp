@@ -14,16 +14,7 @@ std::string SharedLevelStart::NoticeFor(bool fromLink) {
 }
 
 void SharedLevelStart::Update() {
-    if (_done) {
-        // The message goes with the menu it was shown on.
-        Text* label = notice.get();
-        if (_showing && label && !label->gameObject().activeInHierarchy()) {
-            label->text.clear();
-            if (Text* why = reason.get()) why->text.clear();
-            _showing = false;
-        }
-        return;
-    }
+    if (_done) return;
     PillarGame* game = PillarGame::PillarInstance();
     const SplashScreen* splash = SplashScreen::Instance();
     if (!game || !game->Level() || game->Level()->State == LevelStates::None) return;
@@ -36,11 +27,7 @@ void SharedLevelStart::Update() {
     if (!read.Ok || !KubroLevelsParser().ParseLine(read.Line, data)) {
         const std::string problem = read.Ok ? "it is not a level" : read.Problem;
         Logs::Warn("shared level:", NoticeFor(fromLink), problem);
-        if (Text* label = notice.get()) {
-            label->text = NoticeFor(fromLink);
-            _showing = true;
-        }
-        if (Text* why = reason.get()) why->text = problem;
+        if (MenuMessage* shown = message.get()) shown->Show(NoticeFor(fromLink), problem);
         return;
     }
     Logs::Info("Playing a shared level:", read.Line.size(), "characters");

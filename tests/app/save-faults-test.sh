@@ -7,7 +7,11 @@
 #    drops privileges with setpriv): a store the user may not read is left exactly as it is, the
 #    game starts with the notice naming why, and the store comes back once it can be read; a data
 #    folder the user may not enter warns with the system's reason and still plays; a folder the
-#    user may not write into shows the notice.
+#    user may not write into shows the notice; a levels file, sdk.json and the remote values the
+#    user may not read start a playable game on the shipped levels and default settings, the main
+#    menu's notice naming each file and why, and are left exactly as they are (same bytes, mode
+#    and time, nothing moved aside in their names) until they can be read, when the next start
+#    uses them and says nothing.
 # Each part says when this machine cannot run it (no tmpfs mount, no setpriv); with neither it is
 # skipped (status 77).
 #   tests/app/save-faults-test.sh path/to/pillar
@@ -133,8 +137,37 @@ if command -v setpriv >/dev/null && setpriv --reuid=$nobody --regid=$nobody --cl
     chmod 555 "$data"
     state=$(play "$data" "wait 3" "frames 1" "state" | tail -n 1) || true
     expect "a read-only folder is told" '.saving == {"ok": false, "reason": "Permission denied"} and '"$notice" "$state"
+    # A levels file and settings the user may not read.
+    data=$work/settings
+    mkdir "$data"
+    levels=$work/levels.txt
+    printf '1|2|1|33\n1|3|1|333\n' >"$levels"
+    printf '{"ads": {"fill": 0}}' >"$data/sdk.json"
+    printf '{"ADS_INTERVAL": 45}' >"$data/remote.json"
+    chown -R $nobody:$nobody "$data" "$levels"
+    unreadable=("$levels" "$data/sdk.json" "$data/remote.json")
+    chmod 000 "${unreadable[@]}"
+    files() { stat -c "%n %a %s %Y" "${unreadable[@]}" && sha256sum "${unreadable[@]}"; }
+    before=$(files)
+    printf '%s\n' "wait 3" "state" "press Play" "wait 3" "state" "restart" >"$work/script.txt"
+    answers=$(as_user "$pillar" --headless --data-dir "$data" --levels "$levels" "$work/script.txt" 2>"$work/err") || true
+    expect "unreadable levels and settings are told on the menu" '(.screens | index("MainMenu") != null) and
+        ([.notice | contains("levels.txt: Permission denied", "sdk.json: Permission denied",
+                             "remote.json: Permission denied")] == [true, true, true])' "$(sed -n 2p <<<"$answers")"
+    expect "the game plays without them" '.state == "OnPlay"' "$(sed -n 5p <<<"$answers")"
+    [[ $(files) == "$before" ]] || fail "an unreadable levels or settings file was changed: $(files)"
+    ! compgen -G "$work/levels.txt?*" >/dev/null && ! compgen -G "$data/sdk.json?*" >/dev/null &&
+        ! compgen -G "$data/remote.json?*" >/dev/null || fail "an unreadable file was moved aside: $(ls "$work" "$data")"
+    chmod 644 "${unreadable[@]}"
+    printf '%s\n' "wait 3" "state" "press Play" "play 2" "state" >"$work/script.txt"
+    answers=$(as_user "$pillar" --headless --data-dir "$data" --levels "$levels" "$work/script.txt" 2>"$work/err") || true
+    expect "once readable, the settings are used and nothing is told" \
+        '.notice == null and (.ads | index("AdBanner") == null)' "$(sed -n 2p <<<"$answers")"
+    expect "once readable, the levels file is played" '.cells == "333"' "$(sed -n 5p <<<"$answers")"
+    ! grep -qi "cannot read" "$work/err" || fail "a file still not read once readable: $(cat "$work/err")"
     ran=$((ran + 1))
     echo "save-faults-test: as user $nobody: an unreadable store is kept and comes back, closed and read-only folders are told"
+    echo "save-faults-test: as user $nobody: unreadable levels and settings are told, kept as they are and used once readable"
 else
     echo "save-faults-test: skipped the tests as a user who is not root: setpriv cannot drop privileges here"
 fi
