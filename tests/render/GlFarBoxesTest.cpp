@@ -105,21 +105,29 @@ protected:
 TEST_F(GlFarBoxes, AtThePhonesSizeMostBoxesTakeACheaperFormWithNoVisibleChange) {
     struct View {
         const char* name;
+        std::string start;     // the runner's command that starts the level
         float fieldOfView;     // 0: the level's own start view
         double triangleShare;  // at most this share of the full box's triangles
+    };
+    std::string full12 = "buildline 12|12|12|";
+    for (int i = 0; i < 12 * 12 * 12; ++i) full12 += static_cast<char>('1' + i % 6);
+    // At the start view the rounding covers 8 to 11 pixels: plain corners. Zoomed all the way
+    // out it covers under 3: fewer steps on the rounded edges too.
+    const View views[] = {
+        {"level 80, start view", "play 80", 0.0f, 0.9},
+        {"level 80, zoomed out", "play 80", 100.0f, 0.4},
+        {"a full 12^3, start view", full12, 0.0f, 0.9},
     };
     game->Must("wait 1");
     game->Must("press Play");
     game->Must("wait 1");
-    game->Must("play 80");
-    game->Must("wait 8");
-    const int boxes = game->State()["drawn"].get<int>();
-    ASSERT_GT(boxes, 100);
-    Camera& camera = *Camera::main(game->scene());
-    // At the start view the rounding covers 8 to 11 pixels: plain corners. Zoomed all the way
-    // out it covers under 3: fewer steps on the rounded edges too.
-    for (const View v : {View{"start view", 0.0f, 0.9}, View{"zoomed out", 100.0f, 0.4}}) {
+    for (const View& v : views) {
         SCOPED_TRACE(v.name);
+        game->Must(v.start);
+        game->Must("wait 8");
+        const int boxes = game->State()["drawn"].get<int>();
+        ASSERT_GT(boxes, 100);
+        Camera& camera = *Camera::main(game->scene());
         if (v.fieldOfView > 0.0f) camera.fieldOfView = v.fieldOfView;
         const Picture full = Draw(false);
         const Picture cheaper = Draw(true);
@@ -133,8 +141,7 @@ TEST_F(GlFarBoxes, AtThePhonesSizeMostBoxesTakeACheaperFormWithNoVisibleChange) 
         EXPECT_LE(d.pixelsPastHalfAPixel, static_cast<long>(SIZE.x) * SIZE.y / 10000);
         EXPECT_LE(d.worstPoint, 40);
         if (HasFailure()) {
-            const std::string out = std::string(PILLAR_TEST_OUTPUT_DIR) + "/cheaper-boxes-" +
-                                    (v.fieldOfView > 0.0f ? "out" : "start");
+            const std::string out = std::string(PILLAR_TEST_OUTPUT_DIR) + "/cheaper-boxes-" + std::to_string(&v - views);
             Screenshot::WritePng(full.image, out + "-full.png");
             Screenshot::WritePng(cheaper.image, out + "-cheaper.png");
         }
