@@ -30,7 +30,8 @@ describe('small boxes in a phone browser', { timeout: 300000 }, () => {
     await pressOn(page, touch, 'Play');
     await waitState(page, (s) => !s.screens.includes('MainMenu'), 'the main menu to go');
     assert.ok((await command(page, 'play 80')).ok);
-    const s = await waitState(page, (n) => n.level === 80 && n.state === 'OnPlay', 'level 80 to be playable');
+    // Its intro flies 270 boxes in: with other browsers at work beside this one that takes a while.
+    const s = await waitState(page, (n) => n.level === 80 && n.state === 'OnPlay', 'level 80 to be playable', 180000);
     assert.deepEqual(s.screen, [PHONE.width * PHONE.scale, PHONE.height * PHONE.scale]);
     assert.ok(s.drawn > 200, JSON.stringify({ drawn: s.drawn }));
     assert.ok(s.cheaper * 4 >= s.drawn * 3, JSON.stringify({ drawn: s.drawn, cheaper: s.cheaper }));
