@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "app/OverlayWidgets.h"
+#include "app/ScreenWidgets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,37 @@ GameObject& VideoButtonAt(Scene& scene, GameObject& root, const char* name, cons
     return button;
 }
 
+// A part of a drawing inside a widget, in fractions of it (0,0 lower left), so it scales with it.
+RectTransform& Part(Scene& scene, Transform& parent, const char* name, glm::vec2 min, glm::vec2 max) {
+    RectTransform& rect = *ScreenWidgets::Stretched(scene, parent, name).GetComponent<RectTransform>();
+    rect.anchorMin = min;
+    rect.anchorMax = max;
+    return rect;
+}
+
+// SHARE: a round button with the share sign, an arrow rising out of a tray, in white.
+GameObject& ShareButton(Scene& scene, GameObject& root, std::function<void()> onClick) {
+    // As built 132 units across; the layout makes it as high as a row of buttons.
+    Button& button = ScreenWidgets::MakeButton(scene, root.transform(), "Share", {{0.5f, 0.5f}, {0.0f, 0.0f}, {132.0f, 132.0f}},
+                                               PURPLE, ImageShape::Circle, 0.0f, "\u2191", 64.0f, std::move(onClick));
+    Transform& disc = button.gameObject().transform();
+    if (Transform* arrow = disc.Find("Caption")) {
+        RectTransform* rect = arrow->gameObject().GetComponent<RectTransform>();
+        rect->anchorMin = {0.2f, 0.32f};
+        rect->anchorMax = {0.8f, 0.86f};
+    }
+    struct Bar {
+        const char* name;
+        glm::vec2 min, max;
+    };
+    for (const Bar& bar :
+         {Bar{"ShareTrayLeft", {0.27f, 0.25f}, {0.34f, 0.55f}}, Bar{"ShareTrayRight", {0.66f, 0.25f}, {0.73f, 0.55f}},
+          Bar{"ShareTrayBottom", {0.27f, 0.25f}, {0.73f, 0.32f}}}) {
+        ScreenWidgets::Fill(Part(scene, disc, bar.name, bar.min, bar.max).gameObject(), WHITE);
+    }
+    return button.gameObject();
+}
+
 void Lay(LevelEndLayout& layout, std::initializer_list<Text*> labels, std::initializer_list<GameObject*> buttons) {
     for (Text* label : labels) layout.AddLabel(*label);
     for (GameObject* button : buttons) layout.AddButton(*button->GetComponent<RectTransform>());
@@ -58,7 +90,10 @@ GameObject& BuildWinScreen(Scene& scene, GameObject& canvas) {
     win->rewardButton = &reward;
     GameObject& next = ButtonAt(scene, root, "WinNext", "NEXT", 0.5f, BLUE, [win] { win->OnClickNext(); });
     GameObject& retry = ButtonAt(scene, root, "WinRetry", "RETRY", 0.5f, GREY, [win] { win->OnClickRetry(); });
-    Lay(*root.AddComponent<LevelEndLayout>(), {&title, win->lblCoinReward.get(), win->lblXReward.get()}, {&reward, &next, &retry});
+    GameObject& share = ShareButton(scene, root, [win] { win->OnClickShare(); });
+    LevelEndLayout& layout = *root.AddComponent<LevelEndLayout>();
+    Lay(layout, {&title, win->lblCoinReward.get(), win->lblXReward.get()}, {&reward, &next, &retry});
+    layout.SetAside(*share.GetComponent<RectTransform>());
     return root;
 }
 

@@ -20,6 +20,7 @@ inline const glm::vec4 GOLD(1.0f, 0.82f, 0.25f, 1.0f);
 inline const glm::vec4 GREEN(0.25f, 0.72f, 0.35f, 1.0f);
 inline const glm::vec4 BLUE(0.22f, 0.5f, 0.9f, 1.0f);
 inline const glm::vec4 GREY(0.4f, 0.42f, 0.48f, 1.0f);
+inline const glm::vec4 PURPLE(0.5f, 0.34f, 0.82f, 1.0f);
 
 RectTransform& PlaceAt(GameObject& object, float height, glm::vec2 size);
 Text& Label(Scene& scene, GameObject& parent, const char* name, const char* text, float height, float fontSize, glm::vec4 color);

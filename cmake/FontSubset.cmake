@@ -6,7 +6,7 @@
 set(PILLAR_FONT_SOURCE /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 # A test checks that every character of the game's texts is among them.
 set(PILLAR_FONT_UNICODES
-  "U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190,U+2192,U+2197,U+2199,U+2605")
+  "U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2190-2192,U+2197,U+2199,U+2605")
 
 function(pillar_font_subset output)
   find_program(PILLAR_PYFTSUBSET pyftsubset)

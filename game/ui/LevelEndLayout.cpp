@@ -37,7 +37,7 @@ void LevelEndLayout::AddLabel(Text& label) {
 
 void LevelEndLayout::AddFigure(RectTransform& figure) { _labels.push_back({nullptr, &figure, 0.0f, WidgetPlace::Of(figure)}); }
 
-void LevelEndLayout::AddButton(RectTransform& button) {
+LevelEndLayout::ButtonSlot LevelEndLayout::SlotOf(RectTransform& button) {
     ButtonSlot slot{&button, nullptr, 0.0f, WidgetPlace::Of(button)};
     for (Transform* child : button.transform().children()) {
         if (Text* caption = child->gameObject().GetComponent<Text>()) {
@@ -46,8 +46,12 @@ void LevelEndLayout::AddButton(RectTransform& button) {
             break;
         }
     }
-    _buttons.push_back(slot);
+    return slot;
 }
+
+void LevelEndLayout::AddButton(RectTransform& button) { _buttons.push_back(SlotOf(button)); }
+
+void LevelEndLayout::SetAside(RectTransform& button) { _aside = SlotOf(button); }
 
 glm::vec2 LevelEndLayout::CanvasSize() const {
     const Screen* screen = scene().GetService<Screen>();
@@ -133,11 +137,17 @@ void LevelEndLayout::StackLabels(float centreX, float width, float bottom, float
 void LevelEndLayout::StackButtons(float centreX, float width, float top, float height, float gap, bool paired) {
     const std::size_t count = _buttons.size();
     const std::size_t single = paired && count >= 2 ? count - 2 : count;
+    const std::size_t lastRow = single < count ? single : (count > 0 ? count - 1 : 0);
+    // The last row's buttons keep its left end and give its right end to the aside button.
+    const float asideRoom = AsideRoom(height, gap);
     float y = top;
+    float lastRowY = top;
     for (std::size_t i = 0; i < count; ++i) {
         const bool inPair = i >= single;
-        const float w = inPair ? (width - gap) * 0.5f : width;
-        const float x = inPair ? centreX + (i == single ? -1.0f : 1.0f) * (w + gap) * 0.5f : centreX;
+        const float rowWidth = i >= lastRow ? width - asideRoom : width;
+        const float rowX = centreX - (width - rowWidth) * 0.5f;
+        const float w = inPair ? (rowWidth - gap) * 0.5f : rowWidth;
+        const float x = inPair ? rowX + (i == single ? -1.0f : 1.0f) * (w + gap) * 0.5f : rowX;
         const ButtonSlot& button = _buttons[i];
         if (RectTransform* rect = button.rect.get()) Put(*rect, {x, y - height * 0.5f}, {w, height});
         // Captions shrink with a narrower or lower button, so they stay inside it with room at
@@ -147,7 +157,15 @@ void LevelEndLayout::StackButtons(float centreX, float width, float top, float h
             const float shrink = std::min({1.0f, room / TextWidth(*caption, button.fontSize, 1.0f), height / BUTTON_HEIGHT});
             caption->fontSize = button.fontSize * shrink;
         }
+        if (i == lastRow) lastRowY = y;
         if (!inPair || i + 1 == count) y -= height + gap;
+    }
+    if (RectTransform* aside = _aside.rect.get()) {
+        Put(*aside, {centreX + (width - height) * 0.5f, lastRowY - height * 0.5f}, glm::vec2(height));
+        // Its drawing is laid out in fractions of it; only a text in it needs its size told.
+        if (Text* glyph = _aside.caption.get(); glyph && _aside.place.size.y > 0.0f) {
+            glyph->fontSize = _aside.fontSize * height / _aside.place.size.y;
+        }
     }
 }
 
@@ -188,12 +206,12 @@ LevelEndLayout::Form LevelEndLayout::Apply(glm::vec2 canvasSize, const Metrics& 
     const float column = rowHeight(buttonsTop - bottom, count);
     const float pairedRows = count >= 2.0f ? count - 1.0f : count;
     const float paired = rowHeight(buttonsTop - bottom, pairedRows);
-    if (labelsFit && column >= least) {
+    if (labelsFit && column >= least && buttonWidth - AsideRoom(column, gap) >= least) {
         StackLabels(0.0f, labelWidth, labelsBottom, top, tallShrink, false);
         StackButtons(0.0f, buttonWidth, buttonsTop, column, gap, false);
         return _form = Form::Tall;
     }
-    const bool pairFits = count >= 2.0f && (buttonWidth - gap) * 0.5f >= least && paired >= least;
+    const bool pairFits = count >= 2.0f && (buttonWidth - AsideRoom(paired, gap) - gap) * 0.5f >= least && paired >= least;
 
     // Side by side: titles left of the slot, buttons right of it, each column next to it.
     const float inner = mrecHalf.x + margin;
@@ -201,7 +219,8 @@ LevelEndLayout::Form LevelEndLayout::Apply(glm::vec2 canvasSize, const Metrics& 
     const float room = top - bottom;
     const float sideShrink = labelShrink(room, sideWidth);
     const float sideRow = rowHeight(room, count);
-    const bool sideFits = sideWidth >= least && sideRow >= least && (natural <= 0.0f || sideShrink >= MIN_LABEL_SHRINK);
+    const bool sideFits = sideWidth - AsideRoom(sideRow, gap) >= least && sideRow >= least &&
+                          (natural <= 0.0f || sideShrink >= MIN_LABEL_SHRINK);
     if (labelsFit && pairFits && !(sideFits && canvasSize.x > canvasSize.y)) {
         StackLabels(0.0f, labelWidth, labelsBottom, top, tallShrink, false);
         StackButtons(0.0f, buttonWidth, buttonsTop, paired, gap, true);

@@ -7,8 +7,10 @@
 // right. While no medium rectangle is loaded the slot closes: titles and buttons meet where it
 // would be. Buttons are at least MIN_TARGET_POINTS each way, BUTTON_GAP_POINTS apart and
 // CLEARANCE_POINTS from the ads, the safe area and the screen's edges; where a column of them
-// does not fit, the last two share a row. Titles stay under the in-level display's top bar, which
-// shows dimmed behind. Positions are canvas units of the screen's canvas.
+// does not fit, the last two share a row. A round button set aside (SHARE) ends the last row,
+// as wide as the row is high, and the row's buttons make room for it. Titles stay under the
+// in-level display's top bar, which shows dimmed behind. Positions are canvas units of the
+// screen's canvas.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +41,9 @@ public:
     void AddLabel(Text& label);
     void AddFigure(RectTransform& figure);
     void AddButton(RectTransform& button);
+    // A round button at the right end of the last row; its drawing (the children) is built for
+    // its size as built and scales with it.
+    void SetAside(RectTransform& button);
 
     // The form the last Apply chose.
     enum class Form { Tall, TallPaired, Side };
@@ -69,6 +74,7 @@ private:
         float fontSize = 0.0f;
         WidgetPlace place;
     };
+    static ButtonSlot SlotOf(RectTransform& button);
     glm::vec2 CanvasSize() const;
     Metrics Measure(glm::vec2 canvasSize) const;
     float NaturalLabels() const;
@@ -76,9 +82,12 @@ private:
     void StackLabels(float centreX, float width, float bottom, float top, float shrink, bool centred);
     // Rows top to bottom from `top`; with `paired` the last two buttons share a row.
     void StackButtons(float centreX, float width, float top, float height, float gap, bool paired);
+    // What the last row gives up to the aside button, for rows of this height.
+    float AsideRoom(float height, float gap) const { return _aside.rect ? height + gap : 0.0f; }
 
     std::vector<LabelSlot> _labels;
     std::vector<ButtonSlot> _buttons;
+    ButtonSlot _aside;
     glm::vec2 _appliedSize{-1.0f};
     Metrics _applied;
     Form _form = Form::Tall;

@@ -34,7 +34,7 @@ void MenuMessage::Fit(Text& text, float& fullSize) {
     if (rect && width > rect->sizeDelta.x) text.fontSize = fullSize * rect->sizeDelta.x / width;
 }
 
-void MenuMessage::Show(const std::string& what, const std::string& why) {
+void MenuMessage::Put(const std::string& what, const std::string& why) {
     if (Text* label = notice.get()) {
         label->text = what;
         Fit(*label, _noticeSize);
@@ -43,21 +43,28 @@ void MenuMessage::Show(const std::string& what, const std::string& why) {
         label->text = why;
         Fit(*label, _reasonSize);
     }
-    _showing = true;
+}
+
+void MenuMessage::Show(const std::string& what, const std::string& why) {
+    Put(what, why);
+    _moment = true;
 }
 
 void MenuMessage::Update() {
-    Text* label = notice.get();
+    const Text* label = notice.get();
     if (!label) return;
-    const bool onView = label->gameObject().activeInHierarchy();
-    // The message goes with the menu it was shown on.
-    if (_showing && !onView) {
-        label->text.clear();
-        if (Text* why = reason.get()) why->text.clear();
-        _showing = false;
+    if (!label->gameObject().activeInHierarchy()) {
+        // A message of the moment goes with the menu it was shown on; the files' comes back.
+        if (_moment) {
+            _moment = false;
+            Put("", "");
+            _filesTold = 0;
+        }
+        return;
     }
     const UnreadableFiles* unreadable = scene().GetService<UnreadableFiles>();
-    if (!unreadable || !onView || unreadable->files().size() <= _filesTold) return;
-    _filesTold = unreadable->files().size();
-    Show(NoticeFor(unreadable->files()), ReasonFor(unreadable->files()));
+    const std::size_t count = unreadable ? unreadable->files().size() : 0;
+    if (_moment || count == _filesTold) return;
+    _filesTold = count;
+    Put(NoticeFor(unreadable->files()), ReasonFor(unreadable->files()));
 }

@@ -28,8 +28,21 @@ std::string UIGamePlayController::TwoDigits(int number) {
     return std::to_string(number);
 }
 
-void UIGamePlayController::UpdateLevel(int num) { Show(txtLevel, std::to_string(num)); }
-void UIGamePlayController::UpdateLevelText(const std::string& text) { Show(txtLevel, text); }
+void UIGamePlayController::UpdateLevel(int num) { ShowLevel(std::to_string(num)); }
+void UIGamePlayController::UpdateLevelText(const std::string& text) { ShowLevel(text); }
+
+// Bold capitals take about 0.75 of the font size each: a word that would run past the label's
+// place (into the moves beside it) is drawn smaller.
+void UIGamePlayController::ShowLevel(const std::string& text) {
+    Text* label = txtLevel.get();
+    if (!label) return;
+    if (_levelFontSize <= 0.0f) _levelFontSize = label->fontSize;
+    label->text = text;
+    const RectTransform* rect = label->gameObject().GetComponent<RectTransform>();
+    const float width = rect ? rect->sizeDelta.x : 0.0f;
+    const float letters = static_cast<float>(std::max<std::size_t>(text.size(), 1));
+    label->fontSize = width > 0.0f ? std::min(_levelFontSize, width / (0.75f * letters)) : _levelFontSize;
+}
 void UIGamePlayController::UpdateMoves(int num) {
     Text* label = txtNumberMoves.get();
     if (label && !_hasMoves) _movesColor = label->color;

@@ -36,7 +36,8 @@ public:
     static constexpr float PULSE_SECONDS = 0.7f;
 
     void UpdateLevel(int num);
-    // A level without a number (the daily, a shared one) shows a word in its place.
+    // A level without a number (the daily, a shared one) shows a word in its place, smaller
+    // where the word is wider than the number's place.
     void UpdateLevelText(const std::string& text);
     void UpdateMoves(int num);
     // Listener of LoadedLevel: refreshes the rank bar; the level is not used.
@@ -62,6 +63,7 @@ public:
 private:
     void RefreshRank();
     void ShowMovesLook();
+    void ShowLevel(const std::string& text);
     bool _subscribed = false;
     bool _warning = false;
     bool _hasMoves = false;
@@ -69,4 +71,5 @@ private:
     float _popAge = POP_SECONDS;  // seconds since the moves changed; done at POP_SECONDS
     float _pulseAge = 0.0f;
     glm::vec4 _movesColor{1.0f};  // the label's own colour, taken at the first update
+    float _levelFontSize = 0.0f;  // the level label's own size, taken at the first update
 };

@@ -26,18 +26,42 @@ EM_JS(void, pillar_open_url, (const char* text, int size), {
     window.open(UTF8ToString(text, size), '_blank', 'noopener,noreferrer');
 });
 // The page's own address with the fragment, to the system's share sheet where the browser has
-// one, else to the clipboard; the page says which in its console.
+// one, else to the clipboard, which a short note on the page confirms ("Link copied"). A share
+// sheet the player closes is left at that; one the browser refuses (no gesture it counts) falls
+// back to the clipboard.
 EM_JS(void, pillar_share_link, (const char* text, int size), {
     var url = location.href.split('#')[0] + UTF8ToString(text, size);
     var pillar = window['pillar'] = window['pillar'] || {};
     pillar['sharedLinks'] = (pillar['sharedLinks'] || []).concat([url]);
+    var note = function(message) {
+        var box = document.getElementById('share-note');
+        if (!box) return;
+        box.textContent = message;
+        box.hidden = false;
+        clearTimeout(pillar['shareNoteTimer']);
+        pillar['shareNoteTimer'] = setTimeout(function() { box.hidden = true; }, 2500);
+    };
+    var copy = function() {
+        if (!navigator.clipboard || !navigator.clipboard.writeText) {
+            console.log('pillar: share this level: ' + url);
+            note('This browser cannot copy the link');
+            return;
+        }
+        navigator.clipboard.writeText(url).then(function() {
+            console.log('pillar: link copied: ' + url);
+            note('Link copied');
+        }, function(e) {
+            console.log('pillar: copy: ' + e);
+            note('The link could not be copied');
+        });
+    };
     if (navigator.share) {
-        navigator.share({url: url}).catch(function(e) { console.log('pillar: share: ' + e); });
-    } else if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(url).then(function() { console.log('pillar: link copied: ' + url); },
-                                                function(e) { console.log('pillar: copy: ' + e); });
+        navigator.share({url: url}).catch(function(e) {
+            console.log('pillar: share: ' + e);
+            if (!e || e.name !== 'AbortError') copy();
+        });
     } else {
-        console.log('pillar: share this level: ' + url);
+        copy();
     }
 });
 // The text after "#level=" in the page's address when it holds one, else nothing.

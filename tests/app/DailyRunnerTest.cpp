@@ -2,7 +2,6 @@
 // won for the coins of a level, its done state and streak kept over a kill, the next day's level
 // another, a missed day ending the streak; and nothing of it touches the progression.
 #include "app/RunnerSession.h"
-#include "levels/LevelSolver.h"
 #include "progression/GameManager.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +11,6 @@
 
 namespace {
 using Json = nlohmann::json;
-
-// Frees every box of the level on the pillar in the solver's order, a tap each.
-void ClearTheLevel(RunnerSession& game) {
-    const Json state = game.State();
-    const int width = state["size"][0], height = state["size"][1], depth = state["size"][2];
-    std::vector<int> cells;
-    for (const char c : state["cells"].get<std::string>()) cells.push_back(c - '0');
-    const SolveReport solve = LevelSolver().Solve(width, height, depth, cells);
-    ASSERT_TRUE(solve.Solvable);
-    for (const int cell : solve.Order) {
-        const int z = cell % depth, x = cell / depth % width, y = cell / (depth * width);
-        game.Must("tapcell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
-        game.Must("frames 1");
-    }
-    game.Must("wait 3");
-}
 
 void OpenMenuAndPressDaily(RunnerSession& game) {
     game.Must("press PauseButton");

@@ -2,8 +2,9 @@
 // CSS pixel on the page): with the banner up (and the medium rectangle where the screen has one)
 // every button is at least 44 points each way, 8 points from the next button and 16 from the ads,
 // the screen's edge and its safe area; no label lies under an ad, on a button, on another label or,
-// over the play area, on the in-level display's top bar; captions fit their buttons. The runner's
-// `rect` answers where a widget is, in the pixels of `touch`, with the screen's pixels per point.
+// over the play area, on the in-level display's top bar; captions fit their buttons and words their
+// places. The runner's `rect` answers where a widget is, in the pixels of `touch`, with the
+// screen's pixels per point.
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
@@ -18,9 +19,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ScratchDirectory.h"
+#include "ui/MenuMessage.h"
 #include "ui/VideoButton.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <string>
@@ -85,6 +88,17 @@ float Letters(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// About how wide a line is, in font sizes: bold capitals and digits take 0.7 of it, small letters
+// 0.6, spaces and stops 0.35.
+float Ems(const std::string& text) {
+    float ems = 0.0f;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        ems += std::islower(static_cast<unsigned char>(c)) ? 0.6f : std::isalnum(static_cast<unsigned char>(c)) ? 0.7f : 0.35f;
+    }
+    return ems;
+}
+
 // Where a label's letters lie in its rectangle: a line of its font size (bold capitals are about
 // 0.7 of it wide), placed by its alignment. Pixels.
 UIRect Letters(const Text& text, const UIRect& rect, float pixelsPerUnit) {
@@ -118,13 +132,19 @@ void Gather(const Transform& parent, const glm::vec2& screen, std::vector<Widget
                 if (!caption || !inner->gameObject().activeInHierarchy() || caption->text.empty()) continue;
                 const float letters = 0.7f * caption->fontSize * PixelsPerUnit(inner->gameObject(), screen) *
                                       object.transform().localScale().x * Letters(caption->text);
-                if (letters > rect.size().x * 0.95f) captionsTooWide->push_back(object.name + " \"" + caption->text + "\"");
+                if (letters > rect.size().x * 0.95f) {
+                    captionsTooWide->push_back(object.name + " \"" + caption->text + "\" fills its button");
+                }
             }
             continue;
         }
         if (const Text* text = object.GetComponent<Text>(); text && !text->text.empty()) {
             const float scale = rect.size().x / std::max(1e-6f, UILayout::RectSize(object, screen).x);
             labels.push_back({object.name, Letters(*text, rect, scale)});
+            // A word runs out of its place into its neighbours' (a line does not wrap).
+            if (captionsTooWide && text->fontSize * scale * Ems(text->text) > rect.size().x * 1.05f) {
+                captionsTooWide->push_back(object.name + " \"" + text->text + "\" runs past its place");
+            }
         }
         Gather(*child, screen, buttons, labels, captionsTooWide);
     }
@@ -160,7 +180,7 @@ void ExpectFitForAFinger(Scene& scene, const GameObject& root, const Shape& shap
     std::vector<std::string> tooWide;
     Gather(root.transform(), screen, buttons, labels, &tooWide);
     ASSERT_GE(buttons.size(), leastButtons) << where;
-    for (const std::string& caption : tooWide) ADD_FAILURE() << where << caption << " fills its button";
+    for (const std::string& caption : tooWide) ADD_FAILURE() << where << caption;
     const ScreenRect& safe = scene.GetService<Screen>()->safeArea();
     const UIRect inside{safe.min + glm::vec2(CLEARANCE * pt), safe.max - glm::vec2(CLEARANCE * pt)};
     const std::vector<Widget> topBar = overPlay ? TopBar(scene, screen) : std::vector<Widget>{};
@@ -215,14 +235,16 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
     };
     const std::vector<Case> cases{
         {"MainMenu", {}, 4, false, false},
+        {"MainMenu", {"tell files"}, 4, false, false},
         {"LevelSelection", {"press Levels", "wait 1", "press LevelTabEasy", "wait 1"}, 14, false, false},
         {"LevelSelection", {"press Levels", "wait 1", "press LevelTabMedium", "wait 1"}, 24, false, false},
         {"LevelSelection", {"press Levels", "wait 1", "press LevelTabHard", "wait 1"}, 34, false, false},
         {"InLevelDisplay", {"press Play", "wait 3"}, 1, false, false},
         {"InLevelDisplay", {"press Play", "wait 3", "press PauseButton", "wait 1"}, 3, false, false},
+        {"InLevelDisplay", {"press Daily", "wait 3"}, 1, false, false},  // a word in the level's place
         {"SkinShop", {"press Skins", "wait 1"}, 5, false, false},
         {"SettingsScreen", {"press Settings", "wait 1"}, 3, false, false},
-        {"UIWin", {"press Play", "wait 3", "show UIWin", "wait 1"}, 3, true, true},
+        {"UIWin", {"press Play", "wait 3", "show UIWin", "wait 1"}, 4, true, true},
         {"UILose", {"press Play", "wait 3", "show UILose", "wait 1"}, 2, true, true},
         {"PopupRankUp", {"press Play", "wait 3", "show PopupRankUp", "wait 1.5"}, 1, true, true},
         {"PopupGoldBox", {"press Play", "wait 3", "show PopupGoldBox", "wait 1.5"}, 2, true, true},
@@ -235,7 +257,14 @@ TEST(ScreenLayout, EveryScreenKeepsItsButtonsBigApartAndClearOfTheAdsAndEdgesOnE
             Scene& scene = session.scene();
             std::string where = shape.Name() + " " + c.screen;
             for (const std::string& step : c.steps) {
-                if (step.rfind("show ", 0) == 0) {
+                if (step == "tell files") {
+                    // The main menu's longest message: files of both kinds the game could not read.
+                    MenuMessage* message = scene.FindObjectOfType<MenuMessage>();
+                    ASSERT_NE(message, nullptr);
+                    const std::vector<UnreadableFiles::File> files{{UnreadableFiles::Kind::Levels, "levels.txt: Permission denied"},
+                                                                   {UnreadableFiles::Kind::Settings, "sdk.json: Permission denied"}};
+                    message->Show(MenuMessage::NoticeFor(files), MenuMessage::ReasonFor(files));
+                } else if (step.rfind("show ", 0) == 0) {
                     // A screen the game opens by itself; opened directly here.
                     GameObject* popup = scene.Find(step.substr(5), true);
                     ASSERT_NE(popup, nullptr) << step;

@@ -2,6 +2,7 @@
 // A headless run for scenario tests: commands in, parsed answers out, and the few steps a
 // player's session is made of (touching a box where it is drawn, pressing what is on view).
 #include "app/HeadlessRunner.h"
+#include "levels/LevelSolver.h"
 #include "progression/GameManager.h"
 #include "engine/ScratchDirectory.h"
 
@@ -107,4 +108,21 @@ inline int TouchAGoldBox(RunnerSession& game, int freeX) {
     EXPECT_TRUE(game.TouchCell(cell, 0, 0)["ok"]);
     game.Must("wait 0.5");
     return cell;
+}
+
+// Frees every box of the level on the pillar in the solver's order, a tap each, and waits for
+// the level's end.
+inline void ClearTheLevel(RunnerSession& game) {
+    const nlohmann::json state = game.State();
+    const int width = state["size"][0], height = state["size"][1], depth = state["size"][2];
+    std::vector<int> cells;
+    for (const char c : state["cells"].get<std::string>()) cells.push_back(c - '0');
+    const SolveReport solve = LevelSolver().Solve(width, height, depth, cells);
+    ASSERT_TRUE(solve.Solvable);
+    for (const int cell : solve.Order) {
+        const int z = cell % depth, x = cell / depth % width, y = cell / (depth * width);
+        game.Must("tapcell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z));
+        game.Must("frames 1");
+    }
+    game.Must("wait 3");
 }

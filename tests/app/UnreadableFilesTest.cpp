@@ -1,9 +1,10 @@
 // A levels file or a settings file the system will not let the game read (here a folder in its
 // place, which binds root too; tests/app/save-faults-test.sh has the permission case as a user
 // who is not root) starts a playable game with the main menu's notice naming the file and the
-// system's words. The file is left exactly as it is, nothing is put aside in its name, and once
-// it can be read the next start uses it and says nothing. A file that was read and does not
-// parse is another matter: the game falls back as before, with a warning and no notice.
+// system's words, whenever the menu is on view. The file is left exactly as it is, nothing is
+// put aside in its name, and once it can be read the next start uses it and says nothing. A file
+// that was read and does not parse is another matter: the game falls back as before, with a
+// warning and no notice.
 #include "app/RunnerSession.h"
 #include "engine/LogCapture.h"
 
@@ -83,6 +84,12 @@ TEST(UnreadableFiles, AFolderInPlaceOfALevelsOrSettingsFileIsToldLeftAsItIsAndUs
             state = game.State();
             EXPECT_EQ(state["state"], "OnPlay");
             EXPECT_EQ(state["notice"], nullptr) << "the notice goes with the menu";
+            // The game goes without the file all along: back on the menu, it says so again.
+            game.Must("press PauseButton");
+            game.Must("wait 1");
+            game.Must("press MenuButton");
+            game.Must("wait 1");
+            EXPECT_EQ(game.State()["notice"], std::string(c.notice) + " " + c.name + ": not a regular file");
             // A quit's saves and a relaunch touch it no more than the start did.
             game.Must("restart");
             game.Must("wait 3");
@@ -126,5 +133,33 @@ TEST(UnreadableFiles, AFileThatWasReadButDoesNotParseIsNoUnreadableFile) {
         EXPECT_EQ(game.State()["state"], "OnPlay");
         EXPECT_EQ(ScratchDirectory::Read(file), "{\x01 not what it should be");
         EXPECT_EQ(NamesLike(file), std::vector<std::string>{});
+    }
+}
+
+// A shared level given at the start shares the menu's message: one that cannot be played is told
+// first, and one that plays at once hides the menu; either way the files are told on the menu after.
+TEST(UnreadableFiles, ASharedLevelAtTheStartDoesNotHideThemForGood) {
+    constexpr const char* SETTINGS = "Settings could not be read; the defaults apply. sdk.json: not a regular file";
+    for (const char* line : {"1|2|1|65", "1|2|1|33"}) {
+        SCOPED_TRACE(line);
+        RunnerOptions options;
+        options.game.sharedLevel = line;
+        RunnerSession game(options);
+        fs::create_directory(game.dir().Path() / "sdk.json");
+        game.Must("restart kill");  // started again, on the folder in place
+        game.Must("wait 3");
+        const Json start = game.State();
+        if (Has(start["screens"], "MainMenu")) {
+            EXPECT_EQ(start["notice"].get<std::string>().rfind("This level cannot be played:", 0), 0u) << start["notice"];
+            game.Must("press Play");
+        } else {
+            EXPECT_EQ(start["mode"], "shared");
+        }
+        game.Must("wait 3");
+        game.Must("press PauseButton");
+        game.Must("wait 1");
+        game.Must("press MenuButton");
+        game.Must("wait 1");
+        EXPECT_EQ(game.State()["notice"], SETTINGS);
     }
 }
