@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -60,6 +61,15 @@ public:
 #else
         (void)options;
 #endif
+    }
+
+    // Lets the device rest once nothing has sounded for a moment (see SoundGroupPlayer): infinity
+    // then, else the seconds after which to ask again.
+    double Rest() const {
+#ifdef PILLAR_HAS_SOUND
+        if (_player) return _player->RestWhenSilent();
+#endif
+        return std::numeric_limits<double>::infinity();
     }
 
     // Lets the cues still sounding play out, for at most `seconds` (so a scripted run is heard to
@@ -226,9 +236,14 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     int status = 0;
     int framesAfterReplay = 0;
     FrameLoop loop(*window);
-    // At rest the window draws nothing and sleeps until an event or the game's next timer.
-    // A replay plays its recording in time: every frame.
-    loop.nextFrameIn = [&scene, &replay] { return replay ? 0.0 : scene.SecondsToNextFrame(); };
+    // At rest the window draws nothing and sleeps until an event or the game's next timer, and
+    // the sound device rests too once what it plays has played out. A replay plays its recording
+    // in time: every frame.
+    loop.nextFrameIn = [&scene, &replay, &sound] {
+        if (replay) return 0.0;
+        const double next = scene.SecondsToNextFrame();
+        return next > 0.0 ? std::min(next, sound.Rest()) : next;
+    };
     loop.passStillTime = [&scene](double seconds) { scene.PassStillTime(seconds); };
     loop.drewFrame = [&renderer] { return renderer->drewLastFrame(); };
     loop.Run([&](float dt, float realDt) {

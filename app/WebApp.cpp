@@ -176,7 +176,10 @@ void WebApp::Frame() {
         _drawn = true;
         WebPage::MarkFirstFrameDrawn();
     }
-    const double rest = scene.SecondsToNextFrame();
+    // At rest the sound rests too once what it plays has played out (the browser's audio
+    // suspended, Emscripten's mixing timer stopped); the next cue wakes it.
+    double rest = scene.SecondsToNextFrame();
+    if (rest > 0.0 && _openSound) rest = std::min(rest, _openSound->RestWhenSilent());
     if (rest > 0.0) Rest(rest);
 }
 

@@ -1,14 +1,24 @@
 // What the window costs the machine while the player does nothing, beside a bare GLFW window
 // that waits for events: the CPU time of the whole process (every thread, the software
-// rasteriser's too) over 20 s of wall time, as a share of one core. Each run is a process of its
-// own (this program started again with --child), so nothing of one run is counted in another.
+// rasteriser's and the sound mixer's too) over 20 s of wall time, as a share of one core. Each run
+// is a process of its own (this program started again with --child), so nothing of one run is
+// counted in another.
 //
 // Three places a player leaves the game lying: the main menu, a paused level (level 80) and a
 // level in play waiting for a tap (level 80). Each is measured twice in one run: the 20 s right
 // after the last touch (decor_pct: only the decorative motion is left on the screen) and the
 // 20 s after those (rest_pct: the decoration has rested too). bare_pct is the bare window;
-// rest_ratio is rest_pct over bare_pct (with bare_pct at least 0.1 % of a core, so an idle
-// reference of zero does not divide). Needs a display (xvfb-run -a).
+// rest_ratio is rest_pct over bare_pct (with bare_pct at least 0.0001 % of a core, 20 us, so an
+// idle reference of zero does not divide). decor_frames and rest_frames count the frames the
+// window ran in each phase (at rest: the wakes for the game's timers, such as the banner's
+// refresh every 30 s). The game's sound plays on OpenAL Soft's null driver unless ALSOFT_CONF
+// says otherwise: a device that mixes in real time as a sound card's does, so a device left
+// running at rest would show. Needs a display (xvfb-run -a).
+//
+// Measured on the shared 15-core machine (load 3-15), each phase 20 s:
+//   menu    bare 0.0007 %, decor 15-110 % (load), rest 0.003-0.006 %
+//   paused  rest 0.0046 %;  play  rest 0.0063 %
+// Before the game rested (every frame drawn): menu 192-202 %, paused 183-273 %, play 296-398 %.
 #include "app/DesktopApp.h"
 #include "app/Game.h"
 #include "app/RunnerCommands.h"
@@ -25,7 +35,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,7 +48,7 @@ namespace {
 constexpr double PHASE_SECONDS = 20.0;
 constexpr double SETTLE_SECONDS = 1.0;  // between the two phases
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr double MIN_BARE_PERCENT = 0.1;
+constexpr double MIN_BARE_PERCENT = 0.0001;
 
 double CpuSeconds() {
     rusage usage{};
@@ -84,43 +97,43 @@ bool Prepare(Game& game, std::string_view place) {
     return true;
 }
 
-// The child: the game's window at `place`, its two phases measured; prints "decor rest".
+// The child: the game's window at `place`, its two phases measured; prints "decor rest
+// decor_frames rest_frames". A clock beside the window takes the marks (the process's CPU time
+// counts every thread), so measuring wakes the resting window only once, at the end.
 int RunGameChild(const std::string& place, const std::string& dataDir) {
-    bool prepared = false;
-    double start = 0.0;
+    std::atomic<bool> prepared = false;
+    std::atomic<bool> finished = false;
+    std::atomic<long> frames = 0;
     std::array<double, 4> cpu{};  // at the phases' starts and ends
-    int mark = 0;
+    std::array<long, 4> frameAt{};
+    std::thread marks;
     WindowRunHooks hooks;
     hooks.prepare = [&](Game& game) { prepared = Prepare(game, place); };
-    // A resting window runs no frame to be asked in: a clock beside it wakes it at each mark.
-    std::atomic<bool> done = false;
-    std::thread marks;
     hooks.keepGoing = [&](Game&) {
         if (!prepared) return false;
-        const double now = WallSeconds();
-        if (mark == 0) {
-            start = now;
-            cpu[mark++] = CpuSeconds();
-            marks = std::thread([&done] {
+        ++frames;
+        if (!marks.joinable()) {
+            marks = std::thread([&] {
                 const auto begin = std::chrono::steady_clock::now();
-                for (const double at : {PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS, 2.0 * PHASE_SECONDS + SETTLE_SECONDS}) {
-                    std::this_thread::sleep_until(begin + std::chrono::duration<double>(at + 0.002));
-                    if (done) return;
-                    glfwPostEmptyEvent();
+                const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS,
+                                                  2.0 * PHASE_SECONDS + SETTLE_SECONDS};
+                for (std::size_t i = 0; i < at.size(); ++i) {
+                    std::this_thread::sleep_until(begin + std::chrono::duration<double>(at[i]));
+                    cpu[i] = CpuSeconds();
+                    frameAt[i] = frames;
                 }
+                finished = true;
+                glfwPostEmptyEvent();
             });
         }
-        const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS, 2.0 * PHASE_SECONDS + SETTLE_SECONDS};
-        while (mark < 4 && now - start >= at[static_cast<std::size_t>(mark)])
-            cpu[static_cast<std::size_t>(mark++)] = CpuSeconds();
-        return mark < 4;
+        return !finished;
     };
     std::vector<std::string> args = {"--data-dir", dataDir};
     const int status = RunDesktopWindow(args, hooks);
-    done = true;
     if (marks.joinable()) marks.join();
-    if (status != 0 || !prepared || mark < 4) return 1;
-    std::printf("%f %f\n", 100.0 * (cpu[1] - cpu[0]) / PHASE_SECONDS, 100.0 * (cpu[3] - cpu[2]) / PHASE_SECONDS);
+    if (status != 0 || !prepared || !finished) return 1;
+    std::printf("%f %f %ld %ld\n", 100.0 * (cpu[1] - cpu[0]) / PHASE_SECONDS, 100.0 * (cpu[3] - cpu[2]) / PHASE_SECONDS,
+                frameAt[1] - frameAt[0], frameAt[3] - frameAt[2]);
     return 0;
 }
 
@@ -169,12 +182,22 @@ std::vector<double> RunChild(const std::string& arguments) {
     return pclose(pipe) == 0 ? values : std::vector<double>{};
 }
 
-void BM_WindowAtRest(benchmark::State& state, const char* place) {
+// `refresh`: the banner reloads every 30 s as the ad network's own timer has it (the game's one
+// timer at rest); false gives it an hour (sdk.json), to show what the game costs without it.
+void BM_WindowAtRest(benchmark::State& state, const char* place, bool refresh) {
     const ScratchDirectory scratch;
+    if (!std::getenv("ALSOFT_CONF")) {
+        const std::filesystem::path conf = scratch.Path() / "openal-null.conf";
+        std::ofstream(conf) << "[general]\ndrivers = null\n";
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+    }
+    const std::filesystem::path data = scratch.Path() / place;
+    std::filesystem::create_directories(data);
+    if (!refresh) std::ofstream(data / "sdk.json") << R"({"ads": {"refreshSeconds": 3600}})";
     for (auto _ : state) {
         const std::vector<double> bare = RunChild("bare");
-        const std::vector<double> game = RunChild(std::string(place) + " '" + (scratch.Path() / place).string() + "'");
-        if (bare.size() != 1 || game.size() != 2) {
+        const std::vector<double> game = RunChild(std::string(place) + " '" + data.string() + "'");
+        if (bare.size() != 1 || game.size() != 4) {
             state.SkipWithError("a run failed (run under xvfb-run -a)");
             return;
         }
@@ -182,11 +205,15 @@ void BM_WindowAtRest(benchmark::State& state, const char* place) {
         state.counters["decor_pct"] = game[0];
         state.counters["rest_pct"] = game[1];
         state.counters["rest_ratio"] = game[1] / std::max(bare[0], MIN_BARE_PERCENT);
+        state.counters["decor_frames"] = game[2];
+        state.counters["rest_frames"] = game[3];
     }
 }
-BENCHMARK_CAPTURE(BM_WindowAtRest, menu, "menu")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_WindowAtRest, paused, "paused")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_WindowAtRest, play, "play")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, menu, "menu", true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, paused, "paused", true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, play, "play", true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, menu_banner_still, "menu", false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_WindowAtRest, play_banner_still, "play", false)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 int main(int argc, char** argv) {

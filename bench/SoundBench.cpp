@@ -38,6 +38,7 @@ public:
         benchmark::DoNotOptimize(gain * pitch);
     }
     void SetMasterGain(float) override {}
+    void Rest() override {}
 
 private:
     int _clips = 0;

@@ -75,7 +75,12 @@ DesktopWindow::~DesktopWindow() {
 
 DesktopWindow& DesktopWindow::Of(GLFWwindow* window) { return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window)); }
 
-void DesktopWindow::RefreshSizes() { _input.SetSizes(windowSize(), framebufferSize()); }
+void DesktopWindow::RefreshSizes() {
+    glfwGetFramebufferSize(_window, &_framebufferSize.x, &_framebufferSize.y);
+    glfwGetWindowSize(_window, &_windowSize.x, &_windowSize.y);
+    _iconified = glfwGetWindowAttrib(_window, GLFW_ICONIFIED) == GLFW_TRUE;
+    _input.SetSizes(_windowSize, _framebufferSize);
+}
 
 void DesktopWindow::InstallCallbacks() {
     glfwSetMouseButtonCallback(_window, [](GLFWwindow* w, int button, int action, int) {
@@ -105,7 +110,8 @@ void DesktopWindow::InstallCallbacks() {
     });
     glfwSetWindowIconifyCallback(_window, [](GLFWwindow* w, int iconified) {
         DesktopWindow& self = Of(w);
-        if (self.OnIconify) self.OnIconify(iconified == GLFW_TRUE);
+        self._iconified = iconified == GLFW_TRUE;
+        if (self.OnIconify) self.OnIconify(self._iconified);
     });
     glfwSetWindowRefreshCallback(_window, [](GLFWwindow* w) {
         DesktopWindow& self = Of(w);
@@ -113,18 +119,6 @@ void DesktopWindow::InstallCallbacks() {
     });
     glfwSetFramebufferSizeCallback(_window, [](GLFWwindow* w, int, int) { Of(w).RefreshSizes(); });
     glfwSetWindowSizeCallback(_window, [](GLFWwindow* w, int, int) { Of(w).RefreshSizes(); });
-}
-
-glm::ivec2 DesktopWindow::framebufferSize() const {
-    glm::ivec2 size(0);
-    glfwGetFramebufferSize(_window, &size.x, &size.y);
-    return size;
-}
-
-glm::ivec2 DesktopWindow::windowSize() const {
-    glm::ivec2 size(0);
-    glfwGetWindowSize(_window, &size.x, &size.y);
-    return size;
 }
 
 float DesktopWindow::contentScale() const {
@@ -135,7 +129,6 @@ float DesktopWindow::contentScale() const {
 }
 
 bool DesktopWindow::focused() const { return glfwGetWindowAttrib(_window, GLFW_FOCUSED) == GLFW_TRUE; }
-bool DesktopWindow::iconified() const { return glfwGetWindowAttrib(_window, GLFW_ICONIFIED) == GLFW_TRUE; }
 bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(_window) == GLFW_TRUE; }
 void DesktopWindow::SetShouldClose(bool close) { glfwSetWindowShouldClose(_window, close ? GLFW_TRUE : GLFW_FALSE); }
 void DesktopWindow::PollEvents() { glfwPollEvents(); }

@@ -44,13 +44,16 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
     ~DesktopWindow();
 
-    glm::ivec2 framebufferSize() const;  // pixels, what the renderer draws
-    glm::ivec2 windowSize() const;       // window coordinates, what the cursor reports
+    // The sizes and the minimised state are kept from the window system's notices, not asked
+    // for each frame (each question is a round trip to the X server, which a resting window
+    // should not make).
+    glm::ivec2 framebufferSize() const { return _framebufferSize; }  // pixels, what the renderer draws
+    glm::ivec2 windowSize() const { return _windowSize; }            // window coordinates, what the cursor reports
     // The monitor's content scale (the desktop's own setting for how large things show): the
     // screen's pixels per point, 1 on an ordinary monitor, 2 on a high-density one.
     float contentScale() const;
     bool focused() const;
-    bool iconified() const;
+    bool iconified() const { return _iconified; }
 
     bool ShouldClose() const;
     void SetShouldClose(bool close);
@@ -77,5 +80,8 @@ private:
 
     GLFWwindow* _window = nullptr;  // owned: destroyed with the library in the destructor
     bool _libraryStarted = false;
+    glm::ivec2 _framebufferSize{0};
+    glm::ivec2 _windowSize{0};
+    bool _iconified = false;
     DesktopInput _input;
 };

@@ -3,11 +3,20 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <string_view>
 #include <vector>
+
+namespace {
+// The pause extension's calls, as alext.h declares them (Emscripten ships no alext.h).
+using DeviceCall = void (*)(ALCdevice*);
+}  // namespace
 
 struct OpenAlOutput::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    DeviceCall pause = nullptr;  // both null when the library cannot pause a device
+    DeviceCall resume = nullptr;
+    bool paused = false;
     std::vector<ALuint> sources;
     std::vector<ALuint> buffers;
 
@@ -34,6 +43,15 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices, std::string& why) {
     if (!device->context || !alcMakeContextCurrent(device->context)) {
         why = "the sound device cannot play";
         return nullptr;
+    }
+    // OpenAL Soft's wave writer (a file that records the mix, for tests) loses its file's header
+    // when paused: it records the whole run instead.
+    const ALCchar* name = alcGetString(device->device, ALC_DEVICE_SPECIFIER);
+    const bool recorder = name && std::string_view(name) == "Wave File Writer";
+    if (!recorder && alcIsExtensionPresent(device->device, "ALC_SOFT_pause_device")) {
+        device->pause = reinterpret_cast<DeviceCall>(alcGetProcAddress(device->device, "alcDevicePauseSOFT"));
+        device->resume = reinterpret_cast<DeviceCall>(alcGetProcAddress(device->device, "alcDeviceResumeSOFT"));
+        if (!device->pause || !device->resume) device->pause = device->resume = nullptr;
     }
     alGetError();
     for (int i = 0; i < voices; ++i) {
@@ -82,6 +100,10 @@ bool OpenAlOutput::IsPlaying(int voice) const {
 
 void OpenAlOutput::Start(int voice, int clip, float gain, float pitch) {
     if (voice < 0 || voice >= voiceCount() || clip < 0 || clip >= static_cast<int>(_device->buffers.size())) return;
+    if (_device->paused) {
+        _device->resume(_device->device);
+        _device->paused = false;
+    }
     const ALuint source = _device->sources[static_cast<std::size_t>(voice)];
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(_device->buffers[static_cast<std::size_t>(clip)]));
@@ -91,3 +113,9 @@ void OpenAlOutput::Start(int voice, int clip, float gain, float pitch) {
 }
 
 void OpenAlOutput::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+
+void OpenAlOutput::Rest() {
+    if (_device->paused || !_device->pause) return;
+    _device->pause(_device->device);
+    _device->paused = true;
+}

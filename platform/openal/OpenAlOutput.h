@@ -2,6 +2,9 @@
 // The sound output on OpenAL (OpenAL Soft on the desktop, Emscripten's OpenAL over Web Audio in
 // the browser): the default device, one source per voice, one buffer per clip, the listener's
 // gain as the master gain. Sources play flat (no position), so a clip sounds as it was made.
+// While the game is silent the device is paused (ALC_SOFT_pause_device, where the library has
+// it: OpenAL Soft stops its mixer thread, Emscripten's suspends the audio context and its timer)
+// and the next clip started resumes it.
 #include "platform/sound/ISoundOutput.h"
 
 #include <memory>
@@ -21,6 +24,7 @@ public:
     bool IsPlaying(int voice) const override;
     void Start(int voice, int clip, float gain, float pitch) override;
     void SetMasterGain(float gain) override;
+    void Rest() override;
 
 private:
     struct Device;

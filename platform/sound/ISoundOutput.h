@@ -15,4 +15,7 @@ public:
     // Stops whatever the voice plays and starts the clip on it from its beginning.
     virtual void Start(int voice, int clip, float gain, float pitch) = 0;
     virtual void SetMasterGain(float gain) = 0;
+    // Nothing sounds: the output may stop mixing silence (a device's mixer keeps a thread, or the
+    // browser's audio and its timer, busy) until the next Start, which wakes it first.
+    virtual void Rest() = 0;
 };

@@ -3,20 +3,29 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 namespace {
 constexpr int CLIP_CHOICE_SEED = 0x50d;
+
+double SteadySeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 }  // namespace
 
-SoundGroupPlayer::SoundGroupPlayer(SoundBank bank, std::unique_ptr<ISoundOutput> output)
-    : _bank(std::move(bank)), _output(std::move(output)), _random(CLIP_CHOICE_SEED) {
+SoundGroupPlayer::SoundGroupPlayer(SoundBank bank, std::unique_ptr<ISoundOutput> output, std::function<double()> clock)
+    : _bank(std::move(bank)),
+      _output(std::move(output)),
+      _random(CLIP_CHOICE_SEED),
+      _clock(clock ? std::move(clock) : std::function<double()>(SteadySeconds)) {
     _loaded.resize(_bank.size());
+    _loadedSeconds.resize(_bank.size());
     if (!_output) return;
     for (std::size_t g = 0; g < _bank.size(); ++g) {
         for (const SoundClip& clip : _bank[g].clips) {
             const int id = _output->Load(clip);
             if (id >= 0) {
                 _loaded[g].push_back(id);
+                _loadedSeconds[g].push_back(clip.seconds());
             } else {
                 Logs::Warn("Sound: a clip of", _bank[g].name, "could not be loaded; the group plays its others");
             }
@@ -44,10 +53,28 @@ void SoundGroupPlayer::Play(std::string_view name, float volume, std::optional<f
     if (clips.empty() || _voices.empty()) return;
 
     const SoundGroup& settings = _bank[static_cast<std::size_t>(group)];
-    const int clip = clips[static_cast<std::size_t>(_random.Range(0, static_cast<int>(clips.size())))];
+    const int choice = _random.Range(0, static_cast<int>(clips.size()));
+    const int clip = clips[static_cast<std::size_t>(choice)];
     const int voice = PickVoice(group);
+    const float playedPitch = pitch.value_or(settings.pitch);
     _voices[static_cast<std::size_t>(voice)] = Voice{group, ++_starts};
-    _output->Start(voice, clip, volume * settings.volume, pitch.value_or(settings.pitch));
+    _output->Start(voice, clip, volume * settings.volume, playedPitch);
+    _resting = false;
+    // A clip at a lower pitch plays for longer.
+    const double seconds = _loadedSeconds[static_cast<std::size_t>(group)][static_cast<std::size_t>(choice)] /
+                           std::max(playedPitch, 0.01f);
+    _quietFrom = std::max(_quietFrom, _clock() + seconds + LINGER_SECONDS);
+}
+
+double SoundGroupPlayer::RestWhenSilent() {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    if (!_output || _resting) return NEVER;
+    const double left = _quietFrom - _clock();
+    if (left > 0.0) return left;
+    if (IsPlaying()) return RECHECK_SECONDS;
+    _output->Rest();
+    _resting = true;
+    return NEVER;
 }
 
 int SoundGroupPlayer::PickVoice(int group) const {

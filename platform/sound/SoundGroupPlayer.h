@@ -12,12 +12,17 @@
 //
 // Without an output (no sound device) it plays nothing, silently, and still answers as a player
 // does. A group it does not know is reported once and plays nothing.
+//
+// At rest the platform asks RestWhenSilent(): once every clip has played out and a moment more
+// has passed with nothing asked for (so a quick run of taps does not stop and start the device
+// between them), the output rests; the next cue wakes it.
 #include "engine/audio/ISoundPlayer.h"
 #include "engine/core/Random.h"
 #include "platform/sound/ISoundOutput.h"
 #include "platform/sound/SoundBank.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,7 +30,14 @@
 
 class SoundGroupPlayer final : public ISoundPlayer {
 public:
-    SoundGroupPlayer(SoundBank bank, std::unique_ptr<ISoundOutput> output);
+    // How long the output keeps running after the last clip has played out.
+    static constexpr double LINGER_SECONDS = 1.0;
+    // How soon to ask again when a voice still sounds past its clip's length (the device's own
+    // latency).
+    static constexpr double RECHECK_SECONDS = 0.1;
+
+    // `clock`: seconds on a steady clock (the process's steady clock unless a test gives one).
+    SoundGroupPlayer(SoundBank bank, std::unique_ptr<ISoundOutput> output, std::function<double()> clock = {});
 
     void Play(std::string_view group, float volume, std::optional<float> pitch = std::nullopt) override;
     void SetMasterVolume(float volume) override;
@@ -33,6 +45,10 @@ public:
 
     // Whether any voice still sounds.
     bool IsPlaying() const;
+    // Lets the output rest when nothing has sounded for a moment: infinity then (or without an
+    // output), else the seconds after which to ask again.
+    double RestWhenSilent();
+    bool resting() const { return _resting; }
     bool hasOutput() const { return _output != nullptr; }
     const SoundBank& bank() const { return _bank; }
 
@@ -47,10 +63,14 @@ private:
 
     SoundBank _bank;
     std::unique_ptr<ISoundOutput> _output;
-    std::vector<std::vector<int>> _loaded;  // per group, the output's numbers of its clips
+    std::vector<std::vector<int>> _loaded;            // per group, the output's numbers of its clips
+    std::vector<std::vector<double>> _loadedSeconds;  // and their lengths
     std::vector<Voice> _voices;
     std::uint64_t _starts = 0;
     RandomGenerator _random;
+    std::function<double()> _clock;
+    double _quietFrom = 0.0;  // on _clock: when the last clip started has played out, and lingered
+    bool _resting = false;
     float _masterVolume = 1.0f;
     std::set<std::string, std::less<>> _unknown;  // group names already reported
 };

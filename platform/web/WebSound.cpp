@@ -16,9 +16,14 @@ EM_JS(void, pillar_resume_audio_on_touch, (), {
         }
         return found;
     };
+    // The game's device rests (alcDevicePauseSOFT) while nothing sounds.
+    var resting = function () { return typeof AL !== 'undefined' && !!AL.paused; };
     var resume = function () {
         contexts().forEach(function (audio) {
-            if (audio.state !== 'running' && audio.state !== 'closed') audio.resume();
+            if (audio.state === 'running' || audio.state === 'closed') return;
+            audio.resume().then(function () {
+                if (resting()) audio.suspend();
+            }, function () {});
         });
     };
     // The events a browser counts as the player's own gesture (touchstart is not one).
@@ -28,7 +33,8 @@ EM_JS(void, pillar_resume_audio_on_touch, (), {
     var pillar = window['pillar'] = window['pillar'] || {};
     pillar['audio'] = function () {
         var found = contexts();
-        return found.length ? found[0].state : 'none';
+        if (!found.length) return 'none';
+        return resting() && found[0].state !== 'running' ? 'resting' : found[0].state;
     };
 });
 EM_JS(int, pillar_can_vibrate, (), {

@@ -5,6 +5,7 @@
 #include "engine/LogCapture.h"
 #include "platform/sound/SoundGroupPlayer.h"
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -23,6 +24,8 @@ struct Output {
     std::vector<bool> playing;
     int clips = 0;
     float master = -1.0f;
+    int rests = 0;
+    bool resting = false;  // a start wakes it, as a device's does
 };
 
 class FakeOutput final : public ISoundOutput {
@@ -37,8 +40,13 @@ public:
     void Start(int voice, int clip, float gain, float pitch) override {
         _record.starts.push_back({voice, clip, gain, pitch});
         _record.playing[static_cast<std::size_t>(voice)] = true;
+        _record.resting = false;
     }
     void SetMasterGain(float gain) override { _record.master = gain; }
+    void Rest() override {
+        ++_record.rests;
+        _record.resting = true;
+    }
 
 private:
     Output& _record;
@@ -54,9 +62,11 @@ SoundGroup Group(const char* name, float volume, float pitch, int voices, int cl
 
 struct Fixture {
     Output output;
+    double now = 100.0;  // the player's clock, in seconds
     std::unique_ptr<SoundGroupPlayer> player;
     explicit Fixture(SoundBank bank, int voices = 4)
-        : player(std::make_unique<SoundGroupPlayer>(std::move(bank), std::make_unique<FakeOutput>(output, voices))) {}
+        : player(std::make_unique<SoundGroupPlayer>(std::move(bank), std::make_unique<FakeOutput>(output, voices),
+                                                    [this] { return now; })) {}
 };
 
 TEST(SoundGroupPlayer, GainIsTheRequestTimesTheGroupAndPitchIsTheOverrideOrTheGroups) {
@@ -139,3 +149,45 @@ TEST(SoundGroupPlayer, WhatCannotPlayIsSaidOnceAndPlaysNothing) {
     EXPECT_TRUE(log.Lines().empty());
 }
 }  // namespace
+
+TEST(SoundGroupPlayer, TheOutputRestsOnlyOnceEverythingHasPlayedOutAndTheNextCueWakesIt) {
+    SoundGroup tap = Group("Tap", 1.0f, 1.0f, 4, 0);
+    tap.clips = {SoundClip{22050, std::vector<std::int16_t>(22050 / 2)}};  // half a second
+    Fixture f({tap});
+    constexpr double LINGER = SoundGroupPlayer::LINGER_SECONDS;
+
+    // Before any cue nothing sounds: it rests at once, and only once.
+    EXPECT_TRUE(std::isinf(f.player->RestWhenSilent()));
+    EXPECT_TRUE(std::isinf(f.player->RestWhenSilent()));
+    EXPECT_EQ(f.output.rests, 1);
+
+    // The first cue after the rest reaches the output (which wakes for it); the output runs until
+    // the clip has played out and lingered, at half the pitch twice as long.
+    f.player->Play("Tap", 1.0f, 0.5f);
+    ASSERT_EQ(f.output.starts.size(), 1u);
+    EXPECT_FALSE(f.output.resting);
+    EXPECT_NEAR(f.player->RestWhenSilent(), 1.0 + LINGER, 1e-9);
+    f.now += 0.5;
+    f.player->Play("Tap", 1.0f);  // a tap meanwhile, shorter: the longer one still counts
+    EXPECT_NEAR(f.player->RestWhenSilent(), 0.5 + LINGER, 1e-9);
+    EXPECT_EQ(f.output.rests, 1);
+
+    // Past its time a voice the device still plays is asked about again soon, not cut off.
+    f.now += 0.5 + LINGER;
+    EXPECT_DOUBLE_EQ(f.player->RestWhenSilent(), SoundGroupPlayer::RECHECK_SECONDS);
+    EXPECT_EQ(f.output.rests, 1);
+    f.output.playing.assign(f.output.playing.size(), false);
+    EXPECT_TRUE(std::isinf(f.player->RestWhenSilent()));
+    EXPECT_EQ(f.output.rests, 2);
+    EXPECT_TRUE(f.player->resting());
+
+    // Muted cues are still started (and wake the output) as every other.
+    f.player->SetMasterVolume(0.0f);
+    f.player->Play("Tap", 1.0f);
+    EXPECT_EQ(f.output.starts.size(), 3u);
+    EXPECT_FALSE(f.player->resting());
+
+    // Without an output there is nothing to rest.
+    SoundGroupPlayer silent({tap}, nullptr);
+    EXPECT_TRUE(std::isinf(silent.RestWhenSilent()));
+}

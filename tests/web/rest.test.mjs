@@ -1,14 +1,16 @@
 // The page at rest: on the main menu the game stops asking for animation frames once nothing
 // moves but the decoration, and then once the decoration rests too. Prints the CPU the whole
-// browser (every process: page, GPU, browser) takes over each window beside a still WebGL 2 page
-// that drew once, and the page's own main-thread task time; asserts nothing about time, only
-// that the resting page stops drawing and wakes at a touch.
+// browser (every process: page, GPU, browser) takes over each 20 s window beside a still WebGL 2
+// page that drew once, the page's own main-thread task time, and the animation frames and
+// timers the page ran (at rest: the banner's refresh every 30 s, the game's one timer there);
+// asserts nothing about time, only that the resting page stops drawing, lets its audio rest and
+// wakes at a touch.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { Touch, openGame, startBrowser, state } from './browser.mjs';
 
-const WINDOW_MS = 10000;
+const WINDOW_MS = 20000;
 const TICKS_PER_SECOND = 100;   // the kernel's clock ticks in /proc/PID/stat
 
 // CPU seconds so far of every process whose command line names the browser's profile.
@@ -27,6 +29,20 @@ function browserCpuSeconds(profile) {
   return ticks / TICKS_PER_SECOND;
 }
 
+// Before the page's scripts: counts the animation frames and timer calls that run.
+function countWakes() {
+  window.__wakes = { frames: 0, timers: 0 };
+  const realFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => realFrame((t) => { window.__wakes.frames += 1; callback(t); });
+  for (const name of ['setTimeout', 'setInterval']) {
+    const real = window[name].bind(window);
+    window[name] = (callback, ...rest) => real(typeof callback === 'function'
+      ? (...args) => { window.__wakes.timers += 1; callback(...args); } : callback, ...rest);
+  }
+}
+
+const wakes = (page) => page.evaluate(() => (window.__wakes ? { ...window.__wakes } : { frames: 0, timers: 0 }));
+
 async function taskSeconds(cdp) {
   const { metrics } = await cdp.send('Performance.getMetrics');
   return metrics.find((m) => m.name === 'TaskDuration').value;
@@ -38,13 +54,21 @@ async function measure(browser, page) {
   await cdp.send('Performance.enable');
   const cpu0 = browserCpuSeconds(browser.profile);
   const task0 = await taskSeconds(cdp);
+  const wakes0 = await wakes(page);
   await page.waitForTimeout(WINDOW_MS);
   const cpu1 = browserCpuSeconds(browser.profile);
   const task1 = await taskSeconds(cdp);
-  return { browser: (100 * (cpu1 - cpu0)) / (WINDOW_MS / 1000), page: (100 * (task1 - task0)) / (WINDOW_MS / 1000) };
+  const wakes1 = await wakes(page);
+  return {
+    browser: (100 * (cpu1 - cpu0)) / (WINDOW_MS / 1000),
+    page: (100 * (task1 - task0)) / (WINDOW_MS / 1000),
+    frames: wakes1.frames - wakes0.frames,
+    timers: wakes1.timers - wakes0.timers,
+  };
 }
 
-const show = (figure) => `browser ${figure.browser.toFixed(1)} % of a core, page main thread ${figure.page.toFixed(2)} %`;
+const show = (figure) => `browser ${figure.browser.toFixed(2)} % of a core, page main thread ${figure.page.toFixed(2)} %, `
+  + `${figure.frames} animation frames, ${figure.timers} timers`;
 
 describe('the page at rest', { timeout: 300000 }, () => {
   test('the menu rests: its CPU beside a still WebGL 2 page', async () => {
@@ -63,6 +87,7 @@ describe('the page at rest', { timeout: 300000 }, () => {
 
     const browser = await startBrowser();
     try {
+      await browser.context.addInitScript(countWakes);
       const page = await openGame(browser.context, browser.origin);
       const decor = await measure(browser, page);
       // The decoration rests 20 s after the start (no touch); a slow machine may take longer to
@@ -79,6 +104,9 @@ describe('the page at rest', { timeout: 300000 }, () => {
       console.log(`still WebGL 2 page:            ${show(reference)}`);
       console.log(`main menu, decoration moving:  ${show(decor)}`);
       console.log(`main menu, at rest:            ${show(rest)}`);
+      // Silent at rest: the game's sound device rests too (the audio suspended, its mixing timer
+      // stopped).
+      assert.ok(['resting', 'none'].includes(await page.evaluate(() => window.pillar.audio())));
 
       // A touch on an empty spot wakes the decoration: the page asks for frames again.
       const touch = await Touch.on(page);

@@ -1,7 +1,7 @@
 // Sound, settings and vibration in a phone browser whose audio starts suspended, as a phone's
-// does until the player's first touch: the first touch starts it, a touch after the browser
-// suspended it again brings it back, the cues are asked for, a bump vibrates while vibration is
-// allowed, and a mute set by touch holds after a reload.
+// does until the player's first touch: the first touch starts it, it rests while the game is
+// silent, a cue after a rest or after the browser suspended it brings it back, the cues are asked
+// for, a bump vibrates while vibration is allowed, and a mute set by touch holds after a reload.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { command, openGame, press as pressOn, reload, startBrowser, Touch, waitState } from './browser.mjs';
@@ -58,18 +58,34 @@ describe('sound and settings in a phone browser', { timeout: 300000 }, () => {
   const press = (name) => pressOn(page, touch, name, waitHeard);
   const cues = (group) => heard.filter((cue) => cue.group === group);
 
-  test('the first touch starts the audio, and a touch brings it back after the browser suspends it', async () => {
-    // The page opens its audio once the first frame is drawn, suspended until a gesture.
-    await waitAudio('suspended');
+  test('the first touch starts the audio, it rests while silent, and a cue or a touch brings it back', async () => {
+    // The page opens its audio once the first frame is drawn, suspended until a gesture; the
+    // game is silent, so its device rests.
+    await waitAudio('resting');
+    // Every start of the audio from here on is counted: one can be shorter than a poll.
+    await page.evaluate(() => {
+      const context = window.__audio[0];
+      window.__started = 0;
+      context.addEventListener('statechange', () => { if (context.state === 'running') window.__started += 1; });
+    });
+    const started = () => page.evaluate(() => window.__started);
+    const waitStarted = (count) => page.waitForFunction((n) => window.__started >= n, count, { timeout: 30000, polling: 50 });
+
     await press('Play');
-    await waitAudio('running');
+    await waitStarted(1);
     await waitHeard((s) => !s.screens.includes('MainMenu'), 'the main menu to go');
     assert.equal(cues('ButtonSound').length, 1);
+    // Once the cue has played out the audio rests again.
+    await waitAudio('resting');
 
-    await page.evaluate(() => window.__audio[0].suspend());   // a call comes in
-    await waitAudio('suspended');
+    // A touch that sounds nothing lets the resting audio rest on.
     await press('PauseButton');
-    await waitAudio('running');
+    await waitAudio('resting');
+    await page.evaluate(() => window.__audio[0].suspend());   // a call comes in
+    const before = await started();
+    await press('MenuButton');   // its cue brings the audio back
+    await waitStarted(before + 1);
+    await press('Play');   // back to the level, as the next tests expect
   });
 
   test('a bump asks for its low taps and vibrates while vibration is allowed', async () => {
