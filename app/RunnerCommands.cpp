@@ -538,6 +538,7 @@ void FillGameState(Game& game, nlohmann::ordered_json& state) {
     const FrameDrawList* frame = game.scene().GetService<FrameDrawList>();
     state["drawn"] = frame ? frame->drawList().boxInstances() : 0;
     state["culled"] = frame ? frame->drawList().culledBoxes() : 0;
+    state["cheaper"] = frame ? frame->drawList().cheaperBoxes() : 0;
     // When the game needs its next frame: 0 at once, seconds until its next timer, null for none
     // until an input (the window and the page then draw nothing and wait).
     const double nextFrame = game.scene().SecondsToNextFrame();

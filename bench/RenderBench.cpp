@@ -5,7 +5,7 @@
 // gradient and the soft shadow on its patch of lit ground.
 #include "tests/render/PillarScene.h"
 
-#include "bench/BenchWindow.h"
+#include "bench/BenchRenderer.h"
 #include "engine/graphics/GroundShadow.h"
 #include "render/DrawList.h"
 #include "render/RenderTarget.h"
@@ -77,23 +77,6 @@ RenderView View(bool ground) {
     return view;
 }
 
-struct GlSetup {
-    std::unique_ptr<Renderer> renderer;
-    std::optional<RenderTarget> target;
-
-    bool Open(benchmark::State& state) {
-        if (!BenchWindow(state)) return false;
-        renderer = Renderer::Create();
-        if (renderer) target = RenderTarget::Create(SCREEN, 4);
-        if (!target) {
-            state.SkipWithError("the renderer did not start");
-            return false;
-        }
-        target->Bind();
-        return true;
-    }
-};
-
 void Count(benchmark::State& state, const RenderStats& stats) {
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["boxes"] = stats.meshInstances;
@@ -116,8 +99,8 @@ BENCHMARK(BM_DrawListCollect)->Unit(benchmark::kMicrosecond);
 // What one frame costs the CPU: Render up to the last GL call. The GPU's (here, Mesa's software
 // rasteriser's) work is waited for outside the timing.
 void BM_RenderSubmission(benchmark::State& state) {
-    GlSetup gl;
-    if (!gl.Open(state)) return;
+    BenchRenderer gl;
+    if (!gl.Open(state, SCREEN)) return;
     const bool ground = state.range(0) != 0;
     Pillar pillar(ground);
     const RenderView view = View(ground);
@@ -137,8 +120,8 @@ BENCHMARK(BM_RenderSubmission)->ArgName("ground")->Arg(0)->Arg(1)->Unit(benchmar
 // A whole frame including the rasterising, for reference only: on this machine that is Mesa's
 // software renderer, not a phone's GPU.
 void BM_RenderFrameSoftwareRaster(benchmark::State& state) {
-    GlSetup gl;
-    if (!gl.Open(state)) return;
+    BenchRenderer gl;
+    if (!gl.Open(state, SCREEN)) return;
     const bool ground = state.range(0) != 0;
     Pillar pillar(ground);
     const RenderView view = View(ground);

@@ -40,6 +40,7 @@ void DrawList::Clear() {
     _shadows.clear();
     _boxInstances = 0;
     _culledBoxes = 0;
+    _cheaperBoxes = 0;
 }
 
 std::size_t DrawList::Slot(GeometryKind geometry, bool transparent) const {
@@ -86,7 +87,7 @@ void DrawList::Collect(const Scene& scene, const glm::vec3& cameraPosition) {
 void DrawList::Add(const MeshRenderer& renderer) {
     const Material& material = renderer.material;
     if (material.color.a < MIN_VISIBLE_ALPHA) return;
-    if (renderer.occluded) {
+    if (renderer.occluded && _detail.leaveOutHidden) {
         if (renderer.mesh == MeshKind::Box) ++_culledBoxes;
         return;
     }
@@ -109,7 +110,13 @@ void DrawList::Add(const MeshRenderer& renderer) {
         const float scale = glm::length(glm::vec3(instance.model[0]));
         const float distance = glm::length(glm::vec3(instance.model[3]) - _cameraPosition);
         const float pixels = _pixelsPerUnit * (_perspective > 0.0f ? 1.0f / std::max(distance, 0.001f) : 1.0f);
-        if (BOX_BEVEL_UNITS * scale * pixels < FAR_BEVEL_PIXELS) geometry = GeometryKind::RoundedCubeFar;
+        const float radius = BOX_BEVEL_UNITS * scale * pixels;
+        if (radius < _detail.farBevelPixels) {
+            geometry = GeometryKind::RoundedCubeFar;
+        } else if (radius < _detail.midBevelPixels) {
+            geometry = GeometryKind::RoundedCubeMid;
+        }
+        if (geometry != GeometryKind::RoundedCube) ++_cheaperBoxes;
     }
     Put(geometry, transparent, instance, {renderer.gameObject().creationOrder(), 0});
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;

@@ -15,10 +15,10 @@ class MeshRenderer;
 class ParticleEmitter;
 class GroundShadow;
 
-// RoundedCubeFar: the same rounded box with fewer steps on its rounded edges, for boxes that
-// cover few pixels.
-enum class GeometryKind { RoundedCube, Sphere, Quad, RoundedCubeFar };
-inline constexpr std::size_t GEOMETRY_KIND_COUNT = 4;
+// Cheaper forms of the rounded box, for boxes that cover few pixels: RoundedCubeMid has plain
+// corners (its rounded edges keep every step), RoundedCubeFar fewer steps on its rounded edges too.
+enum class GeometryKind { RoundedCube, Sphere, Quad, RoundedCubeFar, RoundedCubeMid };
+inline constexpr std::size_t GEOMETRY_KIND_COUNT = 5;
 
 // The per-instance data of the mesh shader, in its attribute order.
 struct MeshInstance {
@@ -43,16 +43,35 @@ struct DrawBatch {
     std::size_t count = 0;
 };
 
+// What the draw list may leave out or simplify where no one can tell; both off draws every box
+// with the full mesh (the benchmarks and picture tests compare against that).
+struct DrawDetail {
+    // Where the cheaper forms stay within half a pixel of the full box (plain corners within 4 %
+    // of the rounding's radius, fewer steps within 8 %): the picture changes only where an
+    // outline moves by less than that, which no eye sees on a phone's screen. Fewer steps also
+    // light the rounded edges a little differently along their length, so they wait for 3 px.
+    static constexpr float MID_BEVEL_PIXELS = 12.0f;
+    static constexpr float FAR_BEVEL_PIXELS = 3.0f;
+    // Boxes the game marks occluded (MeshRenderer::occluded: no view sees them) are left out.
+    bool leaveOutHidden = true;
+    // A rounded box whose rounding's radius covers fewer pixels than these on the screen takes a
+    // cheaper mesh: GeometryKind::RoundedCubeMid below the first, RoundedCubeFar below the second;
+    // 0: never.
+    float midBevelPixels = MID_BEVEL_PIXELS;
+    float farBevelPixels = FAR_BEVEL_PIXELS;
+};
+
 class DrawList {
 public:
     // Walks the active objects of the scene. Transparent instances are sorted back to front as
     // seen from cameraPosition; opaque batches come first.
     void Collect(const Scene& scene, const glm::vec3& cameraPosition);
-    // From the next Collect on, rounded boxes whose rounded edges cover fewer than
-    // FAR_BEVEL_PIXELS on the screen take the cheaper mesh; pixelsPerUnit 0 (the default) keeps
-    // the full one everywhere. See RenderView for the two values.
+    // From the next Collect on, rounded boxes whose rounding covers few pixels on the screen take
+    // a cheaper mesh (see DrawDetail); pixelsPerUnit 0 (the default) keeps the full one
+    // everywhere. See RenderView for the two values.
     void SetDetail(float pixelsPerUnit, float perspective);
-    static constexpr float FAR_BEVEL_PIXELS = 3.0f;
+    void SetDetail(const DrawDetail& detail) { _detail = detail; }
+    const DrawDetail& detail() const { return _detail; }
     void Clear();
 
     const std::vector<MeshInstance>& instances() const { return _instances; }
@@ -63,6 +82,8 @@ public:
     std::size_t boxInstances() const { return _boxInstances; }
     // How many boxes were left out because the game marked them occluded (no view sees them).
     std::size_t culledBoxes() const { return _culledBoxes; }
+    // How many boxes took a cheaper mesh (either).
+    std::size_t cheaperBoxes() const { return _cheaperBoxes; }
 
 private:
     // Which object an instance belongs to (its creation order) and, for a particle, which piece
@@ -94,6 +115,8 @@ private:
     std::vector<ShadowInstance> _shadows;
     std::size_t _boxInstances = 0;
     std::size_t _culledBoxes = 0;
+    std::size_t _cheaperBoxes = 0;
+    DrawDetail _detail;
     glm::vec3 _cameraPosition{0.0f};
     float _pixelsPerUnit = 0.0f;
     float _perspective = 1.0f;

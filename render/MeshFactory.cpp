@@ -39,7 +39,7 @@ struct CubeFace {
 };
 }  // namespace
 
-MeshData MeshFactory::RoundedCube(float size, float bevel, int segments) {
+MeshData MeshFactory::RoundedCube(float size, float bevel, int segments, bool plainCorners) {
     const float half = size * 0.5f;
     bevel = std::clamp(bevel, 0.0f, half);
     segments = std::max(segments, 1);
@@ -69,14 +69,33 @@ MeshData MeshFactory::RoundedCube(float size, float bevel, int segments) {
                 mesh.vertices.push_back(vertex);
             }
         }
+        const auto at = [&](int i, int j) { return static_cast<std::uint16_t>(base + j * n + i); };
+        // Each corner of the face, with its local (0, 0) at the face's outer corner (where the
+        // box's three rounded edges meet) and its steps counted inwards.
+        const int last = n - 1;
+        const auto corner = [&](int ci, int cj, int i, int j) { return at(ci == 0 ? i : last - i, cj == 0 ? j : last - j); };
+        const bool plain = plainCorners && segments == 2;
         for (std::uint16_t j = 0; j + 1 < n; ++j) {
             for (std::uint16_t i = 0; i + 1 < n; ++i) {
+                const bool inCorner = (i < segments || i >= n - 1 - segments) && (j < segments || j >= n - 1 - segments);
+                if (plain && inCorner) continue;
                 const auto v00 = static_cast<std::uint16_t>(base + j * n + i);
                 const auto v10 = static_cast<std::uint16_t>(v00 + 1);
                 const auto v01 = static_cast<std::uint16_t>(v00 + n);
                 const auto v11 = static_cast<std::uint16_t>(v01 + 1);
                 AddTriangle(mesh, v00, v10, v11, face.normal);
                 AddTriangle(mesh, v00, v11, v01, face.normal);
+            }
+        }
+        if (!plain) continue;
+        // A plain corner keeps the steps it shares with the rounded edges beside it and its middle,
+        // and leaves out the middle of its border with the next face (which does the same, so no
+        // crack opens between them): six triangles around its middle instead of eight.
+        for (const int ci : {0, last}) {
+            for (const int cj : {0, last}) {
+                const std::uint16_t ring[] = {corner(ci, cj, 0, 0), corner(ci, cj, 2, 0), corner(ci, cj, 2, 1),
+                                              corner(ci, cj, 2, 2), corner(ci, cj, 1, 2), corner(ci, cj, 0, 2)};
+                for (int k = 0; k < 6; ++k) AddTriangle(mesh, corner(ci, cj, 1, 1), ring[k], ring[(k + 1) % 6], face.normal);
             }
         }
     }

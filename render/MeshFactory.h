@@ -16,7 +16,12 @@ public:
     // radius `bevel`; each face takes `segments` steps of its half of the rounding (so 2 * segments
     // steps turn an edge by 90 degrees). Every face keeps its own vertices
     // so it can carry its mark coordinates.
-    static MeshData RoundedCube(float size = BOX_SIZE, float bevel = BOX_BEVEL, int segments = BOX_BEVEL_SEGMENTS);
+    // With plainCorners (two steps only), where three rounded edges meet each face's corner takes
+    // six triangles instead of eight (252 against 300): the rounded edges keep every step, and
+    // the corner only leaves out the middle of its border with the next face, so its surface
+    // stays within 4 % of the rounding's radius of the full box's.
+    static MeshData RoundedCube(float size = BOX_SIZE, float bevel = BOX_BEVEL, int segments = BOX_BEVEL_SEGMENTS,
+                                bool plainCorners = false);
     static MeshData Sphere(float radius = 0.45f, int rings = 16, int sectors = 24);
     // A unit square in the xy plane facing -z (towards the default camera), for confetti.
     static MeshData Quad();

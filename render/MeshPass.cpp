@@ -33,6 +33,8 @@ bool MeshPass::Init() {
     Upload(_geometry[static_cast<std::size_t>(GeometryKind::Quad)], MeshFactory::Quad());
     Upload(_geometry[static_cast<std::size_t>(GeometryKind::RoundedCubeFar)],
            MeshFactory::RoundedCube(MeshFactory::BOX_SIZE, MeshFactory::BOX_BEVEL, MeshFactory::FAR_BOX_BEVEL_SEGMENTS));
+    Upload(_geometry[static_cast<std::size_t>(GeometryKind::RoundedCubeMid)],
+           MeshFactory::RoundedCube(MeshFactory::BOX_SIZE, MeshFactory::BOX_BEVEL, MeshFactory::BOX_BEVEL_SEGMENTS, true));
     return true;
 }
 

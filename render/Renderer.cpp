@@ -14,6 +14,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 
 void Renderer::Render(const Scene& scene, const RenderView& view, std::span<const UiDrawItem> ui) {
     _drawList.SetDetail(view.pixelsPerUnit, view.perspective);
+    _drawList.SetDetail(detail);
     _drawList.Collect(scene, view.cameraPosition);
     Render(_drawList, view, ui);
 }
@@ -26,6 +27,7 @@ void Renderer::Render(const DrawList& drawList, const RenderView& view, std::spa
     // The shadows lie on what is behind (the backdrop) and under what is in front, and the
     // blended meshes (boxes fading out) lie over them.
     _stats.meshInstances = static_cast<int>(drawList.instances().size());
+    _stats.cheaperBoxes = static_cast<int>(drawList.cheaperBoxes());
     _stats.drawCalls += _meshPass.Draw(drawList, view, lighting, MeshPass::Layer::Opaque);
     _stats.drawCalls += _backgroundPass.DrawShadows(drawList, view);
     _stats.drawCalls += _meshPass.Draw(drawList, view, lighting, MeshPass::Layer::Transparent);

@@ -33,6 +33,7 @@ struct RenderStats {
     int meshInstances = 0;    // boxes and other meshes, confetti pieces included
     int uiQuads = 0;          // shapes and glyphs
     long long triangles = 0;  // of the meshes
+    int cheaperBoxes = 0;     // boxes drawn with a cheaper mesh
 };
 
 class Renderer {
@@ -54,6 +55,8 @@ public:
     bool hasFont() const { return _font.loaded(); }
 
     Lighting lighting;
+    // What Render(scene, ...) may leave out or simplify (a draw list given to Render keeps its own).
+    DrawDetail detail;
 
 private:
     Font _font;

@@ -201,3 +201,37 @@ TEST(DrawnRunner, ABoxSlidingOutIsDrawnUntilItHasFaded) {
     state = game.State();
     EXPECT_EQ(state["drawn"], 8);
 }
+
+// `cheaper` counts the drawn boxes in a cheaper form, as the renderer picks them from the size
+// on the screen: on a phone most of a large level's boxes at its start view, none of a small
+// level's big ones.
+TEST(DrawnRunner, CheaperCountsTheSmallBoxesOnTheScreen) {
+    struct Case {
+        const char* name;
+        int level;
+        glm::ivec2 screen;
+        bool most;  // at least nine in ten of the drawn boxes, else none
+    };
+    const Case cases[] = {
+        {"level 80 on a phone", 80, {1080, 1920}, true},
+        {"level 1 on a phone", 1, {1080, 1920}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunnerOptions options;
+        options.game.screenWidth = c.screen.x;
+        options.game.screenHeight = c.screen.y;
+        options.game.pixelsPerPoint = 3.0f;
+        RunnerSession game(options);
+        StartLevel(game, c.level);
+        game.Must("wait 8");
+        const Json state = game.State();
+        const int drawn = state["drawn"].get<int>();
+        ASSERT_GT(drawn, 0);
+        if (c.most) {
+            EXPECT_GE(state["cheaper"].get<int>() * 10, drawn * 9) << drawn << " drawn";
+        } else {
+            EXPECT_EQ(state["cheaper"], 0);
+        }
+    }
+}

@@ -143,4 +143,68 @@ TEST(DrawList, ConfettiPiecesAreQuads) {
     EXPECT_EQ(drawn, emitter->particles().size());
     EXPECT_TRUE(list.batches().back().transparent);
 }
+
+// A rounded box takes the form its rounding's radius on the screen calls for (0.12 of the box's
+// size, in pixels): the full mesh from 12 px up, plain corners from 3 px, fewer steps below;
+// the size counts as well as the distance, and only rounded boxes change.
+TEST(DrawList, EachBoxTakesTheFormItsRoundingCoversOnTheScreen) {
+    struct Case {
+        const char* name;
+        MeshKind mesh;
+        float distance;
+        float scale;
+        float pixelsPerUnit;
+        float perspective;
+        DrawDetail detail;
+        GeometryKind form;
+    };
+    const DrawDetail game;
+    const DrawDetail fullEverywhere{true, 0.0f, 0.0f};
+    // Perspective, 1000 px a unit one unit away: the rounding covers 120 / distance pixels.
+    const Case cases[] = {
+        {"near: 24 px", MeshKind::Box, 5.0f, 1.0f, 1000.0f, 1.0f, game, GeometryKind::RoundedCube},
+        {"just at 12 px", MeshKind::Box, 10.0f, 1.0f, 1000.0f, 1.0f, game, GeometryKind::RoundedCube},
+        {"6 px", MeshKind::Box, 20.0f, 1.0f, 1000.0f, 1.0f, game, GeometryKind::RoundedCubeMid},
+        {"2.4 px", MeshKind::Box, 50.0f, 1.0f, 1000.0f, 1.0f, game, GeometryKind::RoundedCubeFar},
+        {"near but a tenth of the size", MeshKind::Box, 5.0f, 0.1f, 1000.0f, 1.0f, game, GeometryKind::RoundedCubeFar},
+        {"a plain cube is rounded too", MeshKind::Cube, 20.0f, 1.0f, 1000.0f, 1.0f, game, GeometryKind::RoundedCubeMid},
+        {"a sphere keeps its mesh", MeshKind::Sphere, 50.0f, 1.0f, 1000.0f, 1.0f, game, GeometryKind::Sphere},
+        {"orthographic: 50 px a unit anywhere", MeshKind::Box, 500.0f, 1.0f, 50.0f, 0.0f, game, GeometryKind::RoundedCubeMid},
+        {"pixels not known", MeshKind::Box, 50.0f, 1.0f, 0.0f, 1.0f, game, GeometryKind::RoundedCube},
+        {"cheaper forms off", MeshKind::Box, 50.0f, 1.0f, 1000.0f, 1.0f, fullEverywhere, GeometryKind::RoundedCube},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        MeshRenderer& mesh = AddMesh(scene, {0, 0, c.distance}, nullptr, c.mesh);
+        mesh.transform().SetLocalScale(glm::vec3(c.scale));
+        scene.Start();
+        DrawList list;
+        list.SetDetail(c.pixelsPerUnit, c.perspective);
+        list.SetDetail(c.detail);
+        list.Collect(scene, glm::vec3(0.0f));
+        ASSERT_EQ(list.batches().size(), 1u);
+        EXPECT_EQ(list.batches()[0].geometry, c.form);
+        const bool cheaper = c.form == GeometryKind::RoundedCubeMid || c.form == GeometryKind::RoundedCubeFar;
+        EXPECT_EQ(list.cheaperBoxes(), cheaper ? 1u : 0u);
+    }
+}
+
+// Boxes the game marks hidden are left out and counted apart, unless told to draw them all.
+TEST(DrawList, HiddenBoxesLeftOutUnlessToldToDrawThemAll) {
+    for (const bool leaveOut : {true, false}) {
+        SCOPED_TRACE(leaveOut ? "left out" : "all drawn");
+        Scene scene;
+        AddMesh(scene, {0, 0, 0});
+        AddMesh(scene, {1, 0, 0}).occluded = true;
+        scene.Start();
+        DrawList list;
+        DrawDetail detail;
+        detail.leaveOutHidden = leaveOut;
+        list.SetDetail(detail);
+        list.Collect(scene, CAMERA);
+        EXPECT_EQ(list.boxInstances(), leaveOut ? 1u : 2u);
+        EXPECT_EQ(list.culledBoxes(), leaveOut ? 1u : 0u);
+    }
+}
 }  // namespace

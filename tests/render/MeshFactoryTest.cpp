@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -17,6 +18,9 @@ struct MeshCase {
 // its cross(b - a, c - a) points inwards, against its vertices' normals.
 TEST(MeshFactory, TrianglesFaceOutwardsAndNormalsAreUnit) {
     const MeshCase cases[] = {{"rounded cube", MeshFactory::RoundedCube()},
+                              {"rounded cube, plain corners",
+                               MeshFactory::RoundedCube(MeshFactory::BOX_SIZE, MeshFactory::BOX_BEVEL, 2, true)},
+                              {"rounded cube, one step", MeshFactory::RoundedCube(MeshFactory::BOX_SIZE, MeshFactory::BOX_BEVEL, 1)},
                               {"sphere", MeshFactory::Sphere()},
                               {"quad", MeshFactory::Quad()}};
     for (const MeshCase& c : cases) {
@@ -75,6 +79,45 @@ TEST(MeshFactory, BoxFacesCarryTheirMarks) {
     for (const MeshVertex& v : cube.vertices) {
         EXPECT_LE(std::abs(v.mark.x), 0.5f + 1e-5f);
         EXPECT_LE(std::abs(v.mark.y), 0.5f + 1e-5f);
+    }
+}
+
+// Every form of the box is one closed surface (each triangle side shared with exactly one other
+// triangle, faces meeting where their vertices meet): a crack would show the background
+// through a box. The cheaper forms cost what they are there to save.
+TEST(MeshFactory, EveryFormOfTheBoxIsClosed) {
+    struct Form {
+        const char* name;
+        MeshData mesh;
+        std::size_t triangles;
+    };
+    const float size = MeshFactory::BOX_SIZE;
+    const float bevel = MeshFactory::BOX_BEVEL;
+    const Form forms[] = {
+        {"full", MeshFactory::RoundedCube(), 300},
+        {"plain corners", MeshFactory::RoundedCube(size, bevel, 2, true), 252},
+        {"one step", MeshFactory::RoundedCube(size, bevel, 1), 108},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        EXPECT_EQ(form.mesh.indices.size() / 3, form.triangles);
+        // Points by position to a ten-thousandth: the faces keep vertices of their own.
+        const auto key = [&](std::uint16_t index) {
+            const glm::vec3 p = form.mesh.vertices[index].position * 10000.0f;
+            return std::array<long, 3>{std::lround(p.x), std::lround(p.y), std::lround(p.z)};
+        };
+        std::map<std::pair<std::array<long, 3>, std::array<long, 3>>, int> sides;
+        for (std::size_t i = 0; i < form.mesh.indices.size(); i += 3) {
+            for (int k = 0; k < 3; ++k) {
+                auto a = key(form.mesh.indices[i + k]);
+                auto b = key(form.mesh.indices[i + (k + 1) % 3]);
+                if (b < a) std::swap(a, b);
+                ++sides[{a, b}];
+            }
+        }
+        int open = 0;
+        for (const auto& [side, count] : sides) open += count != 2 ? 1 : 0;
+        EXPECT_EQ(open, 0);
     }
 }
 }  // namespace

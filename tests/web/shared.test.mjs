@@ -88,35 +88,65 @@ describe('levels beyond the list in a phone browser', { timeout: 300000 }, () =>
     s = await waitState(page, (n) => n.state === 'OnPlay' && n.remain > 0, 'the player\'s level to be playable');
     const level = { size: s.size, cells: s.cells };
     s = await winByTouch(s);
+    // The browser's share sheet and clipboard, stubbed: each answers as told ('resolve', or the
+    // name of the error it rejects with) or is absent.
     await page.evaluate(() => {
       window.__shares = [];
       window.__copied = [];
-      Object.defineProperty(navigator, 'share', {
-        configurable: true, value: (data) => { window.__shares.push(data); return Promise.resolve(); },
-      });
-      Object.defineProperty(navigator, 'clipboard', {
-        configurable: true, value: { writeText: (text) => { window.__copied.push(text); return Promise.resolve(); } },
-      });
+      window.__stub = (share, clipboard) => {
+        const answer = (mode) => (mode === 'resolve' ? Promise.resolve() : Promise.reject(new DOMException('no', mode)));
+        Object.defineProperty(navigator, 'share', {
+          configurable: true,
+          value: share === 'absent' ? undefined : (data) => { window.__shares.push(data.url); return answer(share); },
+        });
+        Object.defineProperty(navigator, 'clipboard', {
+          configurable: true, value: { writeText: (text) => { window.__copied.push(text); return answer(clipboard); } },
+        });
+        const note = document.getElementById('share-note');
+        note.hidden = true;
+        note.textContent = '';
+      };
     });
-    await press('Share');
-    await page.waitForFunction(() => window.__shares.length === 1, null, { polling: 50 });
-    const shared = await page.evaluate(() => ({ shares: window.__shares, copied: window.__copied, links: window.pillar.sharedLinks }));
-    const url = shared.shares[0].url;
-    assert.ok(url.startsWith(`${browser.origin}#level=L`), url);
-    assert.deepEqual(shared.links, [url]);
-    assert.deepEqual(shared.copied, [], 'a share sheet, no copy');
-    s = await state(page);
-    assert.ok(s.screens.includes('UIWin'), 'the win screen stays for NEXT');
-
-    // A browser without a share sheet: the link is copied, and the page says so.
-    await page.evaluate(() => Object.defineProperty(navigator, 'share', { configurable: true, value: undefined }));
-    await press('Share');
-    await page.waitForFunction(() => window.__copied.length === 1, null, { polling: 50 });
-    assert.deepEqual(await page.evaluate(() => window.__copied), [url]);
-    await page.waitForFunction(() => !document.getElementById('share-note').hidden, null, { polling: 50 });
-    assert.equal(await page.evaluate(() => document.getElementById('share-note').textContent), 'Link copied');
-    await pixels(page, path.join(PICTURES, 'share-copied.png'));
-    assert.equal((await page.evaluate(() => window.__shares)).length, 1);
+    const cases = [
+      { what: 'a share sheet', share: 'resolve', clipboard: 'resolve', sheet: 1, copy: 0, note: null },
+      { what: 'a share sheet the player closes', share: 'AbortError', clipboard: 'resolve', sheet: 1, copy: 0, note: null },
+      { what: 'a share sheet the browser refuses', share: 'NotAllowedError', clipboard: 'resolve', sheet: 1, copy: 1,
+        note: 'Link copied' },
+      { what: 'a clipboard that refuses', share: 'absent', clipboard: 'NotAllowedError', sheet: 0, copy: 1,
+        note: 'The link could not be copied' },
+      { what: 'no share sheet', share: 'absent', clipboard: 'resolve', sheet: 0, copy: 1, note: 'Link copied' },
+    ];
+    let url = null;
+    for (const c of cases) {
+      const before = await page.evaluate(([share, clipboard]) => {
+        window.__stub(share, clipboard);
+        return { shares: window.__shares.length, copied: window.__copied.length, links: window.pillar.sharedLinks || [] };
+      }, [c.share, c.clipboard]);
+      await press('Share');
+      await page.waitForFunction(() => window.pillar.sharedLinks && window.pillar.sharedLinks.length > 0, null, { polling: 50 });
+      await page.waitForFunction(([shares, copied]) => window.__shares.length >= shares && window.__copied.length >= copied,
+        [before.shares + c.sheet, before.copied + c.copy], { polling: 50 });
+      if (c.note) {
+        await page.waitForFunction((text) => !document.getElementById('share-note').hidden &&
+          document.getElementById('share-note').textContent === text, c.note, { polling: 50 });
+        if (c === cases[cases.length - 1]) await pixels(page, path.join(PICTURES, 'share-copied.png'));
+      }
+      await frames(page, 4);
+      const after = await page.evaluate(() => ({
+        shares: window.__shares, copied: window.__copied, links: window.pillar.sharedLinks,
+        note: document.getElementById('share-note').hidden ? null : document.getElementById('share-note').textContent,
+      }));
+      url = url || after.links[0];
+      assert.ok(url.startsWith(`${browser.origin}#level=L`), url);
+      assert.deepEqual(after.links, [...before.links, url], c.what);
+      assert.equal(after.shares.length, before.shares + c.sheet, c.what);
+      assert.equal(after.copied.length, before.copied + c.copy, c.what);
+      assert.ok([...after.shares, ...after.copied].every((link) => link === url), c.what);
+      // A note shows for a moment only (waited for above); none must have shown otherwise.
+      if (!c.note) assert.equal(after.note, null, c.what);
+      s = await state(page);
+      assert.ok(s.screens.includes('UIWin'), `${c.what}: the win screen stays for NEXT`);
+    }
 
     // The link, opened in a new page (this one closed, so the new one owns the progress), plays
     // the level that was won.
