@@ -166,7 +166,9 @@ std::string FullPillarLine(int side) {
 // longest_frame_ms is the longest single frame of the whole start, the intro's frames included
 // (a level start's button press and its build count as one frame, as they are one in the game):
 // the median over the iterations of each start's longest frame. longest_frame_cpu_ms is the same
-// on the thread's own CPU clock, which a shared machine's load does not stretch.
+// on the thread's own CPU clock, which a shared machine's load does not stretch. A restart of the
+// big level over itself (its boxes sent away and made again in the same frames) is timed apart,
+// outside the total: restart_longest_frame_cpu_ms.
 void BuildAndTearDownInGame(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::string full = FullPillarLine(side);
@@ -184,6 +186,7 @@ void BuildAndTearDownInGame(benchmark::State& state) {
     double longestCpu = 0.0;
     std::vector<double> longestOfEach;
     std::vector<double> longestCpuOfEach;
+    std::vector<double> restartCpuOfEach;
     auto threadMs = [] {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -214,7 +217,19 @@ void BuildAndTearDownInGame(benchmark::State& state) {
         if (!ok) break;
         state.PauseTiming();
         for (int i = 0; i < 600 && level && level->State != LevelStates::OnPlay; ++i) frames(1);
+        const double startLongest = longest;
+        const double startLongestCpu = longestCpu;
+        longestCpu = 0.0;
+        timed([&] {
+            ok = command("buildline", full);
+            if (ok) game.Frame(FRAME);
+        });
+        for (int i = 0; ok && i < 600 && level && level->State != LevelStates::OnPlay; ++i) frames(1);
+        restartCpuOfEach.push_back(longestCpu);
+        longest = startLongest;
+        longestCpu = startLongestCpu;
         state.ResumeTiming();
+        if (!ok) break;
         timed([&] {
             ok = command("buildline", single);
             if (ok) game.Frame(FRAME);
@@ -232,6 +247,10 @@ void BuildAndTearDownInGame(benchmark::State& state) {
         benchmark::Counter(boxes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (!longestOfEach.empty()) state.counters["longest_frame_ms"] = longestOfEach[longestOfEach.size() / 2];
     if (!longestCpuOfEach.empty()) state.counters["longest_frame_cpu_ms"] = longestCpuOfEach[longestCpuOfEach.size() / 2];
+    std::sort(restartCpuOfEach.begin(), restartCpuOfEach.end());
+    if (!restartCpuOfEach.empty()) {
+        state.counters["restart_longest_frame_cpu_ms"] = restartCpuOfEach[restartCpuOfEach.size() / 2];
+    }
     state.SetLabel(std::to_string(side) + "^3 pillar in the game, built and torn down");
 }
 BENCHMARK(BuildAndTearDownInGame)->Arg(8)->Arg(18)->Arg(20)->Unit(benchmark::kMillisecond);

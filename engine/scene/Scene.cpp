@@ -37,11 +37,19 @@ void Scene::Start() {
 }
 
 GameObject& Scene::Instantiate(const Template& objectTemplate, Transform* parent) {
+    return ActivateInstance(BuildInstance(objectTemplate, parent));
+}
+
+GameObject& Scene::BuildInstance(const Template& objectTemplate, Transform* parent) {
     GameObject& root = CreateObject(objectTemplate.name);
     root._constructing = true;
     root.RefreshActive();
     if (objectTemplate.build) objectTemplate.build(root);
     root.transform().SetParent(parent, false);
+    return root;
+}
+
+GameObject& Scene::ActivateInstance(GameObject& root) {
     root._constructing = false;
     root.RefreshActive();
     return root;

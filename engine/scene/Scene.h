@@ -51,6 +51,15 @@ public:
     // Builds a template's tree and then activates it, so every component exists before any
     // Awake runs.
     GameObject& Instantiate(const Template& objectTemplate, Transform* parent = nullptr);
+    // The same, with `prepare(root)` run on the finished tree under its parent before it is
+    // activated: the fields a component reads in its Awake are set by then, as an editor sets an
+    // instance's fields before the instance wakes.
+    template <typename Prepare>
+    GameObject& Instantiate(const Template& objectTemplate, Transform* parent, Prepare&& prepare) {
+        GameObject& root = BuildInstance(objectTemplate, parent);
+        prepare(root);
+        return ActivateInstance(root);
+    }
     void Destroy(GameObject& object, float delaySeconds = 0.0f);
 
     // Loading the scene again: every root object not kept by DontDestroyOnLoad is destroyed at
@@ -123,6 +132,9 @@ public:
     }
 
 private:
+    GameObject& BuildInstance(const Template& objectTemplate, Transform* parent);
+    GameObject& ActivateInstance(GameObject& root);
+
     friend class GameObject;
     friend class Component;
 

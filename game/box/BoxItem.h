@@ -24,6 +24,7 @@
 
 class BoxNeighbors;
 class BoxRecycle;
+class BoxTrail;
 class PillarLevel;
 
 class BoxItem final : public Component {
@@ -57,6 +58,8 @@ public:
     // asked before they did (a box torn down before it was ever shown). Null when the box has none.
     BoxRecycle* Recycle();
     BoxNeighbors* Path();
+    // The box's BoxTrail once it has signed up (from its first frame on), else null.
+    BoxTrail* SignedUpTrail() const { return _trailPart; }
 
 private:
     SmallList<IBoxOnTouch> _onTouched;
@@ -66,6 +69,7 @@ private:
     SmallList<IBoxOnRecycle> _recycle;
     BoxRecycle* _recyclePart = nullptr;
     BoxNeighbors* _pathPart = nullptr;
+    BoxTrail* _trailPart = nullptr;
 };
 
 template <typename T>
@@ -77,4 +81,5 @@ void BoxItem::AddBehaviour(T& behaviour) {
     if constexpr (std::is_base_of_v<IBoxOnRecycle, T>) _recycle.push_back(&behaviour);
     if constexpr (std::is_same_v<T, BoxRecycle>) _recyclePart = &behaviour;
     if constexpr (std::is_same_v<T, BoxNeighbors>) _pathPart = &behaviour;
+    if constexpr (std::is_same_v<T, BoxTrail>) _trailPart = &behaviour;
 }

@@ -1,5 +1,6 @@
 #include "box/BoxLooksHub.h"
 
+#include "box/BoxItem.h"
 #include "box/BoxSkin.h"
 #include "box/BoxTrail.h"
 #include "engine/scene/Scene.h"
@@ -83,7 +84,9 @@ void BoxLooksHub::Remove(BoxTrail& trail) { SwapRemove(_trails, trail); }
 
 BoxTrail* BoxLooksHub::TrailOf(Transform* t) {
     if (!t) return nullptr;
-    BoxTrail* trail = t->gameObject().GetComponent<BoxTrail>();
+    // A box knows its trail: no search through its behaviours when a whole level is recycled.
+    const BoxItem* box = t->gameObject().GetComponent<BoxItem>();
+    BoxTrail* trail = box ? box->SignedUpTrail() : t->gameObject().GetComponent<BoxTrail>();
     // Only a box whose trail has signed up (before its first frame) shows one.
     return trail && trail->_hubSlot != static_cast<std::size_t>(-1) ? trail : nullptr;
 }

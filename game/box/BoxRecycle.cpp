@@ -8,7 +8,10 @@
 #include "play/PillarLevel.h"
 #include "progression/GameEvents.h"
 
-void BoxRecycle::Awake() { Item().AddBehaviour(*this); }
+void BoxRecycle::Awake() {
+    Item().AddBehaviour(*this);
+    _collider = gameObject().GetComponent<BoxCollider>();
+}
 
 BoxItem& BoxRecycle::Item() {
     if (!_boxItem) _boxItem = gameObject().GetComponent<BoxItem>();
@@ -18,7 +21,8 @@ BoxItem& BoxRecycle::Item() {
 void BoxRecycle::RemoveBoxData() {
     _isRemoved = true;
     // Out of the puzzle, it takes no more taps: a finger aimed through it reaches the box behind.
-    if (BoxCollider* collider = gameObject().GetComponent<BoxCollider>()) collider->SetEnabled(false);
+    if (!_collider) _collider = gameObject().GetComponent<BoxCollider>();
+    if (_collider) _collider->SetEnabled(false);
     const BoxItem& box = Item();
     PillarLevel* level = box.pillarLevel;
     if (!level) return;
@@ -32,12 +36,18 @@ void BoxRecycle::RemoveBoxData() {
     level->BoxIndexes[cell] = -1;
 }
 
-void BoxRecycle::RecycleInTime(float delayTime) {
+bool BoxRecycle::StopForGood() {
     if (!_isRemoved) RemoveBoxData();
-    if (_inDestroy) return;
+    if (_inDestroy) return false;
     _inDestroy = true;
     GameEvents::BoxStopMove.Raise(&transform());
     // An unfinished slide stops where it is.
     if (TweenManager* tweens = scene().GetService<TweenManager>()) tweens->Kill(&transform());
-    scene().Destroy(gameObject(), delayTime);
+    return true;
 }
+
+void BoxRecycle::RecycleInTime(float delayTime) {
+    if (StopForGood()) scene().Destroy(gameObject(), delayTime);
+}
+
+bool BoxRecycle::RecycleByCaller() { return StopForGood(); }

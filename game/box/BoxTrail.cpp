@@ -1,5 +1,6 @@
 #include "box/BoxTrail.h"
 
+#include "box/BoxItem.h"
 #include "box/BoxLooksHub.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,8 @@
 void BoxTrail::Start() {
     LoadTrail();
     BoxLooksHub::Of(scene()).Add(*this);
+    // The hub finds a box's trail through its BoxItem, at every slide's start and stop.
+    if (BoxItem* box = gameObject().GetComponent<BoxItem>()) box->AddBehaviour(*this);
 }
 
 void BoxTrail::OnDestroy() {

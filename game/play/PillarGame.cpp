@@ -168,7 +168,7 @@ void PillarGame::StartSpecial(const LevelData& data, PlayMode mode, int number) 
     _specialData = data;
     _specialNumber = number;
     PillarLevel& level = *_pillarLevel;
-    if (_pillarGenerator) _pillarGenerator->GenerateLevel(_specialData, _boxesContainer.get());
+    if (_pillarGenerator) _pillarGenerator->LayOutLevel(_specialData, _boxesContainer.get());
     level.RemainMoveCount = MoveBudget(number, static_cast<int>(level.BoxItems.size()));
     InitGame();
 }
@@ -188,7 +188,7 @@ void PillarGame::LoadSaveGame() {
         return;
     }
     // The saver has put the level number, the moves left and the board into the level state.
-    if (_pillarGenerator && _pillarLevel) _pillarGenerator->GenerateLevel(_pillarLevel->Data, _boxesContainer.get());
+    if (_pillarGenerator && _pillarLevel) _pillarGenerator->LayOutLevel(_pillarLevel->Data, _boxesContainer.get());
     InitGame();
     // Saved after its last box left but before the win was recorded: it is won, not played on.
     if (_pillarLevel && _pillarLevel->BoxRemainCount == 0) {
@@ -227,7 +227,7 @@ void PillarGame::StartGame() {
         level.CurrentLevel = playable;
     }
     Logs::Info("Start Game Level:", level.CurrentLevel);
-    if (_pillarGenerator) _pillarGenerator->GenerateLevel(level.CurrentLevel - 1);
+    if (_pillarGenerator) _pillarGenerator->LayOutLevel(level.CurrentLevel - 1);
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
     InitGame();
     Save();
@@ -237,7 +237,7 @@ void PillarGame::StartLevelData(const LevelData& data) {
     if (!_pillarLevel) return;
     const KeyValueStore::Batch batch = GameManager::BatchSaves();
     PillarLevel& level = *_pillarLevel;
-    if (_pillarGenerator) _pillarGenerator->GenerateLevel(data, _boxesContainer.get());
+    if (_pillarGenerator) _pillarGenerator->LayOutLevel(data, _boxesContainer.get());
     level.RemainMoveCount = MoveBudget(level.CurrentLevel, static_cast<int>(level.BoxItems.size()));
     InitGame();
     Save();
@@ -327,38 +327,82 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
     };
     const double startTime = time().time;
     std::vector<Ref<BoxItem>>& boxes = _pillarLevel->BoxItems;
+    PillarGenerator* generator = _pillarGenerator;
     BoxCulling* culling = gameObject().GetComponent<BoxCulling>();
     if (culling) culling->Unsettle();
-    std::vector<Flight> flights;
-    flights.reserve(boxes.size());
-    float minDistance = boxes.empty() ? 0.0f : std::numeric_limits<float>::infinity();
-    for (const Ref<BoxItem>& entry : boxes) {
-        if (const BoxItem* box = entry.get()) minDistance = std::min(minDistance, glm::length(box->transform().localPosition()));
-    }
-    if (!std::isfinite(minDistance)) minDistance = 0.0f;
+    // A box's place in the container: where it stands, or where it will stand once it is built.
+    struct Target {
+        std::size_t index;
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    std::vector<Target> targets;
+    targets.reserve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        BoxItem* box = boxes[i].get();
-        if (!box) continue;
-        Transform& t = box->transform();
-        const glm::vec3 p = t.localPosition();
+        Target target{i, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+        if (const BoxItem* box = boxes[i].get()) {
+            target.position = box->transform().localPosition();
+            target.rotation = box->transform().localRotation();
+        } else if (!generator || !generator->PlannedPose(i, target.position, target.rotation)) {
+            continue;  // gone
+        }
+        targets.push_back(target);
+    }
+    float minDistance = targets.empty() ? 0.0f : std::numeric_limits<float>::infinity();
+    for (const Target& target : targets) minDistance = std::min(minDistance, glm::length(target.position));
+    if (!std::isfinite(minDistance)) minDistance = 0.0f;
+    // The six directions' angles, read back once rather than per box.
+    std::vector<std::pair<glm::quat, glm::vec3>> angles;
+    auto eulerOf = [&angles](const glm::quat& rotation) {
+        for (const auto& [q, euler] : angles) {
+            if (q == rotation) return euler;
+        }
+        const glm::vec3 euler = EulerFromQuat(rotation);
+        if (angles.size() < 8) angles.emplace_back(rotation, euler);
+        return euler;
+    };
+    std::vector<Flight> flights;
+    flights.reserve(targets.size());
+    for (const Target& target : targets) {
+        const glm::vec3 p = target.position;
         const float d = glm::length(p);
         const glm::vec3 u = d > 0.00001f ? p / d : glm::vec3(0.0f, -1.0f, 0.0f);
         const glm::vec3 s = d < TRAN_DISTANCE_MIN / 2.0f ? p + u * TRAN_DISTANCE_MIN : 2.0f * p;
-        flights.push_back(
-            {i, s, p, t.localEulerAngles(), DELAY_TIME_STEP * (d - minDistance), BOX_FADE_TIME + FADE_TIME_PER_UNIT * d});
-        t.SetLocalScale(glm::vec3(0.0f));
+        flights.push_back({target.index, s, p, eulerOf(target.rotation), DELAY_TIME_STEP * (d - minDistance),
+                           BOX_FADE_TIME + FADE_TIME_PER_UNIT * d});
+        if (BoxItem* box = boxes[target.index].get()) box->transform().SetLocalScale(glm::vec3(0.0f));
     }
     // The nearest boxes start first: the list in order of their start, so a frame stops looking
     // at the first box that has not started yet.
     std::stable_sort(flights.begin(), flights.end(), [](const Flight& a, const Flight& b) { return a.delay < b.delay; });
+    // Boxes not built yet are made in the same order, a share a frame; each is hidden (no size)
+    // until its flight begins.
+    std::vector<std::size_t> toBuild;
+    for (const Flight& flight : flights) {
+        if (!boxes[flight.index]) toBuild.push_back(flight.index);
+    }
+    std::size_t built = 0;
+    const std::size_t retired = generator ? generator->BoxesRetired() / RETIRED_PER_BUILT : 0;
+    std::size_t budget = BOXES_BUILT_PER_FRAME - std::min(BOXES_BUILT_PER_FRAME, retired);
+    int step = 0;
+    auto build = [&boxes, generator](std::size_t index) -> BoxItem* {
+        if (BoxItem* box = boxes[index].get()) return box;
+        BoxItem* box = generator ? generator->BuildBox(index) : nullptr;
+        if (box) box->transform().SetLocalScale(glm::vec3(0.0f));
+        return box;
+    };
     const glm::vec3 tumbleFrom(180.0f);
     do {
+        for (std::size_t made = 0; made < budget && built < toBuild.size(); ++made) build(toBuild[built++]);
+        // The first step runs where the level starts, the second at the end of that same frame:
+        // the frame's share is built once.
+        budget = step++ == 0 ? 0 : BOXES_BUILT_PER_FRAME;
         const float elapsed = static_cast<float>(time().time - startTime);
         std::size_t kept = 0;
         std::size_t i = 0;
         for (; i < flights.size() && elapsed >= flights[i].delay; ++i) {
             const Flight& flight = flights[i];
-            BoxItem* box = boxes[flight.index].get();
+            BoxItem* box = built < toBuild.size() ? build(flight.index) : boxes[flight.index].get();
             if (!box) continue;
             const float e = easeOutQuad((elapsed - flight.delay) / flight.duration);
             const float eased = glm::clamp(e, 0.0f, 1.0f);
@@ -378,6 +422,8 @@ Routine PillarGame::LoadLevelFadeIn(unsigned intro) {
         co_await EndOfFrame();
         if (intro != _intro) co_return;  // a newer level start owns the boxes now
     } while (!flights.empty());
+    // Every box of the level is made by now; any the intro did not reach is made in its place.
+    if (generator) generator->BuildAll();
     // A level decided while its boxes flew in (a restored level with none left) stays decided.
     if (_pillarLevel->State != LevelStates::Transition) co_return;
     SetState(LevelStates::OnPlay);

@@ -56,6 +56,14 @@ public:
     static constexpr float TRAN_DISTANCE_MIN = 20.0f;
     static constexpr float DELAY_TIME_STEP = 0.14f;
     static constexpr float FADE_TIME_PER_UNIT = 0.05f;
+    // A level start lays the level out and its intro makes the box objects, this many a frame in
+    // the order their flights begin (a box whose flight is due is made in any case): a big pillar
+    // is built over the intro's first frames, hidden until its boxes fly in, and no frame stalls.
+    // A level of up to this many boxes is built whole in the frame it starts, unless that frame
+    // also sends a big level away: sending off RETIRED_PER_BUILT boxes costs about what
+    // building one does, and the first frame builds that many fewer.
+    static constexpr std::size_t BOXES_BUILT_PER_FRAME = 1000;
+    static constexpr std::size_t RETIRED_PER_BUILT = 3;
     // Real seconds from the deciding tap to the Win or Lose event.
     static constexpr float GAME_OVER_DELAY = 1.0f;
 

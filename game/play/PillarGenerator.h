@@ -10,6 +10,12 @@
 //
 // Level indexes past the end of a collection of more than 60 entries replay entries 59 to
 // n - 2 in a cycle; the last entry (empty after a final line break) is never chosen.
+//
+// GenerateLevel builds every box at once. A level start in the game lays the level out instead
+// (LayOutLevel): the arrays, BoxIndexes and BoxRemainCount are the whole level's at once, but
+// BoxItems holds an empty entry per box until BuildBox makes its object, so the intro can build
+// a big pillar over its first frames (a box is hidden until its flight begins anyway). The old
+// level's boxes then go out of sight at once without the container being hidden and shown.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "play/IPillarGenerator.h"
@@ -29,7 +35,7 @@ public:
     // How long the old boxes stay before they are destroyed, and when the hidden container
     // shows again (real time).
     static constexpr float OLD_BOX_LIFETIME = 0.1f;
-    static constexpr std::size_t OLD_BOXES_PER_FRAME = 1000;  // removed in one frame at most
+    static constexpr std::size_t OLD_BOXES_PER_FRAME = 500;  // removed in one frame at most
     static constexpr float OLD_BOX_BATCH_SECONDS = 1.0f / 60.0f;
     static constexpr float SHOW_CONTAINER_DELAY = 0.15f;
 
@@ -41,6 +47,21 @@ public:
     // The level state takes `levelData` as its Data when it is another level, so the board and
     // the state always describe the same level.
     void GenerateLevel(const LevelData& levelData, Transform* pt) override;
+
+    // As GenerateLevel, but the box objects wait for BuildBox. False when the line does not
+    // parse (the previous level stays, as with GenerateLevel).
+    bool LayOutLevel(int levelIndex);
+    void LayOutLevel(const LevelData& levelData, Transform* pt);
+    // The box of BoxItems entry `index`, made now if it was laid out and not built yet. Null for
+    // an entry whose box is gone or could not be made.
+    BoxItem* BuildBox(std::size_t index);
+    void BuildAll();
+    std::size_t BoxesToBuild() const { return _unbuilt; }
+    // The boxes of the previous level the last LayOutLevel sent away.
+    std::size_t BoxesRetired() const { return _retired; }
+    // The pose (relative to the container) the box of entry `index` will have when it is built;
+    // false once it is built.
+    bool PlannedPose(std::size_t index, glm::vec3& localPosition, glm::quat& localRotation) const;
 
     // The line index that GenerateLevel(levelIndex) builds from a collection of `count` entries.
     static long long WrapLevelIndex(long long levelIndex, std::uint32_t count);
@@ -58,15 +79,37 @@ private:
     };
     static Placement PlacementUnder(const Transform& parent);
 
+    // A box of the level as laid out, made into an object by BuildBox.
+    struct PlannedBox {
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        int x = 0;
+        int y = 0;
+        int z = 0;
+        int cell = 0;
+        bool built = false;
+    };
+
     PillarLevel& Level();
-    void CreateBox(const Placement& placement, int x, int y, int z, int index, Transform& pt);
-    BoxItem* CreateNewBox(Transform& pt);
-    void InitBox(const Placement& placement, BoxItem& boxItem, int x, int y, int z, int dataIndex);
+    // The line's level parsed into the level state; false (and a diagnostic) when it does not.
+    bool ParseLevel(int levelIndex);
+    // The arrays and the list of the level, every box planned and none built.
+    void LayOut(const LevelData& levelData, Transform* pt);
+    void PlanBox(const Placement& placement, int x, int y, int z, int index);
+    BoxItem* CreateNewBox(const PlannedBox& planned, Transform& pt);
+    void InitBox(const PlannedBox& planned, BoxItem& boxItem);
     void UpdateLevelData();
+    // The old boxes out of sight now and removed a batch a frame later, without hiding the
+    // container: only their looks are switched off where the container is on view.
+    void RetireAllBoxes();
 
     const Template* _boxItemTemplate = nullptr;
     Ref<Transform> _boxesContainer;
     const ILevelsCollection* _levelsCollection = nullptr;
     const ILevelParser* _levelParser = nullptr;
     PillarLevel* _pillarLevel = nullptr;
+    std::vector<PlannedBox> _planned;  // per BoxItems entry
+    Ref<Transform> _plannedParent;
+    std::size_t _unbuilt = 0;
+    std::size_t _retired = 0;
 };

@@ -118,6 +118,17 @@ TEST(DrawnRunner, EveryWayIntoALevelDrawsExactlyItsBoxes) {
              g.Must("wait 3");
          },
          6},
+        {"a pillar too big to build in one frame, started again while it builds", false,
+         [](RunnerSession& g) {
+             g.Must("wait 1");
+             g.Must("press Play");
+             const std::string pillar = "buildline 12|12|12|" + std::string(1728, '2');
+             g.Must(pillar);
+             g.Must("frames 1");
+             g.Must(pillar);
+             g.Must("wait 4");
+         },
+         1},
         {"a level rebuilt before it was shown", false,
          [](RunnerSession& g) {
              g.Must("wait 1");

@@ -2,6 +2,7 @@
 // game clock; the level becomes playable when the last one has arrived.
 #include "play/PlayGame.h"
 
+#include "box/BoxNeighbors.h"
 #include "levels/GameConstants.h"
 #include "levels/KubroLevelsParser.h"
 
@@ -104,6 +105,82 @@ TEST(LevelIntro, ANewerLevelStartEndsTheEarlierIntro) {
     play.Seconds(2.0f);
     EXPECT_EQ(play.events.size(), 3u) << "the earlier intro never finishes";
     EXPECT_EQ(play.level().State, LevelStates::OnPlay);
+}
+
+// A 12 x 12 x 12 pillar of every direction: more boxes than a frame builds.
+LevelData MixedPillar() {
+    std::string line = "12|12|12|";
+    for (int i = 0; i < 1728; ++i) line += static_cast<char>('1' + (i * 7 + i / 12) % 6);
+    return Line(line);
+}
+
+TEST(LevelIntro, ABigPillarIsBuiltOverTheFirstFramesAndEndsAsIfBuiltAtOnce) {
+    PlayGame play(Rows(2));
+    const LevelData data = MixedPillar();
+    play.game().StartLevelData(data);
+    PillarLevel& level = play.level();
+    // The board is the whole level at once; the objects come over the next frames.
+    ASSERT_EQ(level.BoxItems.size(), 1728u);
+    EXPECT_EQ(level.BoxRemainCount, 1728);
+    EXPECT_EQ(play.Saved().substr(play.Saved().find('|') + 1).size(), 1728u) << "the full board is saved at the start";
+    std::size_t built = 0;
+    for (const Ref<BoxItem>& box : level.BoxItems) {
+        if (!box) continue;
+        ++built;
+        EXPECT_EQ(Scale(*box), 0.0f) << "hidden until its flight begins";
+    }
+    EXPECT_GT(built, 0u);
+    EXPECT_LT(built, 1728u) << "not all in one frame";
+    play.UntilPlayable();
+    ASSERT_EQ(level.State, LevelStates::OnPlay);
+    for (int i = 0; i < 1728; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(level.BoxIndexes[static_cast<std::size_t>(i)], i);
+        BoxItem* box = level.BoxItems[static_cast<std::size_t>(i)].get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->DataIndex, static_cast<std::uint32_t>(i));
+        EXPECT_EQ(static_cast<int>(box->MoveDir), data.CellCode(i));
+        EXPECT_EQ(PillarUtils::CalcDataIndex(12, 12, box->x, box->y, box->z), i);
+        const glm::vec3 cell(static_cast<float>(box->x), static_cast<float>(box->y), static_cast<float>(box->z));
+        EXPECT_NEAR(glm::distance(box->transform().localPosition(), cell - 5.5f), 0.0f, 1e-4f);
+        EXPECT_EQ(Scale(*box), 1.0f);
+        glm::vec3 euler(0.0f);
+        GameConstants::RotateDirections.TryGetValue(box->MoveDir, euler);
+        EXPECT_NEAR(std::abs(glm::dot(box->transform().localRotation(), QuatFromEuler(euler))), 1.0f, 1e-4f);
+        // The path it worked out as it woke is the one its cell and direction give.
+        const std::vector<int> path = box->Neighbors;
+        box->Path()->UpdateNeighborsWithMoveDir();
+        EXPECT_EQ(path, box->Neighbors);
+    }
+}
+
+TEST(LevelIntro, ABigPillarStoppedWhileItIsBuiltLeavesNoBoxBehind) {
+    PlayGame play(Rows(2));
+    // Started again, and another level over it, each while the one before is still being built.
+    play.game().StartLevelData(MixedPillar());
+    play.Frames(1);
+    play.game().StartLevelData(MixedPillar());
+    play.UntilPlayable();
+    play.Seconds(1.0f);  // the old boxes go a batch a frame
+    EXPECT_EQ(play.scene().FindObjectsOfType<BoxItem>(true).size(), 1728u);
+    play.game().StartLevelData(MixedPillar());
+    play.Frames(1);
+    play.game().StartLevelData(Line("1|3|1|333"));
+    play.UntilPlayable();
+    play.Seconds(1.0f);
+    EXPECT_EQ(play.scene().FindObjectsOfType<BoxItem>(true).size(), 3u);
+    EXPECT_EQ(play.level().BoxRemainCount, 3);
+}
+
+TEST(LevelIntro, AKillWhileABigPillarIsBuiltRestoresTheWholeBoard) {
+    PlayGame play(Rows(2));
+    play.game().StartLevelData(MixedPillar());
+    const std::vector<int> cells = play.level().BoxesData;
+    play.Relaunch();
+    play.UntilPlayable();
+    EXPECT_EQ(play.level().BoxesData, cells);
+    EXPECT_EQ(play.level().BoxRemainCount, 1728);
+    EXPECT_EQ(play.scene().FindObjectsOfType<BoxItem>(true).size(), 1728u);
 }
 
 TEST(LevelIntro, TheEaseRunsFromZeroToOneWithAFifthPower) {
