@@ -15,10 +15,17 @@
 // says otherwise: a device that mixes in real time as a sound card's does, so a device left
 // running at rest would show. Needs a display (xvfb-run -a).
 //
-// Measured on the shared 15-core machine (load 3-15), each phase 20 s:
-//   menu    bare 0.0007 %, decor 15-110 % (load), rest 0.003-0.006 %
-//   paused  rest 0.0046 %;  play  rest 0.0063 %
-// Before the game rested (every frame drawn): menu 192-202 %, paused 183-273 %, play 296-398 %.
+// Measured on the shared 15-core machine under a load of 55-80, each phase 20 s (% of a core):
+//                 bare     decor (frames)   rest (frames)
+//   menu          0.0005   50 (154)         0.0030 (3: the banner's refresh)
+//   paused        0.0006   87 (116)         0.0030 (3)
+//   play          0.0007   128 (110)        0.0033 (3)
+//   menu, banner still  0.0005-0.0010       0.00022 (0)
+//   play, banner still  0.0006              0.00024 (0)
+// A banner refresh costs about 0.6 ms of the main thread (its three frames draw nothing: the
+// picture is the same). The decoration's figures grow with the machine's load (the software
+// rasteriser's threads); on a quiet machine the menu's was 15 %. Before the game rested (every
+// frame drawn): menu 192-202 %, paused 183-273 %, play 296-398 %.
 #include "app/DesktopApp.h"
 #include "app/Game.h"
 #include "app/RunnerCommands.h"

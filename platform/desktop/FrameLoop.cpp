@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 void FrameLoop::Run(const FrameCallback& onFrame) {
@@ -12,7 +13,8 @@ void FrameLoop::Run(const FrameCallback& onFrame) {
     while (!_window.ShouldClose()) {
         _window.PollEvents();
         if (_window.iconified()) {
-            _window.WaitEvents(0.25);
+            // Until the window system says it is shown again (or closed): nothing runs meanwhile.
+            _window.WaitEvents(std::numeric_limits<double>::infinity());
             first = true;  // the next frame starts the clock again
             continue;
         }

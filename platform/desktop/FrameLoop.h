@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's frame loop: polls the window, measures the frame, calls the frame callback with
 // the game step and the real step, and swaps the buffers when the frame drew. While the window is
-// minimised it sleeps and calls nothing; the time spent minimised is not handed to the game as
+// minimised it sleeps until an event (the window shown again) and calls nothing; the time spent minimised is not handed to the game as
 // one frame. With a target frame rate the loop also waits out what is left of each frame's share
 // of a second, so a display faster than the target (or none with vsync, as under Xvfb) does not
 // run the game faster; a slower display's vsync is the limit.
