@@ -72,6 +72,7 @@ void Game::OfferReplay() {
     if (!_recorder || !_options.offerFile) return;
     // The level under way as far as it went, else the newest recording there is.
     _recorder->WriteNow();
+    _recorder->Flush();
     std::filesystem::path file = _recorder->currentFile();
     std::error_code missing;
     if (file.empty() || !std::filesystem::is_regular_file(file, missing)) {
@@ -98,7 +99,10 @@ Game::~Game() {
 void Game::Quit() {
     if (_quit) return;
     _quit = true;
-    if (_recorder) _recorder->WriteNow();
+    if (_recorder) {
+        _recorder->WriteNow();
+        _recorder->Flush();
+    }
     // What the player did must survive the end of the run: saved, and on disk before it ends.
     if (_store) {
         _store->Save();
@@ -113,6 +117,10 @@ void Game::Frame(float dt, float realDt) {
     if (_recorder) _recorder->BeforeFrame(dtMicros, realMicros);
     _scene->Frame(StepSeconds(dtMicros), StepSeconds(realMicros));
     if (_recorder) _recorder->AfterFrame();
+}
+
+void Game::FlushRecordings() {
+    if (_recorder) _recorder->Flush();
 }
 
 int Game::StoreWrites() const { return _backend ? _backend->SaveCount() : 0; }

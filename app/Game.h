@@ -46,6 +46,9 @@ struct GameOptions {
     AtomicWriteHook storeWriteHook;
     // Each level played is recorded under replays/ in the data directory (a replay records nothing).
     bool recordLevels = true;
+    // For tests and benchmarks: called at every step of every write of a recording, on the
+    // thread that writes.
+    AtomicWriteHook replayWriteHook;
     // Where the platform can hand a file to the player (the page's download): the pause panel's
     // PauseReplay offers the level's recording through it. Empty: no such button.
     std::function<void(const std::string& name, const std::string& text)> offerFile;
@@ -77,6 +80,8 @@ public:
     const GameOptions& options() const { return _options; }
     // The recorder of the levels played; null when this run records none.
     const LevelRecorder* recorder() const { return _recorder.get(); }
+    // Waits until every recording handed to the recorder's writer is on disk.
+    void FlushRecordings();
 
 private:
     void OfferReplay();

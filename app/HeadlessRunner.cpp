@@ -281,9 +281,10 @@ int HeadlessRunner::Run(std::istream& input, std::ostream& output) {
 
 Json HeadlessRunner::Execute(std::string_view line, bool& quit) {
     Json answer = ExecuteCommand(line, quit);
-    // The game saves in the background; the runner's commands are its checkpoints. A save that
-    // failed has said why in the log, as it does in the window.
+    // The game saves and writes its recordings in the background; the runner's commands are its
+    // checkpoints. A save that failed has said why in the log, as it does in the window.
     _game->store().Flush();
+    _game->FlushRecordings();
     return answer;
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace {
 namespace fs = std::filesystem;
@@ -42,6 +43,20 @@ std::optional<int> NumberOf(const fs::path& path) {
     int number = 0;
     if (!ParseInteger(std::string_view(name).substr(0, dash), number) || number < 1) return std::nullopt;
     return number;
+}
+
+// Writes one recording and removes the oldest beyond the newest KEEP; on the writer's thread.
+bool WriteRecording(const fs::path& folder, const fs::path& file, const LevelRecording& take, const AtomicWriteHook& hook) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        Log::Warn("replay: cannot make the folder " + folder.string() + ": " + error.message());
+        return false;
+    }
+    if (!WriteFileAtomically(file, RecordingToText(take), hook)) return false;
+    const std::vector<fs::path> files = LevelRecorder::Files(folder);
+    for (std::size_t i = LevelRecorder::KEEP; i < files.size(); ++i) fs::remove(files[i], error);
+    return true;
 }
 
 SimulatedAdMediation* Mediation(Scene& scene) {
@@ -226,29 +241,24 @@ void LevelRecorder::Finish(bool finished) {
         _take.endCells.clear();
     }
     _take.finished = finished;
-    Write();
     _recording = false;
+    Write(std::move(_take));
 }
 
 void LevelRecorder::WriteNow() {
     if (_pending) Begin();
     if (!_recording) return;
     Observe();
-    Write();
+    Write(_take);
 }
 
-void LevelRecorder::Write() {
+void LevelRecorder::Write(LevelRecording take) {
     if (_stopped || _file.empty()) return;
-    std::error_code error;
-    fs::create_directories(_folder, error);
-    if (error) {
-        Log::Warn("replay: cannot make the folder " + _folder.string() + ": " + error.message());
-        return;
-    }
-    if (!WriteFileAtomically(_file, RecordingToText(_take))) return;
-    // The newest KEEP stay; older ones go.
-    const std::vector<fs::path> files = Files(_folder);
-    for (std::size_t i = KEEP; i < files.size(); ++i) fs::remove(files[i], error);
+    // The text is made on the writer's thread too: a long level's events are more than a frame
+    // should spend on.
+    _writer.Queue([folder = _folder, file = _file, take = std::move(take), hook = _game.options().replayWriteHook] {
+        return WriteRecording(folder, file, take, hook);
+    });
 }
 
 std::vector<fs::path> LevelRecorder::Files(const fs::path& folder) {

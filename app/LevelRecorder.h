@@ -3,7 +3,10 @@
 // holds), keeping the newest KEEP files. A recording starts when a level begins loading and is
 // written when the level is won or lost, when another level replaces it, when the game goes to
 // the background and when it ends; never on a tap of its own, so a move still costs one save.
+// The files are written on a thread of their own, in order, each by the crash-safe atomic write,
+// so a level's start never waits on the disk for the level before it.
 #include "app/LevelRecording.h"
+#include "engine/store/WriterThread.h"
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +36,9 @@ public:
     void WriteNow();
     // From now on nothing is written (a killed process).
     void StopWriting() { _stopped = true; }
+    // Waits until every recording handed to the writer is on disk (or has failed, with a
+    // warning). The destructor waits too.
+    void Flush() { _writer.Flush(); }
 
     // The recordings in the folder, newest first (by their number; unread).
     static std::vector<std::filesystem::path> Files(const std::filesystem::path& folder);
@@ -49,7 +55,7 @@ private:
     void Add(const ReplayEvent& event);
     void Observe();
     void Finish(bool finished);
-    void Write();
+    void Write(LevelRecording take);
 
     Game& _game;
     std::filesystem::path _folder;
@@ -61,4 +67,5 @@ private:
     LevelRecording _take;
     std::size_t _eventBytes = 0;
     std::optional<ReplayCheck> _last;
+    WriterThread _writer;  // last: it ends, having written what waits, before anything above goes
 };

@@ -10,6 +10,7 @@
 
 #include "app/BoxTemplate.h"
 #include "app/Game.h"
+#include "app/LevelRecorder.h"
 #include "app/RunnerCommands.h"
 #include "engine/scene/Scene.h"
 #include "levels/LevelData.h"
@@ -25,6 +26,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -171,13 +173,24 @@ std::string FullPillarLine(int side) {
 // on the thread's own CPU clock, which a shared machine's load does not stretch. A restart of the
 // big level over itself (its boxes sent away and made again in the same frames) is timed apart,
 // outside the total: restart_longest_frame_cpu_ms.
+// The game records every level, as it does for a player: each start writes the recording of the
+// level it replaces (recordings: the files kept, at most the newest 20). The second argument, when not 0, makes each flush
+// of a recording's file to storage take that many milliseconds more, as a phone's storage may:
+// the start's frames must not wait for it (the recordings are written on a thread of their own).
 void BuildAndTearDownInGame(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
+    const int flushMs = static_cast<int>(state.range(1));
     const std::string full = FullPillarLine(side);
     const std::string single = "1|1|1|1";
     ScratchDirectory data;
     GameOptions options;
     options.dataDir = data.Path();
+    if (flushMs > 0) {
+        options.replayWriteHook = [flushMs](WriteStep step) {
+            if (step == WriteStep::TemporaryWritten) std::this_thread::sleep_for(std::chrono::milliseconds(flushMs));
+            return true;
+        };
+    }
     Game game(options);
     auto command = [&](std::string_view name, std::string_view args) {
         const auto answer = ExecuteGameCommand(game, name, {args});
@@ -263,9 +276,12 @@ void BuildAndTearDownInGame(benchmark::State& state) {
     if (!restartCpuOfEach.empty()) {
         state.counters["restart_longest_frame_cpu_ms"] = restartCpuOfEach[restartCpuOfEach.size() / 2];
     }
-    state.SetLabel(std::to_string(side) + "^3 pillar in the game, built and torn down");
+    game.FlushRecordings();
+    state.counters["recordings"] = static_cast<double>(LevelRecorder::Files(data.Path() / LevelRecorder::FOLDER).size());
+    state.SetLabel(std::to_string(side) + "^3 pillar in the game, built and torn down" +
+                   (flushMs > 0 ? ", each recording's flush " + std::to_string(flushMs) + " ms" : ""));
 }
-BENCHMARK(BuildAndTearDownInGame)->Arg(8)->Arg(18)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndTearDownInGame)->Args({8, 0})->Args({18, 0})->Args({20, 0})->Args({18, 30})->Args({20, 30})->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The camera's distance at a level start: every corner of every box of a full N x N x N pillar

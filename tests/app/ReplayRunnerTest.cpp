@@ -2,18 +2,24 @@
 // touches where the boxes are drawn (turned, pinched, with blocked taps) replays headless to the
 // same board, moves and coins; a file that is not a sound recording is refused, naming why; a
 // replay that parts from its recording names the first event where it does; and the recorder
-// never adds a save of its own to a tap.
+// never adds a save of its own to a tap, nor makes a level's start wait on the disk.
 #include <gtest/gtest.h>
 
+#include "app/Game.h"
 #include "app/LevelRecorder.h"
 #include "app/LevelRecording.h"
+#include "app/RunnerCommands.h"
 #include "app/RunnerSession.h"
 #include "engine/LogCapture.h"
 #include "engine/store/FileIo.h"
+#include "tests/engine/ScratchDirectory.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -267,4 +273,62 @@ TEST(ReplayRunner, WhereThePlatformOffersFilesThePausePanelOffersTheLevelsRecord
     plain.Must("wait 1");
     const Json plainButtons = plain.State()["buttons"];
     EXPECT_EQ(std::find(plainButtons.begin(), plainButtons.end(), "PauseReplay"), plainButtons.end());
+}
+
+// A level's start hands the recording of the level it replaces to the recorder's writer and goes
+// on: with that write held at its first step (a phone's slow storage), the start's frames still
+// run, and the file is whole on disk once the writer is flushed; the end of the game writes the
+// level under way.
+TEST(ReplayRunner, ALevelStartNeverWaitsOnTheDiskForTheLevelBefore) {
+    ScratchDirectory data;
+    const fs::path folder = data.Path() / LevelRecorder::FOLDER;
+    const std::thread::id frameThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    std::vector<std::thread::id> writers;
+    GameOptions options;
+    options.dataDir = data.Path();
+    options.replayWriteHook = [&](WriteStep step) {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (step == WriteStep::Start) writers.push_back(std::this_thread::get_id());
+        // Held only off the frame's thread: a write made on it would otherwise hang the test.
+        if (std::this_thread::get_id() != frameThread) changed.wait(lock, [&] { return released; });
+        return true;
+    };
+    {
+        Game game(options);
+        auto must = [&game](std::string_view command, std::vector<std::string_view> args) {
+            const auto answer = ExecuteGameCommand(game, command, args);
+            ASSERT_TRUE(answer && answer->value("ok", false)) << command << ": " << (answer ? answer->dump() : "unknown");
+        };
+        auto frames = [&game](int count) {
+            for (int i = 0; i < count; ++i) game.Frame(1.0f / 60.0f);
+        };
+        frames(60);
+        must("press", {"Play"});
+        must("buildline", {LINE});
+        frames(2);
+        must("buildline", {LINE});  // leaves the level before
+        frames(2);
+        EXPECT_TRUE(LevelRecorder::Files(folder).empty()) << "the level left was written on the frame's thread";
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        game.FlushRecordings();
+        const std::vector<fs::path> files = LevelRecorder::Files(folder);
+        ASSERT_GE(files.size(), 1u);
+        std::string error;
+        const std::optional<LevelRecording> left = ReadRecording(files.front().string(), error);
+        ASSERT_TRUE(left) << error;
+        EXPECT_EQ(left->endState, "Left");
+        EXPECT_EQ(left->line, LINE);
+        const std::lock_guard<std::mutex> lock(mutex);
+        ASSERT_FALSE(writers.empty());
+        for (const std::thread::id writer : writers) EXPECT_NE(writer, frameThread);
+    }
+    const std::size_t afterLeft = LevelRecorder::Files(data.Path() / LevelRecorder::FOLDER).size();
+    EXPECT_GE(afterLeft, 2u) << "the end of the game writes the level under way";
 }
