@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -161,8 +162,9 @@ std::string FullPillarLine(int side) {
 // The same two frames inside the whole game, where the scene also holds the screens, the
 // managers, their tweens, routines and delayed calls: the pillar started as a level start does
 // (the runner's buildline: the old level recycled, the new one built, its intro begun, the board
-// saved) with the frame after it, and, once its intro is over, a one-box level started in its
-// place with the frames until the big level's boxes are gone. The total times those frames;
+// saved) with the frame after it and the intro's frames that still make its boxes, and, once its
+// intro is over, a one-box level started in its place with the frames until the big level's
+// boxes are gone (a batch a frame from 0.1 s on). The total times those frames;
 // longest_frame_ms is the longest single frame of the whole start, the intro's frames included
 // (a level start's button press and its build count as one frame, as they are one in the game):
 // the median over the iterations of each start's longest frame. longest_frame_cpu_ms is the same
@@ -206,6 +208,13 @@ void BuildAndTearDownInGame(benchmark::State& state) {
     if (!command("press", "Play")) return;
     for (int i = 0; i < 30; ++i) game.Frame(FRAME);
     const PillarLevel* level = game.scene().FindObjectOfType<PillarLevel>();
+    const PillarGenerator* generator = game.scene().FindObjectOfType<PillarGenerator>();
+    const std::size_t batches = (static_cast<std::size_t>(side * side * side) + PillarGenerator::OLD_BOXES_PER_FRAME - 1) /
+                                PillarGenerator::OLD_BOXES_PER_FRAME;
+    const int oldBoxFrames =
+        static_cast<int>(std::ceil(
+            (PillarGenerator::OLD_BOX_LIFETIME + static_cast<float>(batches) * PillarGenerator::OLD_BOX_BATCH_SECONDS) / FRAME)) +
+        1;
     bool ok = true;
     for (auto _ : state) {
         longest = 0.0;
@@ -215,6 +224,9 @@ void BuildAndTearDownInGame(benchmark::State& state) {
             if (ok) game.Frame(FRAME);
         });
         if (!ok) break;
+        // The frames that still make boxes of the level count toward the total; the rest of the
+        // intro does not.
+        for (int i = 0; i < 600 && generator && generator->BoxesToBuild() > 0; ++i) frames(1);
         state.PauseTiming();
         for (int i = 0; i < 600 && level && level->State != LevelStates::OnPlay; ++i) frames(1);
         const double startLongest = longest;
@@ -235,7 +247,7 @@ void BuildAndTearDownInGame(benchmark::State& state) {
             if (ok) game.Frame(FRAME);
         });
         if (!ok) break;
-        frames(6);  // past the 0.1 s the old boxes stay
+        frames(oldBoxFrames);
         longestOfEach.push_back(longest);
         longestCpuOfEach.push_back(longestCpu);
     }

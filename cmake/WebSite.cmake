@@ -1,6 +1,6 @@
 # The web build of the game: one folder of static files, site/ in the build folder, that any web
 # server can serve: our index.html, pillar.js, pillar.wasm (the font's atlas inside it), the
-# manifest, the icons and the service worker that keeps them all for offline play.
+# manifest, the icons, favicon.ico and the service worker that keeps them all for offline play.
 set(PILLAR_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(PILLAR_WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 

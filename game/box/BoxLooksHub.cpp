@@ -67,20 +67,33 @@ void BoxLooksHub::Add(BoxTrail& trail) {
         _listeningToSlides = true;
         // The box that slides is the one whose transform comes with the event.
         GameEvents::BoxStartMove.Add(
-            [](Transform* t) {
-                if (BoxTrail* sliding = TrailOf(t)) sliding->OnBoxStartMove(t);
+            [this](Transform* t) {
+                BoxTrail* shown = TrailOf(t);
+                if (!shown) return;
+                const bool was = shown->_sliding;
+                shown->OnBoxStartMove(t);
+                if (!was && shown->_sliding) ++_slidingTrails;
             },
             this);
+        // A whole level recycled stops every one of its boxes: with no trail shown, none is looked at.
         GameEvents::BoxStopMove.Add(
-            [](Transform* t) {
-                if (BoxTrail* sliding = TrailOf(t)) sliding->OnBoxStop(t);
+            [this](Transform* t) {
+                if (_slidingTrails == 0) return;
+                BoxTrail* shown = TrailOf(t);
+                if (!shown) return;
+                const bool was = shown->_sliding;
+                shown->OnBoxStop(t);
+                if (was && !shown->_sliding) --_slidingTrails;
             },
             this);
     }
     Append(_trails, trail);
 }
 
-void BoxLooksHub::Remove(BoxTrail& trail) { SwapRemove(_trails, trail); }
+void BoxLooksHub::Remove(BoxTrail& trail) {
+    if (trail._sliding && _slidingTrails > 0) --_slidingTrails;
+    SwapRemove(_trails, trail);
+}
 
 BoxTrail* BoxLooksHub::TrailOf(Transform* t) {
     if (!t) return nullptr;

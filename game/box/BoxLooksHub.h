@@ -57,6 +57,7 @@ private:
     std::vector<BoxTrail*> _trails;
     Ref<GameManager> _manager;
     bool _listeningToSlides = false;
+    std::size_t _slidingTrails = 0;  // trails of boxes sliding now
     std::optional<int> _missedSkin;
     std::optional<int> _missedTrail;
 };

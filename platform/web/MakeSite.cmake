@@ -1,7 +1,7 @@
 # Puts the page's own files beside the built game in the site folder and writes the service
 # worker that keeps them all, with a version made from every file's contents.
 #   cmake -DSOURCE=<platform/web/site> -DSITE=<site folder> -P MakeSite.cmake
-foreach(file index.html manifest.webmanifest)
+foreach(file index.html manifest.webmanifest favicon.ico)
   configure_file(${SOURCE}/${file} ${SITE}/${file} COPYONLY)
 endforeach()
 file(GLOB icons RELATIVE ${SOURCE} ${SOURCE}/icons/*.png)

@@ -20,3 +20,15 @@ HTML
 draw 192 icon-192.png 100
 draw 512 icon-512.png 100
 draw 512 icon-maskable-512.png 80
+# favicon.ico, which browsers ask for on their own (for a page without an icon link, such as the
+# manifest opened as a page): an icon file holding one 48 x 48 PNG.
+draw 48 favicon-48.png 100
+le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)); }  # the text of two bytes' escapes
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+size=$(stat -c %s favicon-48.png)
+{ printf "$(le16 0)$(le16 1)$(le16 1)"          # reserved, an icon, one image
+  printf '\x30\x30\x00\x00'                     # 48 x 48, no palette
+  printf "$(le16 1)$(le16 32)"                   # one plane, 32 bits a pixel
+  printf "$(le32 "$size")$(le32 22)"             # its bytes, from byte 22 on
+  cat favicon-48.png; } > ../favicon.ico
+rm favicon-48.png
