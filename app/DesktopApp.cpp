@@ -246,6 +246,10 @@ int RunDesktopWindow(std::vector<std::string> args, const WindowRunHooks& hooks)
     };
     loop.passStillTime = [&scene](double seconds) { scene.PassStillTime(seconds); };
     loop.drewFrame = [&renderer] { return renderer->drewLastFrame(); };
+    // A decoration's step that is slow to draw spaces out the next ones (DecorClock).
+    loop.frameShown = [&scene](double seconds) {
+        if (scene.decor().stepped()) scene.decor().StepShown(seconds);
+    };
     loop.Run([&](float dt, float realDt) {
         if (loop.frameCount() > 1 && !sound.isOpen()) sound.Open();
         if (replay) {

@@ -172,6 +172,8 @@ void WebApp::Frame() {
     _page.FollowLayout(*scene.GetService<Screen>());
     _input.Frame(_page.pixelScale());
     _runner->game().Frame(std::min(realDt, MAX_DELTA_TIME), realDt);
+    // A decoration's step that is slow to draw spaces out the next ones (DecorClock).
+    if (scene.decor().stepped()) scene.decor().StepShown((emscripten_get_now() - now) / 1000.0);
     if (!_drawn) {
         _drawn = true;
         WebPage::MarkFirstFrameDrawn();

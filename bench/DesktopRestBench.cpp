@@ -6,8 +6,9 @@
 //
 // Three places a player leaves the game lying: the main menu, a paused level (level 80) and a
 // level in play waiting for a tap (level 80). Each is measured twice in one run: the 20 s right
-// after the last touch (decor_pct: only the decorative motion is left on the screen) and the
-// 20 s after those (rest_pct: the decoration has rested too). bare_pct is the bare window;
+// after the last touch (decor_pct: only the decorative motion is left on the screen) and, once
+// the window has then run no frame for a second, 20 s more (rest_pct: the decoration has rested
+// too). bare_pct is the bare window;
 // rest_ratio is rest_pct over bare_pct (with bare_pct at least 0.0001 % of a core, 20 us, so an
 // idle reference of zero does not divide). decor_frames and rest_frames count the frames the
 // window ran in each phase (at rest: the wakes for the game's timers, such as the banner's
@@ -53,7 +54,8 @@
 
 namespace {
 constexpr double PHASE_SECONDS = 20.0;
-constexpr double SETTLE_SECONDS = 1.0;  // between the two phases
+constexpr double SETTLE_SECONDS = 1.0;       // without a frame, between the two phases
+constexpr double MAX_SETTLE_SECONDS = 10.0;  // at most
 constexpr float FRAME = 1.0f / 60.0f;
 constexpr double MIN_BARE_PERCENT = 0.0001;
 
@@ -121,14 +123,35 @@ int RunGameChild(const std::string& place, const std::string& dataDir) {
         ++frames;
         if (!marks.joinable()) {
             marks = std::thread([&] {
-                const auto begin = std::chrono::steady_clock::now();
-                const std::array<double, 4> at = {0.0, PHASE_SECONDS, PHASE_SECONDS + SETTLE_SECONDS,
-                                                  2.0 * PHASE_SECONDS + SETTLE_SECONDS};
-                for (std::size_t i = 0; i < at.size(); ++i) {
-                    std::this_thread::sleep_until(begin + std::chrono::duration<double>(at[i]));
+                using Clock = std::chrono::steady_clock;
+                const auto seconds = [](double s) {
+                    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+                };
+                const auto mark = [&](std::size_t i) {
                     cpu[i] = CpuSeconds();
                     frameAt[i] = frames;
+                };
+                const auto begin = Clock::now();
+                mark(0);
+                std::this_thread::sleep_until(begin + seconds(PHASE_SECONDS));
+                mark(1);
+                // The rest phase starts once the window has run no frame for a while: on a busy
+                // machine the start's slow frames put the game's clock (and the decoration's
+                // rest) behind the wall clock.
+                const auto settleEnd = Clock::now() + seconds(MAX_SETTLE_SECONDS);
+                long seen = frames;
+                auto still = Clock::now();
+                while (Clock::now() < settleEnd && Clock::now() - still < seconds(SETTLE_SECONDS)) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (frames != seen) {
+                        seen = frames;
+                        still = Clock::now();
+                    }
                 }
+                const auto restStart = Clock::now();
+                mark(2);
+                std::this_thread::sleep_until(restStart + seconds(PHASE_SECONDS));
+                mark(3);
                 finished = true;
                 glfwPostEmptyEvent();
             });

@@ -116,7 +116,8 @@ void DrawList::Add(const MeshRenderer& renderer) {
         } else if (radius < _detail.midBevelPixels) {
             geometry = GeometryKind::RoundedCubeMid;
         }
-        if (geometry != GeometryKind::RoundedCube) ++_cheaperBoxes;
+        // Only boxes count: the tutorial's highlight and other rounded shapes are not boxes drawn.
+        if (geometry != GeometryKind::RoundedCube && renderer.mesh == MeshKind::Box) ++_cheaperBoxes;
     }
     Put(geometry, transparent, instance, {renderer.gameObject().creationOrder(), 0});
     if (renderer.mesh == MeshKind::Box) ++_boxInstances;

@@ -26,6 +26,7 @@ void FrameLoop::Run(const FrameCallback& onFrame) {
         ++_frames;
         if (!onFrame(dt, realDt)) break;
         if (!drewFrame || drewFrame()) _window.SwapBuffers();
+        if (frameShown) frameShown(_window.Now() - now);
         if (targetFrameRate > 0) {
             const double wait = now + 1.0 / targetFrameRate - _window.Now();
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

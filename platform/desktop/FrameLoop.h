@@ -31,6 +31,7 @@ public:
     std::function<double()> nextFrameIn;  // none: every frame at once
     std::function<void(double seconds)> passStillTime;
     std::function<bool()> drewFrame;                               // none: every frame drew
+    std::function<void(double seconds)> frameShown;                // the frame's time, from its start to its swap
     double longestRest = std::numeric_limits<double>::infinity();  // the loop wakes at least this often
 
 private:

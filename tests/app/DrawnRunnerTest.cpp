@@ -215,17 +215,22 @@ TEST(DrawnRunner, ABoxSlidingOutIsDrawnUntilItHasFaded) {
 
 // `cheaper` counts the drawn boxes in a cheaper form, as the renderer picks them from the size
 // on the screen: on a phone most of a large level's boxes at its start view, none of a small
-// level's big ones.
+// level's big ones, and never more than the boxes drawn (the first level's tutorial highlight over a
+// large pillar is a rounded shape too, not a box).
 TEST(DrawnRunner, CheaperCountsTheSmallBoxesOnTheScreen) {
     struct Case {
         const char* name;
         int level;
         glm::ivec2 screen;
-        bool most;  // at least nine in ten of the drawn boxes, else none
+        bool most;         // at least nine in ten of the drawn boxes, else none
+        const char* line;  // a level line started on that level in its place, or none
     };
+    std::string pillar = "12|12|12|";  // every cell a box, its arrows turning through the six ways
+    for (int i = 0; i < 12 * 12 * 12; ++i) pillar += static_cast<char>('1' + i % 6);
     const Case cases[] = {
-        {"level 80 on a phone", 80, {1080, 1920}, true},
-        {"level 1 on a phone", 1, {1080, 1920}, false},
+        {"level 80 on a phone", 80, {1080, 1920}, true, nullptr},
+        {"level 1 on a phone", 1, {1080, 1920}, false, nullptr},
+        {"a 12^3 pillar under the tutorial's highlight", 1, {1080, 1920}, true, pillar.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,10 +240,12 @@ TEST(DrawnRunner, CheaperCountsTheSmallBoxesOnTheScreen) {
         options.game.pixelsPerPoint = 3.0f;
         RunnerSession game(options);
         StartLevel(game, c.level);
+        if (c.line) game.Must(std::string("buildline ") + c.line);
         game.Must("wait 8");
         const Json state = game.State();
         const int drawn = state["drawn"].get<int>();
         ASSERT_GT(drawn, 0);
+        EXPECT_LE(state["cheaper"].get<int>(), drawn);
         if (c.most) {
             EXPECT_GE(state["cheaper"].get<int>() * 10, drawn * 9) << drawn << " drawn";
         } else {

@@ -147,4 +147,24 @@ TEST_F(FramePacingTest, TheDecorationStepsAtItsPaceAndRestsWithoutATouch) {
     EXPECT_GT(value, rested);
     EXPECT_LT(value - rested, 0.2f);
 }
+
+TEST(DecorClock, AStepSlowToShowSpacesOutTheNextSoShowingThemKeepsToItsShareOfTheTime) {
+    DecorClock clock;
+    clock.Touched(0.0);
+    const double every = 1.0 / DecorClock::RATE;
+    clock.Step(every);
+    ASSERT_TRUE(clock.stepped());
+
+    clock.StepShown(0.1);  // a tenth of a second to draw and show
+    const double spaced = 0.1 / DecorClock::MAX_BUSY_SHARE;
+    EXPECT_NEAR(clock.NextStep(every), every + spaced, 1e-9);
+    clock.Step(every + spaced - 0.01);
+    EXPECT_FALSE(clock.stepped());
+    clock.Step(every + spaced);
+    ASSERT_TRUE(clock.stepped());
+    EXPECT_NEAR(clock.step(), spaced, 1e-6) << "the motion still covers the time that passed";
+
+    clock.StepShown(0.001);  // quick again: the usual rate
+    EXPECT_NEAR(clock.NextStep(every + spaced), every + spaced + every, 1e-9);
+}
 }  // namespace

@@ -146,7 +146,7 @@ TEST(DrawList, ConfettiPiecesAreQuads) {
 
 // A rounded box takes the form its rounding's radius on the screen calls for (0.12 of the box's
 // size, in pixels): the full mesh from 12 px up, plain corners from 3 px, fewer steps below;
-// the size counts as well as the distance, and only rounded boxes change.
+// the size counts as well as the distance, and only rounded boxes change; only boxes are counted.
 TEST(DrawList, EachBoxTakesTheFormItsRoundingCoversOnTheScreen) {
     struct Case {
         const char* name;
@@ -185,8 +185,9 @@ TEST(DrawList, EachBoxTakesTheFormItsRoundingCoversOnTheScreen) {
         list.Collect(scene, glm::vec3(0.0f));
         ASSERT_EQ(list.batches().size(), 1u);
         EXPECT_EQ(list.batches()[0].geometry, c.form);
+        // Counted as the boxes drawn are: a plain cube takes the cheaper form but is not a box.
         const bool cheaper = c.form == GeometryKind::RoundedCubeMid || c.form == GeometryKind::RoundedCubeFar;
-        EXPECT_EQ(list.cheaperBoxes(), cheaper ? 1u : 0u);
+        EXPECT_EQ(list.cheaperBoxes(), cheaper && c.mesh == MeshKind::Box ? 1u : 0u);
     }
 }
 
