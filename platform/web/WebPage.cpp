@@ -67,7 +67,7 @@ EM_JS(void, pillar_share_link, (const char* text, int size), {
 // The text after "#level=" in the page's address when it holds one, else nothing.
 EM_JS(char*, pillar_level_fragment, (), {
     var match = /[#&]level=([^&]*)/.exec(location.hash);
-    var text = match ? match[1] : '';
+    var text = match ? match[1] : "";
     var size = lengthBytesUTF8(text) + 1;
     var out = _malloc(size);
     stringToUTF8(text, out, size);

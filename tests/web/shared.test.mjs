@@ -40,8 +40,10 @@ describe('levels beyond the list in a phone browser', { timeout: 300000 }, () =>
   // shows, else on the first box left (every box of these levels is free in that order).
   const winByTouch = async (s) => {
     for (let taps = 0; s.remain > 0 && taps < 40; ++taps) {
+      // The hand may still show a box that is sliding out: only a box still in its cell counts.
       const highlight = s.tutorial && Number.isInteger(s.tutorial.highlight) ? s.tutorial.highlight : -1;
-      const index = highlight >= 0 ? highlight : [...s.cells].findIndex((digit) => digit !== '0');
+      const shown = highlight >= 0 && s.cells[highlight] !== '0';
+      const index = shown ? highlight : [...s.cells].findIndex((digit) => digit !== '0');
       const [w, , d] = s.size;
       const z = index % d, x = Math.floor(index / d) % w, y = Math.floor(index / (d * w));
       const point = await command(page, `point ${x} ${y} ${z}`);
