@@ -243,6 +243,7 @@ Module['pillarOwner'] = (function () {
   var LOCK = 'pillar-store';
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
   var release = null;   // lets the lock go, while this tab holds it
+  var leaveLine = function () {};  // leaves the line for the lock, while this tab waits in it
 
   function notice(show, waiting) {
     var box = document.getElementById('other-tab');
@@ -301,7 +302,12 @@ Module['pillarOwner'] = (function () {
   function giveUp() {
     if (release) stopHere(release);
   }
-  if (channel) channel.onmessage = function (event) { if (event.data === 'take-over') giveUp(); };
+  // A tab waiting in line leaves it then too, so the lock goes to the tab that asked.
+  if (channel) channel.onmessage = function (event) {
+    if (event.data !== 'take-over') return;
+    leaveLine();
+    giveUp();
+  };
 
   return {
     claim: function () {
@@ -318,9 +324,26 @@ Module['pillarOwner'] = (function () {
         }
         request({ mode: 'exclusive', ifAvailable: true }, function (lock) {
           if (lock) return hold(lock, granted);
+          // Another tab plays. This one waits in line as well, so it plays by itself once that
+          // tab is gone (closed, crashed, or still letting go as this one opens); the button
+          // leaves the line to take the game over at once.
+          var waiting = typeof AbortController === 'function' ? new AbortController() : null;
           var button = document.getElementById('take-over');
-          if (button) button.onclick = function () { takeOver(granted); };
+          if (button) button.onclick = function () {
+            leaveLine();
+            takeOver(granted);
+          };
           notice(true, false);
+          if (waiting) {
+            leaveLine = function () {
+              leaveLine = function () {};
+              waiting.abort();
+            };
+            request({ mode: 'exclusive', signal: waiting.signal }, function (next) {
+              leaveLine = function () {};
+              return hold(next, granted);
+            });
+          }
           return null;
         });
       });

@@ -1,7 +1,8 @@
 // The site's progress in the browser: the newest of saves made in one go is what a reload
 // finds; an IndexedDB that refuses to store is told on the screen until a save gets through; and
 // two tabs on one site never both save: the second waits with "Pillar is open in another tab"
-// until a finger on its button takes the game over, and neither tab's progress is lost.
+// until a finger on its button takes the game over (or the other tab is closed), and neither tab's
+// progress is lost.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -108,6 +109,21 @@ describe('the progress in the browser', { timeout: 300000 }, () => {
     assert.equal((await command(page, 'get FromTabB')).value, '7');
     assert.equal((await command(page, 'get FromTabA')).value, '600');
     await second.close();
+    assert.deepEqual(problems, []);
+  });
+
+  test('a waiting tab starts by itself once the tab that plays is closed', async () => {
+    assert.ok((await command(page, 'set FromTabA 900')).ok);
+    assert.ok(await page.evaluate(() => window.pillar.flushed()));
+    const waiting = await browser.context.newPage();
+    watch(waiting, problems);
+    await waiting.goto(browser.origin);
+    await waiting.waitForFunction(() => { const b = document.getElementById('other-tab'); return b && !b.hidden; });
+    await page.close();
+    page = waiting;
+    await waitReady(page);
+    assert.equal(await waitingNotice(page), null, 'the notice is gone');
+    assert.equal((await command(page, 'get FromTabA')).value, '900', 'the closed tab\'s progress is there');
     assert.deepEqual(problems, []);
   });
 });
